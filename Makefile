@@ -1,0 +1,40 @@
+# Quillon: `make run` builds and starts the application, `make test` builds and runs every test.
+# Both first install the Debian packages that are missing (with sudo when not root).
+
+BUILD ?= build
+GENERATOR ?= Ninja
+PACKAGES := cmake ninja-build g++ qt6-base-dev libqt6serialport6-dev libgtest-dev \
+            fonts-wqy-microhei xvfb xauth
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps configure build test run clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/build.ninja $(BUILD)/Makefile:
+	cmake -S . -B $(BUILD) -G "$(GENERATOR)"
+
+configure: deps
+	cmake -S . -B $(BUILD) -G "$(GENERATOR)"
+
+build: configure
+	cmake --build $(BUILD)
+
+test: build
+	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --test-dir $(BUILD) --output-on-failure -j2 --timeout 300
+
+run: build
+	$(BUILD)/ui/main/quillon
+
+clean:
+	rm -rf $(BUILD)

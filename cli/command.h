@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace quillon::cli {
+
+/// Exit statuses of quillon-cli.
+enum Exit { kOk = 0, kFailed = 1, kUsage = 2 };
+
+/// One command of quillon-cli.
+struct Command {
+    const char *name;
+    const char *synopsis;    ///< arguments after the command name
+    const char *description; ///< one line
+    /// Adds the command's options and positional arguments to the parser.
+    std::function<void(QCommandLineParser &)> setup;
+    /// Runs the command once its arguments are parsed; returns the exit status.
+    std::function<int(const QCommandLineParser &)> run;
+    int minArgs;
+    int maxArgs;
+};
+
+/// The commands, in the order `--help` lists them.
+const std::vector<Command> &Commands();
+
+/// Prints one line on stderr; "Incorrect File Type." and other messages come here.
+void PrintError(const QString &message);
+
+} // namespace quillon::cli

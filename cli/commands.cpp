@@ -1,0 +1,16 @@
+#include "cli/commands.h"
+
+namespace quillon::cli {
+
+const std::vector<Command> &Commands()
+{
+    static const std::vector<Command> all = [] {
+        std::vector<Command> list = FileCommands();
+        for (auto &command : CsvCommands())
+            list.push_back(std::move(command));
+        return list;
+    }();
+    return all;
+}
+
+} // namespace quillon::cli

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "cli/command.h"
+
+namespace quillon::cli {
+
+std::vector<Command> FileCommands();
+std::vector<Command> CsvCommands();
+
+} // namespace quillon::cli

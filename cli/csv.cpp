@@ -1,0 +1,96 @@
+#include "cli/csv.h"
+
+namespace quillon {
+
+bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error)
+{
+    records->clear();
+    std::size_t i = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        i = 3;
+    int line = 1;
+    const std::size_t n = text.size();
+    while (i < n) {
+        CsvRecord record;
+        record.line = line;
+        std::string field;
+        bool endOfRecord = false;
+        while (!endOfRecord) {
+            field.clear();
+            if (i < n && text[i] == '"') {
+                const int quoteLine = line;
+                ++i;
+                for (;;) {
+                    if (i >= n) {
+                        *error = "line " + std::to_string(quoteLine) + ": quoted field is not closed";
+                        return false;
+                    }
+                    const char c = text[i++];
+                    if (c == '"') {
+                        if (i < n && text[i] == '"') {
+                            field += '"';
+                            ++i;
+                        } else {
+                            break;
+                        }
+                    } else {
+                        if (c == '\n')
+                            ++line;
+                        field += c;
+                    }
+                }
+                if (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
+                    *error = "line " + std::to_string(line) + ": text after a closing quote";
+                    return false;
+                }
+            } else {
+                while (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
+                    if (text[i] == '"') {
+                        *error = "line " + std::to_string(line) + ": quote inside an unquoted field";
+                        return false;
+                    }
+                    field += text[i++];
+                }
+            }
+            record.fields.push_back(field);
+            if (i < n && text[i] == ',') {
+                ++i;
+            } else {
+                if (i < n && text[i] == '\r')
+                    ++i;
+                if (i < n && text[i] == '\n')
+                    ++i;
+                ++line;
+                endOfRecord = true;
+            }
+        }
+        records->push_back(std::move(record));
+    }
+    return true;
+}
+
+std::string CsvField(const std::string &text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string CsvLine(const std::vector<std::string> &fields)
+{
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i)
+            out += ',';
+        out += CsvField(fields[i]);
+    }
+    return out + "\r\n";
+}
+
+} // namespace quillon

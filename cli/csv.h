@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+/// One CSV record with the line number (1-based) where it starts.
+struct CsvRecord {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+
+/// Splits RFC 4180 text (CRLF or LF line ends, quoted fields with "" for a quote, an optional
+/// UTF-8 byte-order mark) into records. Returns false with a message naming the line on malformed
+/// quoting.
+bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error);
+
+/// One field as RFC 4180 writes it: quoted when it holds a comma, a quote, CR or LF.
+std::string CsvField(const std::string &text);
+
+/// A record of fields joined by commas and ended by CRLF.
+std::string CsvLine(const std::vector<std::string> &fields);
+
+} // namespace quillon

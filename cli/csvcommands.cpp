@@ -1,0 +1,86 @@
+// Commands between data files and the channel table as CSV: export, import.
+
+#include "cli/channelcsv.h"
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "cli/fileio.h"
+#include "model/bandtable.h"
+#include "text/stringtable.h"
+
+namespace quillon::cli {
+namespace {
+
+const QCommandLineOption kLangOption(QStringLiteral("lang"), QStringLiteral("Language of the cell texts: en or zh."),
+                                     QStringLiteral("en|zh"), QStringLiteral("en"));
+const QCommandLineOption kOutputOption(QStringLiteral("output"),
+                                       QStringLiteral("Data file to write (default: replace FILE.dat)."),
+                                       QStringLiteral("OUT.dat"));
+
+int runExport(const QCommandLineParser &parser)
+{
+    const QString lang = parser.value(kLangOption);
+    if (lang != QLatin1String("en") && lang != QLatin1String("zh")) {
+        PrintError(QStringLiteral("quillon-cli export: --lang must be en or zh"));
+        return kUsage;
+    }
+    MemoryImage::Bytes bytes;
+    const QStringList args = parser.positionalArguments();
+    if (!LoadDataFile(args.at(0), &bytes))
+        return kFailed;
+    MemoryImage image;
+    image.assign(bytes);
+    const std::string csv = ExportChannelsCsv(image, lang == QLatin1String("zh") ? kChinese : kEnglish);
+    const QString out = args.size() > 1 ? args.at(1) : QStringLiteral("-");
+    return StoreFile(out, Bytes(csv.begin(), csv.end())) ? kOk : kFailed;
+}
+
+int runImport(const QCommandLineParser &parser)
+{
+    const QStringList args = parser.positionalArguments();
+    MemoryImage::Bytes bytes;
+    if (!LoadDataFile(args.at(0), &bytes))
+        return kFailed;
+    Bytes csv;
+    if (!LoadFile(args.at(1), &csv))
+        return kFailed;
+
+    MemoryImage image;
+    image.assign(bytes);
+    BandTable bands;
+    LoadBandTable(bands, image);
+    std::string error;
+    if (!ImportChannelsCsv(image, bands, std::string(csv.begin(), csv.end()), &error)) {
+        PrintError(QStringLiteral("quillon-cli import: %1: %2").arg(args.at(1), QString::fromStdString(error)));
+        return kFailed;
+    }
+    const QString out = parser.isSet(kOutputOption) ? parser.value(kOutputOption) : args.at(0);
+    return StoreDataFile(out, image.bytes()) ? kOk : kFailed;
+}
+
+} // namespace
+
+std::vector<Command> CsvCommands()
+{
+    return {
+        {"export", "FILE.dat [OUT.csv] [--lang en|zh]",
+         "Writes the channel table as CSV (UTF-8, RFC 4180), to stdout without OUT.csv.",
+         [](QCommandLineParser &p) {
+             p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
+             p.addPositionalArgument(QStringLiteral("OUT.csv"), QStringLiteral("CSV file to write."),
+                                     QStringLiteral("[OUT.csv]"));
+             p.addOption(kLangOption);
+         },
+         runExport, 1, 2},
+        {"import", "FILE.dat IN.csv [--output OUT.dat]",
+         "Applies CSV rows to the channels as if typed into the channel table; nothing is written on an error.",
+         [](QCommandLineParser &p) {
+             p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
+             p.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("CSV rows: a header naming the columns, "
+                                                                              "CH and any of the export's columns."));
+             p.addOption(kOutputOption);
+         },
+         runImport, 2, 2},
+    };
+}
+
+} // namespace quillon::cli

@@ -1,0 +1,89 @@
+// quillon-cli: scripting and bulk editing of Quillon data files on the same core as the
+// application.
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "cli/command.h"
+
+using namespace quillon::cli;
+
+namespace {
+
+QString overview()
+{
+    QString text = QStringLiteral("Usage: quillon-cli COMMAND [ARGS...]\n\nCommands:\n");
+    for (const auto &command : Commands())
+        text += QStringLiteral("  %1 %2\n      %3\n")
+                    .arg(QString::fromLatin1(command.name), QString::fromLatin1(command.synopsis),
+                         QString::fromUtf8(command.description));
+    text += QStringLiteral("\nRun 'quillon-cli COMMAND --help' for a command's options.\n"
+                           "Exit status: 0 success, 1 error, 2 wrong usage.\n");
+    return text;
+}
+
+void printOut(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+}
+
+void printErr(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The transfer commands need an event loop; the others only need the arguments.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quillon-cli"));
+    const QStringList args = QCoreApplication::arguments();
+
+    if (args.size() < 2) {
+        printErr(overview());
+        return kUsage;
+    }
+    const QString name = args.at(1);
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        printOut(overview());
+        return kOk;
+    }
+    for (const auto &command : Commands()) {
+        if (name != QLatin1String(command.name))
+            continue;
+        QCommandLineParser parser;
+        parser.setApplicationDescription(QString::fromUtf8(command.description));
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                      QStringLiteral("Shows this help."));
+        parser.addOption(help);
+        command.setup(parser);
+        QStringList commandArgs = args.mid(1);
+        commandArgs[0] = QStringLiteral("quillon-cli %1").arg(name);
+        const bool parsed = parser.parse(commandArgs);
+        const QString usage = QStringLiteral("Usage: quillon-cli %1 %2\n")
+                                  .arg(name, QString::fromLatin1(command.synopsis));
+        if (parsed && parser.isSet(help)) {
+            QString text = parser.helpText();
+            text.replace(QRegularExpression(QStringLiteral("^Usage: [^\\n]*\\n")), usage);
+            printOut(text);
+            return kOk;
+        }
+        const auto count = parser.positionalArguments().size();
+        if (!parsed || count < command.minArgs || count > command.maxArgs) {
+            printErr(QStringLiteral("quillon-cli %1: %2\n%3")
+                         .arg(name, parsed ? QStringLiteral("wrong number of arguments") : parser.errorText(), usage));
+            return kUsage;
+        }
+        return command.run(parser);
+    }
+    printErr(QStringLiteral("quillon-cli: unknown command \"%1\"\n\n").arg(name) + overview());
+    return kUsage;
+}

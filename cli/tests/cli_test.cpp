@@ -1,0 +1,177 @@
+// quillon-cli end to end: exit statuses, messages and the files it writes.
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "files/datafile.h"
+#include "model/bandtable.h"
+#include "model/defaultimage.h"
+
+namespace quillon {
+namespace {
+
+struct CliRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun cli(const QStringList &args)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILLON_CLI), args);
+    process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(CliTest, NewWritesTheDefaultDocument)
+{
+    ASSERT_EQ(cli({"new", path("a.dat")}).status, 0);
+    const QByteArray content = readFile(path("a.dat"));
+    const auto image = DecodeDataFile(Bytes(content.begin(), content.end()));
+    ASSERT_TRUE(image);
+    MemoryImage expected;
+    LoadDefaultImage(expected, BandTable());
+    EXPECT_EQ(*image, expected.bytes());
+
+    const CliRun dump = cli({"dump", path("a.dat")});
+    EXPECT_EQ(dump.status, 0);
+    const QList<QByteArray> lines = dump.out.split('\n');
+    ASSERT_EQ(lines.size(), 257); // 256 lines, each ended by a line feed
+    EXPECT_EQ(lines[0], "000: FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+    EXPECT_EQ(lines[0x83], "830: 00 17 81 38 05 00 03 00 00 00 04 FF FF FF FF FF");
+    EXPECT_EQ(lines[0xFF], "FF0: FF A0 BE F0 55 FF FF FF FF FF FF FF FF FF FF FF");
+}
+
+TEST_F(CliTest, UnpackPackAndCodecRoundTrip)
+{
+    ASSERT_EQ(cli({"new", path("a.dat")}).status, 0);
+    ASSERT_EQ(cli({"unpack", path("a.dat"), path("a.bin")}).status, 0);
+    QByteArray raw = readFile(path("a.bin"));
+    ASSERT_EQ(raw.size(), 4096);
+    raw[0x10] = 0x14;
+    writeFile(path("b.bin"), raw);
+    ASSERT_EQ(cli({"pack", path("b.bin"), path("b.dat")}).status, 0);
+    ASSERT_EQ(cli({"unpack", path("b.dat"), path("c.bin")}).status, 0);
+    EXPECT_EQ(readFile(path("c.bin")), raw);
+
+    writeFile(path("any"), QByteArray("hello, hello, hello"));
+    ASSERT_EQ(cli({"encode", path("any"), path("any.enc")}).status, 0);
+    ASSERT_EQ(cli({"decode", path("any.enc"), path("any.dec")}).status, 0);
+    EXPECT_EQ(readFile(path("any.dec")), QByteArray("hello, hello, hello"));
+    EXPECT_EQ(readFile(path("any.enc")).right(1), QByteArray(1, '\0')); // no pass pays off
+}
+
+TEST_F(CliTest, ErrorsAndUsage)
+{
+    writeFile(path("text.dat"), QByteArray("not a data file\n"));
+    writeFile(path("short.bin"), QByteArray(4095, '\xFF'));
+    writeFile(path("empty"), QByteArray());
+
+    struct Case {
+        QStringList args;
+        int status;
+        QByteArray message; // start of stderr
+    } cases[] = {
+        {{"dump", path("text.dat")}, 1, "Incorrect File Type.\n"},
+        {{"dump", path("empty")}, 1, "Incorrect File Type.\n"},
+        {{"export", path("text.dat")}, 1, "Incorrect File Type.\n"},
+        {{"dump", path("missing.dat")}, 1, "quillon-cli: cannot read"},
+        {{"pack", path("short.bin"), path("x.dat")}, 1, "quillon-cli: "},
+        {{"decode", path("text.dat"), path("x")}, 1, "quillon-cli: "},
+        {{"encode", path("empty"), path("x")}, 1, "quillon-cli: "},
+        {{}, 2, "Usage: quillon-cli"},
+        {{"frobnicate"}, 2, "quillon-cli: unknown command"},
+        {{"dump"}, 2, "quillon-cli dump: wrong number of arguments"},
+        {{"dump", "a", "b"}, 2, "quillon-cli dump: wrong number of arguments"},
+        {{"export", "a.dat", "--lang"}, 2, "quillon-cli export: "},
+        {{"new", "--bogus", "a.dat"}, 2, "quillon-cli new: "},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(c.message)) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+        if (c.status == 1)
+            EXPECT_EQ(run.err.count('\n'), 1) << "one line: " << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path("x.dat")));
+
+    for (const char *command : {"new", "dump", "unpack", "pack", "encode", "decode", "export", "import"}) {
+        const CliRun help = cli({command, "--help"});
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_TRUE(help.out.startsWith("Usage: quillon-cli " + QByteArray(command))) << help.out.toStdString();
+    }
+    EXPECT_EQ(cli({"--help"}).status, 0);
+}
+
+TEST_F(CliTest, ExportAndImport)
+{
+    ASSERT_EQ(cli({"new", path("a.dat")}).status, 0);
+    writeFile(path("in.csv"), "CH,RX Freq,TX Freq,Decode,CH.Name\r\n1,146.525,146.025,D023N,Club\r\n2,446.00625,,,\r\n");
+    const CliRun import = cli({"import", path("a.dat"), path("in.csv"), "--output", path("b.dat")});
+    ASSERT_EQ(import.status, 0) << import.err.toStdString();
+
+    const CliRun out = cli({"export", path("b.dat")});
+    ASSERT_EQ(out.status, 0);
+    const QList<QByteArray> lines = out.out.split('\n');
+    EXPECT_EQ(lines[0], "CH,RX Freq,TX Freq,Decode,Encode,TX Power,Scan Add,W/N,CH.Name,BCL,PTT ID,VOX,Option,"
+                        "Scrambler,Type,AutoResponse\r");
+    EXPECT_EQ(lines[1], "1,146.52500,146.02500,D023N,None,High,Add,Wide,Club,Off,Off,Off,Off,7,None,\r");
+    EXPECT_EQ(lines[2], "2,446.00625,,None,,High,Add,Wide,,Off,Off,Off,Off,7,None,\r");
+
+    ASSERT_EQ(cli({"export", path("b.dat"), path("zh.csv"), "--lang", "zh"}).status, 0);
+    EXPECT_TRUE(readFile(path("zh.csv")).contains("1,146.52500,146.02500,D023N,无,高,"));
+
+    // A bad row writes nothing; FILE is replaced only on success.
+    const QByteArray before = readFile(path("b.dat"));
+    writeFile(path("bad.csv"), "CH,RX Freq\n3,146.5\n4,146.5\nx,1\n");
+    const CliRun bad = cli({"import", path("b.dat"), path("bad.csv")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.err.contains("line 4, column CH")) << bad.err.toStdString();
+    EXPECT_EQ(readFile(path("b.dat")), before);
+    ASSERT_EQ(cli({"import", path("b.dat"), path("zh.csv")}).status, 0);
+    EXPECT_EQ(readFile(path("b.dat")), before);
+}
+
+TEST_F(CliTest, ImportUsesTheFileBands)
+{
+    // A radio for 144-148 MHz: 150 is outside band 1 and is pulled to its lower limit.
+    MemoryImage image;
+    BandTable bands;
+    bands.bands[0] = {144, 148};
+    LoadDefaultImage(image, bands);
+    const auto content = *EncodeDataFile(image.bytes());
+    writeFile(path("two.dat"), QByteArray(reinterpret_cast<const char *>(content.data()), int(content.size())));
+    writeFile(path("in.csv"), "CH,RX Freq\n1,150\n");
+    ASSERT_EQ(cli({"import", path("two.dat"), path("in.csv")}).status, 0);
+    const CliRun out = cli({"export", path("two.dat")});
+    EXPECT_TRUE(out.out.contains("\n1,144.00000,144.00000,")) << out.out.left(300).toStdString();
+}
+
+} // namespace quillon

@@ -1,0 +1,190 @@
+#include "model/bandtable.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "model/channelrecord.h"
+
+namespace quillon {
+namespace {
+
+constexpr BandTable::Band kDefaults[BandTable::kBandCount] = {{136, 174}, {400, 470}, {350, 390}, {470, 520}};
+
+// Number formed by the leading decimal digits of the two-digit hex form of b.
+int leadingDecimal(std::uint8_t b)
+{
+    const int high = b >> 4;
+    const int low = b & 0x0F;
+    if (high > 9)
+        return 0;
+    return low > 9 ? high : high * 10 + low;
+}
+
+std::int16_t decodeLimit(std::uint8_t b0, std::uint8_t b1)
+{
+    return static_cast<std::int16_t>(leadingDecimal(b0) * 10 + leadingDecimal(b1) / 10);
+}
+
+void encodeLimit(int limit, std::uint8_t *out)
+{
+    // Four BCD digits in tenths of MHz, the tenths digit 0.
+    const unsigned v = static_cast<unsigned>(limit < 0 ? 0 : limit) % 1000;
+    out[0] = static_cast<std::uint8_t>((v / 100) << 4 | (v / 10) % 10);
+    out[1] = static_cast<std::uint8_t>((v % 10) << 4);
+}
+
+// Value of the longest leading part of `text` that reads as a decimal number ("." as mark).
+double leadingNumber(const std::string &text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    double sign = 1.0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        sign = text[i] == '-' ? -1.0 : 1.0;
+        ++i;
+    }
+    std::string digits;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            digits += c;
+        } else {
+            break;
+        }
+    }
+    if (digits.empty() || digits == ".")
+        return 0.0;
+    // The digits without the point, divided by the power of ten of the decimals: both are exact
+    // doubles for the texts users type, so the quotient is the correctly rounded value. (strtod on
+    // the text itself would follow the desktop locale's decimal mark.)
+    const std::string::size_type dot = digits.find('.');
+    std::string all = digits;
+    std::size_t decimals = 0;
+    if (dot != std::string::npos) {
+        all.erase(dot, 1);
+        decimals = digits.size() - dot - 1;
+    }
+    const double value = all.empty() ? 0.0 : std::strtod(all.c_str(), nullptr);
+    const double scale = std::pow(10.0, static_cast<double>(decimals));
+    return sign * (value / scale);
+}
+
+// Integer frequency in 10 Hz units as five-decimal MHz text (also for negative values).
+std::string formatUnits(long long units)
+{
+    if (units < 0)
+        return "-" + FormatFrequency(static_cast<std::uint32_t>(-units));
+    return FormatFrequency(static_cast<std::uint32_t>(units));
+}
+
+} // namespace
+
+BandTable::BandTable() { ResetBandTable(*this); }
+
+void ResetBandTable(BandTable &table)
+{
+    for (int k = 0; k < BandTable::kBandCount; ++k)
+        table.bands[k] = kDefaults[k];
+}
+
+void StoreBandTable(const BandTable &table, MemoryImage &image)
+{
+    std::uint8_t bytes[16];
+    for (int k = 0; k < BandTable::kBandCount; ++k) {
+        encodeLimit(table.bands[k].Low, bytes + 4 * k);
+        encodeLimit(table.bands[k].High, bytes + 4 * k + 2);
+    }
+    image.write(BandTable::kAddress, bytes, 16);
+}
+
+BandTable DecodeBandBytes(const MemoryImage &image)
+{
+    BandTable table;
+    for (int k = 0; k < BandTable::kBandCount; ++k) {
+        const int a = BandTable::kAddress + 4 * k;
+        table.bands[k].Low = decodeLimit(image.byte(a), image.byte(a + 1));
+        table.bands[k].High = decodeLimit(image.byte(a + 2), image.byte(a + 3));
+    }
+    return table;
+}
+
+void LoadBandTable(BandTable &table, const MemoryImage &image)
+{
+    const BandTable loaded = DecodeBandBytes(image);
+    for (const auto &band : loaded.bands) {
+        if (!(band.Low < band.High && band.Low >= 50 && band.High <= 530)) {
+            ResetBandTable(table);
+            return;
+        }
+    }
+    table = loaded;
+}
+
+std::string NormalizeFrequency(const BandTable &table, const std::string &text)
+{
+    const double f = leadingNumber(text);
+
+    for (const auto &band : table.bands) {
+        if (band.Low <= f && f < band.High) {
+            // Nearest point of the 5 kHz and of the 6.25 kHz raster, in 10 Hz units; a tie goes
+            // to 5 kHz.
+            const double units = f * 100000.0;
+            const double a = std::round(units / 500.0) * 500.0;
+            const double b = std::round(units / 625.0) * 625.0;
+            const double result = std::fabs(units - b) < std::fabs(units - a) ? b : a;
+            return formatUnits(std::llround(result));
+        }
+    }
+    for (const auto &band : table.bands) {
+        if (f == band.High)
+            return formatUnits(static_cast<long long>(band.High) * 100000 - 500);
+    }
+    // Outside every band: the lower limit of the band whose centre is nearest (single precision,
+    // the lowest-numbered band on a tie).
+    int nearest = 0;
+    float best = 0.0f;
+    for (int k = 0; k < BandTable::kBandCount; ++k) {
+        const float centre = static_cast<float>(table.bands[k].Low + table.bands[k].High) / 2.0f;
+        const float distance = std::fabs(static_cast<float>(f) - centre);
+        if (k == 0 || distance < best) {
+            best = distance;
+            nearest = k;
+        }
+    }
+    return formatUnits(static_cast<long long>(table.bands[nearest].Low) * 100000);
+}
+
+std::uint32_t ParseFrequencyText(const std::string &text)
+{
+    std::uint32_t whole = 0;
+    std::uint32_t fraction = 0;
+    int decimals = 0;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (!point)
+                whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+            else if (decimals < 5) {
+                fraction = fraction * 10 + static_cast<std::uint32_t>(c - '0');
+                ++decimals;
+            }
+        } else {
+            break;
+        }
+    }
+    while (decimals < 5) {
+        fraction *= 10;
+        ++decimals;
+    }
+    return whole * 100000 + fraction;
+}
+
+} // namespace quillon

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+/// Language index: 0 English, 1 Chinese. The text of base id b is entry b + 1000 x index.
+enum LanguageIndexValue : int { kEnglish = 0, kChinese = 1 };
+
+/// The numbered string table, compiled in from text/strings.tsv (UTF-8, one row per base id:
+/// id, English, Chinese). Every text the user sees is looked up here by base id.
+class StringTable {
+public:
+    /// The compiled-in table.
+    static const StringTable &instance();
+
+    /// Text of `baseId` (1000-1726) in `language` (0 or 1). An unknown id or language gives
+    /// the empty text.
+    const std::string &text(int baseId, int language) const;
+
+    /// True when the table holds `baseId`.
+    bool contains(int baseId) const;
+
+    /// All base ids, ascending.
+    std::vector<int> baseIds() const;
+
+    /// Parses table data in the TSV form; lines starting with '#' and empty lines are skipped.
+    /// Escapes "\t", "\n" and "\\" inside fields are decoded. Returns false and leaves `error`
+    /// set on a malformed row.
+    bool load(const std::string &tsv, std::string *error = nullptr);
+
+private:
+    std::vector<std::string> m_english; // index baseId - 1000
+    std::vector<std::string> m_chinese;
+    std::vector<bool> m_present;
+};
+
+/// The application-wide language index (0 English, 1 Chinese).
+int LanguageIndex();
+void SetLanguageIndex(int language);
+
+/// Text of `baseId` in the current language.
+const std::string &Text(int baseId);
+
+} // namespace quillon
