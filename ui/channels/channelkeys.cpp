@@ -1,0 +1,63 @@
+#include "ui/channels/channelkeys.h"
+
+#include <QKeyEvent>
+
+namespace quillon {
+
+bool IsControlChord(const QKeyEvent *event)
+{
+    const auto mods = event->modifiers();
+    return (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
+}
+
+std::optional<ChannelCommand> ChannelCommandKey(const QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & Qt::AltModifier))
+        return std::nullopt;
+    switch (event->key()) {
+    case Qt::Key_C: return ChannelCommand::Copy;
+    case Qt::Key_V: return ChannelCommand::Paste;
+    case Qt::Key_D: return ChannelCommand::Clear;
+    default: return std::nullopt;
+    }
+}
+
+bool IsEnterKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+QChar FrequencyKeyChar(const QKeyEvent *event)
+{
+    if (IsControlChord(event) || (event->modifiers() & Qt::AltModifier))
+        return {};
+    if ((event->modifiers() & Qt::KeypadModifier)
+        && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma))
+        return QLatin1Char('.');
+    const QString text = event->text();
+    if (text.size() == 1 && (text[0] == QLatin1Char('.') || (text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'))))
+        return text[0];
+    return {};
+}
+
+QChar NameKeyChar(const QKeyEvent *event)
+{
+    if (IsControlChord(event) || (event->modifiers() & Qt::AltModifier))
+        return {};
+    if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return QLatin1Char(static_cast<char>('A' + (event->key() - Qt::Key_A)));
+    if (event->key() == Qt::Key_Space)
+        return QLatin1Char(' ');
+    return {};
+}
+
+bool TypesCharacter(const QKeyEvent *event)
+{
+    // Qt's key codes below Key_Escape are the printable keys; the rest navigate or edit.
+    if (event->key() > 0 && event->key() < Qt::Key_Escape)
+        return true;
+    const QString text = event->text();
+    return !text.isEmpty() && text[0].isPrint();
+}
+
+} // namespace quillon

@@ -1,0 +1,163 @@
+// The channel table as a view of the image: rendering, refresh, columns, help topics, language.
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "gridfixture.h"
+#include "model/channelrecord.h"
+#include "text/stringtable.h"
+
+using namespace quillon;
+using namespace quillon::test;
+
+class ChannelTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { f = std::make_unique<GridFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void modelPassesTheItemModelTester()
+    {
+        f->program(3, standardRecord(), "AB");
+        QAbstractItemModelTester tester(f->grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        f->grid->RefreshChannelTable();
+        f->program(4, standardRecord());
+        f->grid->moveChannelDown();
+        SetLanguageIndex(kChinese);
+        f->grid->applyLanguageTexts();
+        f->grid->RefreshChannelTable();
+    }
+
+    void defaultImageShowsNumberedEmptyRows()
+    {
+        QCOMPARE(f->grid->model()->rowCount(), 128);
+        QCOMPARE(f->grid->model()->columnCount(), 15);
+        for (int n : {1, 64, 128}) {
+            QCOMPARE(f->cell(n, 0), QString::number(n));
+            for (int c = 1; c < 15; ++c)
+                QVERIFY2(f->cell(n, c).isEmpty(), qPrintable(QStringLiteral("row %1 column %2").arg(n).arg(c)));
+        }
+        QCOMPARE(f->grid->model()->index(0, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::Alignment(Qt::AlignCenter));
+    }
+
+    void programmedChannelShowsItsTexts()
+    {
+        f->program(2, hex("14 65 25 00 15 00 00 00 70 06 23 80 34 0F 46 00"));
+        const Bytes name = hex("41 FF 42 FF FF FF FF");
+        f->image.write(Channels::nameAddress(2), name.data(), 7);
+        const QStringList expected = {"2", "146.52500", "150.00000", "67.0", "D023N", "High", "Add", "Narrow", "AB",
+                                      "Off", "Both", "On", "Off", "7", ">>"};
+        for (int c = 0; c < 15; ++c)
+            QCOMPARE(f->cell(2, c), expected[c]);
+    }
+
+    // Writes that bypass the table (the memory map editor, a file load) show up at once.
+    void cellsFollowWritesFromAnywhere()
+    {
+        QSignalSpy changed(f->grid->model(), &QAbstractItemModel::dataChanged);
+        f->program(7, standardRecord(), "X");
+        QCOMPARE(f->cell(7, 1), QStringLiteral("146.52500"));
+        QCOMPARE(f->cell(7, 8), QStringLiteral("X"));
+        QVERIFY(!changed.isEmpty());
+        f->image.setByte(Channels::nameAddress(7), 'Y');
+        QCOMPARE(f->cell(7, 8), QStringLiteral("Y"));
+        MemoryImage::Bytes all;
+        all.fill(0xFF);
+        f->image.assign(all);
+        QCOMPARE(f->cell(7, 1), QString());
+    }
+
+    void refreshWritesCanonicalFormsAndResetsTheCurrentCell()
+    {
+        f->program(5, hex("00 00 00 00 14 65 25 00 FF FF FF FF 04 00 46 00"), "KEEP");
+        f->program(6, hex("14 65 25 00 00 00 00 00 70 06 70 06 04 00 46 00"));
+        f->image.setBit(0x831, 4, true);
+        f->grid->setCurrentCell(40, 7);
+        QSignalSpy manual(f->grid, &ChannelGrid::manualFlagChanged);
+
+        f->grid->RefreshChannelTable();
+
+        QCOMPARE(hexText(f->record(5)), hexText(Bytes(16, 0xFF)));
+        QCOMPARE(hexText(f->name(5)), QStringLiteral("4B 45 45 50 FF FF FF"));
+        QCOMPARE(hexText(f->record(6)), QStringLiteral("14 65 25 00 FF FF FF FF 70 06 FF FF 04 00 46 00"));
+        QCOMPARE(f->cell(6, 3), QStringLiteral("67.0"));
+        QCOMPARE(f->cell(6, 4), QString());
+        QCOMPARE(manual.count(), 1);
+        QCOMPARE(manual.at(0).at(0).toBool(), true);
+        QCOMPARE(f->grid->CurrentChannel(), 1);
+        QCOMPARE(f->grid->CurrentColumn(), 1);
+    }
+
+    void columnWidthsAndHiddenColumns()
+    {
+        const int expected[15] = {40, 80, 80, 67, 67, 67, 67, 67, 67, 67, 67, 67, 67, 67, 67};
+        for (int c = 0; c < 15; ++c) {
+            QCOMPARE(f->grid->SavedColumnWidth(c), expected[c]);
+            QCOMPARE(f->grid->columnWidth(c), expected[c]);
+            QVERIFY(f->grid->ColumnVisible(c));
+        }
+        f->grid->setColumnVisible(5, false);
+        QCOMPARE(f->grid->columnWidth(5), 0);
+        QVERIFY(!f->grid->ColumnVisible(5));
+        f->grid->setColumnVisible(5, true);
+        QCOMPARE(f->grid->columnWidth(5), 67);
+        QVERIFY(f->grid->verticalHeader()->defaultSectionSize() >= 20);
+    }
+
+    void helpTopicFollowsTheColumn()
+    {
+        QSignalSpy topics(f->grid, &ChannelGrid::helpTopicChanged);
+        QCOMPARE(f->grid->helpTopic(), 7007);
+        const int columns[] = {2, 3, 4, 5, 6, 8, 14, 0, 1};
+        const int expected[] = {7008, 7009, 7010, 7011, 7012, 7012, 7012, 7012, 7007};
+        for (int i = 0; i < 9; ++i) {
+            f->grid->setCurrentCell(10, columns[i]);
+            QCOMPARE(f->grid->helpTopic(), expected[i]);
+        }
+        QCOMPARE(topics.count(), 6);
+        QCOMPARE(topics.last().at(0).toInt(), 7007);
+        // Keyboard moves set it the same way.
+        f->grid->setCurrentCell(10, 1);
+        f->type(QStringLiteral("<Right>"));
+        QCOMPARE(f->grid->helpTopic(), 7008);
+    }
+
+    void languageSwitchRerendersEveryCell()
+    {
+        f->program(1, standardRecord(), "AB");
+        f->program(2, hex("14 65 25 00 14 65 25 00 FF FF FF FF 00 00 06 00"));
+        f->grid->RefreshChannelTable();
+        const MemoryImage::Bytes before = f->image.bytes();
+
+        SetLanguageIndex(kChinese);
+        f->grid->applyLanguageTexts();
+        f->grid->RefreshChannelTable();
+
+        auto header = [this](int c) { return f->grid->model()->headerData(c, Qt::Horizontal).toString(); };
+        QCOMPARE(header(5), QString::fromStdString(StringTable::instance().text(1213, kChinese)));
+        QCOMPARE(header(10), QStringLiteral("PTT ID"));
+        QCOMPARE(f->cell(1, 5), QStringLiteral("高"));
+        QCOMPARE(f->cell(2, 5), QStringLiteral("低"));
+        QCOMPARE(f->cell(1, 3), QStringLiteral("无"));
+        QCOMPARE(f->cell(1, 14), QStringLiteral(">>"));
+        QCOMPARE(f->cell(1, 1), QStringLiteral("146.52500"));
+        QCOMPARE(f->cell(1, 8), QStringLiteral("AB"));
+        QVERIFY(f->image.bytes() == before);
+
+        SetLanguageIndex(kEnglish);
+        f->grid->applyLanguageTexts();
+        f->grid->RefreshChannelTable();
+        QCOMPARE(header(5), QStringLiteral("TX Power"));
+        QCOMPARE(f->cell(1, 5), QStringLiteral("High"));
+    }
+
+private:
+    std::unique_ptr<GridFixture> f;
+};
+
+QTEST_MAIN(ChannelTableTest)
+#include "channeltable_test.moc"

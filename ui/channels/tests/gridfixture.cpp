@@ -1,0 +1,186 @@
+#include "gridfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+#include "model/channelrecord.h"
+#include "model/defaultimage.h"
+#include "text/stringtable.h"
+
+namespace quillon::test {
+
+Bytes hex(const char *text)
+{
+    Bytes bytes;
+    for (const QString &part : QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        bytes.push_back(static_cast<std::uint8_t>(part.toUInt(nullptr, 16)));
+    return bytes;
+}
+
+QString hexText(const Bytes &bytes)
+{
+    QStringList parts;
+    for (auto b : bytes)
+        parts << QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0')).toUpper();
+    return parts.join(QLatin1Char(' '));
+}
+
+Bytes standardRecord()
+{
+    return hex("14 65 25 00 14 65 25 00 FF FF FF FF 04 00 46 00");
+}
+
+GridFixture::GridFixture()
+{
+    SetLanguageIndex(kEnglish);
+    ResetBandTable(bands);
+    LoadDefaultImage(image, bands);
+
+    window = std::make_unique<QMainWindow>();
+    auto *toolbar = window->addToolBar(QStringLiteral("tools"));
+    elsewhere = new QLineEdit(toolbar);
+    toolbar->addWidget(elsewhere);
+    const char *keys[] = {"Ctrl+C", "Ctrl+V", "Ctrl+D"};
+    auto *edit = window->menuBar()->addMenu(QStringLiteral("Edit"));
+    for (int i = 0; i < 3; ++i) {
+        shortcuts[i] = edit->addAction(QString::fromLatin1(keys[i]));
+        shortcuts[i]->setShortcut(QKeySequence(QString::fromLatin1(keys[i])));
+        QObject::connect(shortcuts[i], &QAction::triggered, [this, i] { ++shortcutsFired[i]; });
+    }
+    grid = new ChannelGrid(image, bands);
+    window->setCentralWidget(grid);
+    window->resize(1300, 700);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the test window did not become active: focus tests will fail");
+    grid->RefreshChannelTable();
+    grid->setFocus();
+}
+
+GridFixture::~GridFixture()
+{
+    window.reset();
+    SetLanguageIndex(kEnglish);
+}
+
+void GridFixture::program(int channel, const Bytes &record, const char *name)
+{
+    image.write(Channels::recordAddress(channel), record.data(), static_cast<int>(record.size()));
+    WriteChannelName(image, channel, name);
+}
+
+Bytes GridFixture::record(int channel) const
+{
+    Bytes bytes(Channels::kRecordSize);
+    image.read(Channels::recordAddress(channel), bytes.data(), Channels::kRecordSize);
+    return bytes;
+}
+
+Bytes GridFixture::name(int channel) const
+{
+    Bytes bytes(Channels::kNameSize);
+    image.read(Channels::nameAddress(channel), bytes.data(), Channels::kNameSize);
+    return bytes;
+}
+
+QString GridFixture::cell(int channel, int column) const
+{
+    return grid->model()->index(channel - 1, column).data().toString();
+}
+
+QRect GridFixture::cellRect(int channel, int column) const
+{
+    const QModelIndex index = grid->model()->index(channel - 1, column);
+    grid->scrollTo(index);
+    return grid->visualRect(index);
+}
+
+void GridFixture::click(int channel, int column)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellRect(channel, column).center());
+}
+
+void GridFixture::doubleClick(int channel, int column)
+{
+    const QPoint at = cellRect(channel, column).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+void GridFixture::type(const QString &keys)
+{
+    struct Named {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static const Named named[] = {
+        {"Enter", Qt::Key_Return, {}},   {"Esc", Qt::Key_Escape, {}},   {"Back", Qt::Key_Backspace, {}},
+        {"Left", Qt::Key_Left, {}},      {"Right", Qt::Key_Right, {}},  {"Up", Qt::Key_Up, {}},
+        {"Down", Qt::Key_Down, {}},      {"Home", Qt::Key_Home, {}},    {"End", Qt::Key_End, {}},
+        {"Del", Qt::Key_Delete, {}},     {"F1", Qt::Key_F1, {}},        {"Tab", Qt::Key_Tab, {}},
+        {"KP.", Qt::Key_Period, Qt::KeypadModifier},
+        {"^C", Qt::Key_C, Qt::ControlModifier}, {"^V", Qt::Key_V, Qt::ControlModifier},
+        {"^D", Qt::Key_D, Qt::ControlModifier},
+    };
+    auto target = [this] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus : static_cast<QWidget *>(grid);
+    };
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys[i] == QLatin1Char('<')) {
+            const int end = keys.indexOf(QLatin1Char('>'), i + 1);
+            const QString token = keys.mid(i + 1, end - i - 1);
+            i = end;
+            if (token.startsWith(QLatin1String("KP")) && token.size() == 3 && token[2].isDigit()) {
+                QTest::keyClick(target(), static_cast<Qt::Key>(Qt::Key_0 + token[2].digitValue()), Qt::KeypadModifier);
+                continue;
+            }
+            bool found = false;
+            for (const Named &n : named) {
+                if (token == QLatin1String(n.name)) {
+                    QTest::keyClick(target(), n.key, n.modifiers);
+                    found = true;
+                }
+            }
+            if (!found)
+                qFatal("unknown key <%s>", qPrintable(token));
+            continue;
+        }
+        QTest::keyClick(target(), keys[i].toLatin1());
+    }
+}
+
+QLineEdit *GridFixture::textEditor() const
+{
+    return grid->findChild<QLineEdit *>(QStringLiteral("txtMemChannel"));
+}
+
+QComboBox *GridFixture::toneList() const
+{
+    return grid->findChild<QComboBox *>(QStringLiteral("cboQtDqt"));
+}
+
+QComboBox *GridFixture::valueList() const
+{
+    return grid->findChild<QComboBox *>(QStringLiteral("cboPowerScan"));
+}
+
+QString GridFixture::openEditor() const
+{
+    QStringList open;
+    if (textEditor()->isVisible())
+        open << textEditor()->objectName();
+    if (toneList()->isVisible())
+        open << toneList()->objectName();
+    if (valueList()->isVisible())
+        open << valueList()->objectName();
+    return open.join(QLatin1Char(','));
+}
+
+} // namespace quillon::test

@@ -1,0 +1,123 @@
+#include "ui/main/prompter.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quillon {
+namespace {
+
+Prompter *g_current = nullptr;
+
+QMessageBox::StandardButton standardButton(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return QMessageBox::Ok;
+    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Yes: return QMessageBox::Yes;
+    case Answer::No: return QMessageBox::No;
+    case Answer::Retry: return QMessageBox::Retry;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon messageIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Error: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The filter as the desktop dialogs take it: "FPU Data Files (*.dat)|*.dat" keeps its first part.
+QString dialogFilter(const QString &filter)
+{
+    return filter.section(QLatin1Char('|'), 0, 0);
+}
+
+} // namespace
+
+Prompter &Prompter::current()
+{
+    static DesktopPrompter desktop;
+    return g_current ? *g_current : desktop;
+}
+
+void Prompter::setCurrent(Prompter *prompter)
+{
+    g_current = prompter;
+}
+
+Answer DesktopPrompter::ask(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons,
+                            Answer defaultButton)
+{
+    QMessageBox box(messageIcon(icon), title, text, standardButtons(buttons), parent);
+    box.setDefaultButton(standardButton(defaultButton));
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    default: return buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    }
+}
+
+QString DesktopPrompter::openFileName(QWidget *parent, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), dialogFilter(filter), nullptr,
+                                        QFileDialog::ReadOnly);
+}
+
+QString DesktopPrompter::saveFileName(QWidget *parent, const QString &initialName, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), initialName, dialogFilter(filter));
+}
+
+Answer ScriptedPrompter::ask(QWidget *, const QString &title, const QString &text, Icon icon, Buttons buttons,
+                             Answer defaultButton)
+{
+    questions.push_back({title, text, icon, buttons, defaultButton});
+    if (answers.empty())
+        return defaultButton;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QString ScriptedPrompter::openFileName(QWidget *, const QString &)
+{
+    dialogs << QStringLiteral("open");
+    if (fileNames.empty())
+        return {};
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+QString ScriptedPrompter::saveFileName(QWidget *, const QString &initialName, const QString &)
+{
+    dialogs << initialName;
+    if (fileNames.empty())
+        return {};
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+} // namespace quillon

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace quillon {
+
+/// The product name: title of most message boxes, start of the window title.
+inline const QString kProductName = QStringLiteral("Quillon");
+
+/// Buttons, icons and answers of the application's message boxes.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Icon { None, Information, Warning, Error, Question };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+/// Every message box and file dialog of the application goes through the current Prompter, so
+/// that tests can answer them without a screen.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    /// Shows `text` in a modal message box and returns the button chosen; closing the box counts
+    /// as Cancel (No for Yes/No boxes, Ok for Ok-only boxes).
+    virtual Answer ask(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons,
+                       Answer defaultButton) = 0;
+    /// Open dialog for an existing file; empty when cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
+    /// Save dialog that asks before overwriting; empty when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) = 0;
+
+    /// The prompter in use (the desktop one unless a test installed another).
+    static Prompter &current();
+    /// Installs `prompter` (not owned); nullptr goes back to the desktop one.
+    static void setCurrent(Prompter *prompter);
+};
+
+/// QMessageBox and QFileDialog.
+class DesktopPrompter : public Prompter {
+public:
+    Answer ask(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons,
+               Answer defaultButton) override;
+    QString openFileName(QWidget *parent, const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
+};
+
+/// A prompter for tests: answers from queues and records what was asked.
+class ScriptedPrompter : public Prompter {
+public:
+    struct Question {
+        QString title;
+        QString text;
+        Icon icon;
+        Buttons buttons;
+        Answer defaultButton;
+    };
+
+    ScriptedPrompter() { setCurrent(this); }
+    ~ScriptedPrompter() override { setCurrent(nullptr); }
+
+    /// Answers for the next questions, in order; when empty, the default button is chosen.
+    std::deque<Answer> answers;
+    /// File names for the next file dialogs, in order; when empty, the dialog is cancelled.
+    std::deque<QString> fileNames;
+
+    std::vector<Question> questions;
+    /// Initial names offered by save dialogs, and "open" for each open dialog.
+    QStringList dialogs;
+
+    Answer ask(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons,
+               Answer defaultButton) override;
+    QString openFileName(QWidget *parent, const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
+};
+
+} // namespace quillon
