@@ -1,0 +1,140 @@
+#include "ui/main/filecommands.h"
+
+#include "files/document.h"
+#include "files/filestore.h"
+#include "model/defaultimage.h"
+#include "ui/channels/channelgrid.h"
+#include "ui/main/document.h"
+#include "ui/main/prompter.h"
+#include "ui/main/uitext.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kAllDataCleared = 1107;
+constexpr int kModifiedSaveNow = 1110;
+constexpr int kNotSavedSaveNow = 1111;
+constexpr int kIncorrectFileType = 1112;
+
+} // namespace
+
+const QString FileCommands::kFilter = QStringLiteral("FPU Data Files (*.dat)|*.dat");
+
+FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent)
+    : QObject(parent), m_window(window), m_document(document), m_grid(grid)
+{
+}
+
+void FileCommands::newDocument()
+{
+    m_grid.CommitCellEdit();
+    const Answer answer = Prompter::current().ask(m_window, QStringLiteral("alert"), UiText(kAllDataCleared),
+                                                  Icon::Warning, Buttons::OkCancel, Answer::Cancel);
+    if (answer != Answer::Ok)
+        return;
+    LoadDefaultImage(m_document.image(), m_document.bands());
+    m_document.image().TakeSnapshot();
+    m_grid.RefreshChannelTable();
+    m_grid.setCurrentCell(1, 1);
+    m_grid.setFocus();
+    m_document.setDocumentPath(QString::fromLatin1(kUntitled));
+    emit documentReplaced();
+}
+
+bool FileCommands::open()
+{
+    m_grid.CommitCellEdit();
+    if (m_document.IsModified()) {
+        const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kModifiedSaveNow), Icon::Warning,
+                                                      Buttons::YesNoCancel, Answer::Yes);
+        if (answer == Answer::Cancel)
+            return false;
+        // A save that was cancelled or failed keeps the unsaved document.
+        if (answer == Answer::Yes && !save())
+            return false;
+    }
+    const QString path = Prompter::current().openFileName(m_window, kFilter);
+    if (path.isEmpty())
+        return false;
+    return openFile(path);
+}
+
+bool FileCommands::openFile(const QString &path)
+{
+    MemoryImage::Bytes bytes{};
+    QString error;
+    switch (OpenDataFile(path, &bytes, &error)) {
+    case OpenResult::Opened:
+        break;
+    case OpenResult::Unreadable:
+        Prompter::current().ask(m_window, kProductName, error, Icon::Warning, Buttons::Ok, Answer::Ok);
+        return false;
+    case OpenResult::Empty:
+        return false;
+    case OpenResult::Rejected:
+        Prompter::current().ask(m_window, QStringLiteral("Error"), UiText(kIncorrectFileType), Icon::Error,
+                                Buttons::Ok, Answer::Ok);
+        return false;
+    }
+    m_document.image().assign(bytes);
+    LoadBandTable(m_document.bands(), m_document.image());
+    m_grid.RefreshChannelTable();
+    m_document.image().TakeSnapshot();
+    m_document.setDocumentPath(path);
+    emit documentReplaced();
+    return true;
+}
+
+bool FileCommands::save()
+{
+    m_grid.CommitCellEdit();
+    if (m_document.isUntitled()) {
+        const QString path = Prompter::current().saveFileName(m_window, QStringLiteral("Untitled.dat"), kFilter);
+        if (path.isEmpty())
+            return false;
+        m_document.setDocumentPath(path);
+    }
+    return writeDocument();
+}
+
+bool FileCommands::saveAs()
+{
+    m_grid.CommitCellEdit();
+    const QString path = Prompter::current().saveFileName(m_window, m_document.DocumentPath(), kFilter);
+    if (path.isEmpty())
+        return false;
+    m_document.setDocumentPath(path);
+    return writeDocument();
+}
+
+bool FileCommands::writeDocument()
+{
+    QString error;
+    if (!SaveDataFile(m_document.DocumentPath(), m_document.image().bytes(), &error)) {
+        // The document stays modified; the chosen path is kept for the next Save.
+        Prompter::current().ask(m_window, kProductName, error, Icon::Warning, Buttons::Ok, Answer::Ok);
+        return false;
+    }
+    emit documentSaved();
+    m_document.image().TakeSnapshot();
+    return true;
+}
+
+bool FileCommands::confirmClose()
+{
+    m_grid.CommitCellEdit();
+    if (!m_document.IsModified())
+        return true;
+    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kNotSavedSaveNow), Icon::Warning,
+                                                  Buttons::YesNoCancel, Answer::Yes);
+    switch (answer) {
+    case Answer::No:
+        return true;
+    case Answer::Yes:
+        return save();
+    default:
+        return false;
+    }
+}
+
+} // namespace quillon

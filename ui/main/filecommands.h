@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace quillon {
+
+class ChannelGrid;
+class Document;
+
+/// The File menu's document commands New, Open, Save, Save As and the save question of the close
+/// sequence, with their message boxes and file dialogs (through the current Prompter).
+class FileCommands : public QObject {
+    Q_OBJECT
+
+public:
+    /// The filter of both file dialogs.
+    static const QString kFilter;
+
+    FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent = nullptr);
+
+    /// File > New: after "All data will be cleared." is confirmed, the default document.
+    void newDocument();
+    /// File > Open: offers to save a modified document, then asks for a file. True when a file
+    /// was opened.
+    bool open();
+    /// Opens `path` without any question (a file named on the command line, or the path chosen
+    /// in the Open dialog). True when the file was accepted.
+    bool openFile(const QString &path);
+    /// File > Save; true when the file was written.
+    bool save();
+    /// File > Save As; true when the file was written.
+    bool saveAs();
+    /// The question of the close sequence: true when the window may close. A document whose
+    /// save was cancelled or failed keeps the window open.
+    bool confirmClose();
+
+signals:
+    /// New or Open replaced the document: the title changes and Paste is disabled.
+    void documentReplaced();
+    /// The document was written to `DocumentPath`: the title changes.
+    void documentSaved();
+
+private:
+    bool writeDocument();
+
+    QWidget *m_window;
+    Document &m_document;
+    ChannelGrid &m_grid;
+};
+
+} // namespace quillon

@@ -1,0 +1,365 @@
+#include "ui/main/frmmain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QUrl>
+
+#include <exception>
+
+#include "files/document.h"
+#include "model/defaultimage.h"
+#include "text/stringtable.h"
+#include "ui/channels/channelgrid.h"
+#include "ui/main/appicon.h"
+#include "ui/main/channelbuttonpane.h"
+#include "ui/main/filecommands.h"
+#include "ui/main/frmabout.h"
+#include "ui/main/mainmenus.h"
+#include "ui/main/mainstatusbar.h"
+#include "ui/main/maintoolbar.h"
+#include "ui/main/prompter.h"
+#include "ui/main/serialports.h"
+#include "ui/main/settingsstore.h"
+#include "ui/main/workarea.h"
+
+namespace quillon {
+namespace {
+
+// Bit 4 of 0x831: the radio's manual mode (Settings > Manual).
+constexpr int kManualAddress = 0x831;
+constexpr int kManualBit = 4;
+
+constexpr int kButtonsBarTwips = 2000;
+constexpr int kStatusBarTwips = 6000;
+
+const QString kHelpFileName = QStringLiteral("Halvex_e.chm");
+
+} // namespace
+
+frmMain::frmMain(const StartupOptions &options, QWidget *parent)
+    : QMainWindow(parent), m_settings(std::make_unique<SettingsStore>(options.settingsFile))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(AppIcon());
+    m_ports = new SerialPorts(*m_settings, options.portDevices, this);
+    buildWindow();
+    connectCommands();
+    try {
+        startUp();
+    } catch (const std::exception &error) {
+        Prompter::current().ask(this, kProductName, QString::fromLocal8Bit(error.what()), Icon::Warning, Buttons::Ok,
+                                Answer::Ok);
+    }
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildWindow()
+{
+    m_menus = new MainMenus(menuBar(), this);
+    m_toolBar = new MainToolBar(this);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    // The toolbar's right button belongs to the memory map gesture, not to a toolbar menu.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    m_statusBar = new MainStatusBar(this);
+    setStatusBar(m_statusBar);
+
+    m_grid = new ChannelGrid(m_document.image(), m_document.bands());
+    m_grid->setObjectName(QStringLiteral("ChannelGrid"));
+    m_buttons = new ChannelButtonPane;
+    m_txtStatus = new QPlainTextEdit;
+    m_txtStatus->setObjectName(QStringLiteral("TxtStatus"));
+    m_txtStatus->setReadOnly(true);
+    m_txtStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_txtStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_txtStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    m_workArea = new WorkArea(this);
+    m_workArea->setPanes(m_buttons, m_grid, m_txtStatus);
+    setCentralWidget(m_workArea);
+
+    m_fileCommands = new FileCommands(this, m_document, *m_grid, this);
+
+    auto *help = new QAction(this);
+    help->setObjectName(QStringLiteral("Help"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WindowShortcut);
+    addAction(help);
+    connect(help, &QAction::triggered, this, &frmMain::showHelp);
+}
+
+void frmMain::connectCommands()
+{
+    // First of all, every command commits the open cell edit; the command's own work is
+    // connected after this, so it runs second.
+    for (QAction *item : m_menus->committingItems())
+        connect(item, &QAction::triggered, m_grid, &ChannelGrid::CommitCellEdit);
+    for (QAction *button : m_toolBar->buttons())
+        connect(button, &QAction::triggered, m_grid, &ChannelGrid::CommitCellEdit);
+
+    const auto onItem = [this](const char *name, auto slot) {
+        connect(m_menus->item(QLatin1String(name)), &QAction::triggered, this, slot);
+    };
+    const auto onButton = [this](const char *key, auto slot) {
+        connect(m_toolBar->button(QLatin1String(key)), &QAction::triggered, this, slot);
+    };
+
+    onItem("mnuFile_New", [this] { m_fileCommands->newDocument(); });
+    onItem("mnuFile_Open", [this] { m_fileCommands->open(); });
+    onItem("mnuFile_Save", [this] { m_fileCommands->save(); });
+    onItem("mnuFile_SaveAs", [this] { m_fileCommands->saveAs(); });
+    onItem("mnuFile_Exit", [this] { close(); });
+    onItem("mnuEdit_Copy", [this] { m_grid->copyChannel(); });
+    onItem("mnuEdit_Paste", [this] { m_grid->pasteChannel(); });
+    onItem("mnuEdit_Clear", [this] { m_grid->clearCurrentChannel(); });
+    onItem("mnuSet_Manual", [this] {
+        image().setBit(kManualAddress, kManualBit, m_menus->item(QStringLiteral("mnuSet_Manual"))->isChecked());
+    });
+    connect(m_menus->item(QStringLiteral("mnuSet_SingleClick")), &QAction::toggled, m_grid,
+            &ChannelGrid::setSingleClickEditing);
+    for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
+        connect(m_menus->portItem(com), &QAction::triggered, this, [this, com] { setCommPortNumber(com); });
+    onItem("mnuSet_LanE", [this] { switchLanguage(kEnglish); });
+    onItem("mnuSet_LanC", [this] { switchLanguage(kChinese); });
+    // Chosen by the user only: the check marks set at start-up leave the start-up layout alone.
+    connect(m_menus->item(QStringLiteral("mnuView_Status")), &QAction::triggered, m_workArea,
+            &WorkArea::setStatusShown);
+    connect(m_menus->item(QStringLiteral("mnuView_Buttons")), &QAction::triggered, m_workArea,
+            &WorkArea::setButtonsShown);
+    onItem("mnuHelp_About", [this] { showAbout(); });
+
+    onButton("New", [this] { m_fileCommands->newDocument(); });
+    onButton("Open", [this] { m_fileCommands->open(); });
+    onButton("Save", [this] { m_fileCommands->save(); });
+    onButton("Copy", [this] { m_grid->copyChannel(); });
+    onButton("Paste", [this] { m_grid->pasteChannel(); });
+    onButton("Clear", [this] { m_grid->clearCurrentChannel(); });
+    onButton("MoveUp", [this] { m_grid->moveChannelUp(); });
+    onButton("MoveDown", [this] { m_grid->moveChannelDown(); });
+    onButton("Insert", [this] { m_grid->insertChannel(); });
+    onButton("Delete", [this] { m_grid->deleteChannel(); });
+    onButton("About", [this] { showAbout(); });
+
+    connect(m_buttons, &ChannelButtonPane::commandClicked, this,
+            [this](ChannelButtonPane::Command command) { channelCommand(static_cast<int>(command)); });
+
+    connect(m_grid, &ChannelGrid::channelCopied, this, [this] { setPasteEnabled(true); });
+    connect(m_grid, &ChannelGrid::manualFlagChanged, m_menus->item(QStringLiteral("mnuSet_Manual")),
+            &QAction::setChecked);
+    connect(m_grid, &ChannelGrid::editMenuRequested, this, [this](const QPoint &at) { editMenu()->popup(at); });
+    connect(m_grid, &ChannelGrid::helpTopicChanged, this, [this](int topic) { m_helpTopic = topic; });
+
+    connect(m_fileCommands, &FileCommands::documentReplaced, this, [this] {
+        refreshTitle();
+        setPasteEnabled(false);
+    });
+    connect(m_fileCommands, &FileCommands::documentSaved, this, &frmMain::refreshTitle);
+
+    connect(m_statusBar, &MainStatusBar::advancedToggleRequested, this,
+            [this] { setAdvancedShown(!advancedShown()); });
+    connect(m_toolBar, &MainToolBar::memoryMapRequested, this, &frmMain::memoryMapRequested);
+}
+
+void frmMain::channelCommand(int command)
+{
+    // The channel buttons take the focus from an open editor, which commits it; committing here
+    // as well covers a click that did not move the focus.
+    m_grid->CommitCellEdit();
+    switch (static_cast<ChannelButtonPane::Command>(command)) {
+    case ChannelButtonPane::Command::MoveUp: m_grid->moveChannelUp(); break;
+    case ChannelButtonPane::Command::MoveDown: m_grid->moveChannelDown(); break;
+    case ChannelButtonPane::Command::Insert: m_grid->insertChannel(); break;
+    case ChannelButtonPane::Command::Delete: m_grid->deleteChannel(); break;
+    case ChannelButtonPane::Command::Clear: m_grid->clearCurrentChannel(); break;
+    }
+}
+
+void frmMain::startUp()
+{
+    // The language kept by the last run (the channel clipboard of a new grid holds nothing).
+    SetLanguageIndex(m_settings->language());
+    m_commPortNumber = 1;
+
+    // Edit menu shown, Paste disabled, single-click editing on.
+    editMenu()->menuAction()->setVisible(true);
+    setPasteEnabled(false);
+    m_grid->setSingleClickEditing(true);
+    m_menus->item(QStringLiteral("mnuSet_SingleClick"))->setChecked(true);
+
+    for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
+        m_menus->portItem(com)->setEnabled(m_ports->ProbePort(com));
+
+    placeOnScreen();
+    m_menus->item(QStringLiteral("mnuView_Status"))->setChecked(true);
+    m_menus->item(QStringLiteral("mnuView_Buttons"))->setChecked(true);
+    clearStatusLog();
+
+    ResetBandTable(bands());
+    LoadDefaultImage(image(), bands());
+    ApplyLanguageTexts();
+    m_grid->RefreshChannelTable();
+    image().TakeSnapshot();
+
+    setCommPortNumber(m_commPortNumber);
+    setAdvancedShown(false);
+    m_document.setDocumentPath(QString::fromLatin1(kUntitled));
+    refreshTitle();
+    m_applicationFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void frmMain::placeOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize size(available.width() * 3 / 4, available.height() * 3 / 4);
+    resize(size);
+    move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    m_workArea->setBars(WorkArea::twipsToPixels(this, kButtonsBarTwips),
+                        WorkArea::twipsToPixels(this, kStatusBarTwips));
+}
+
+void frmMain::ApplyLanguageTexts()
+{
+    m_menus->item(QStringLiteral("mnuSet_LanE"))->setChecked(LanguageIndex() == kEnglish);
+    m_menus->item(QStringLiteral("mnuSet_LanC"))->setChecked(LanguageIndex() == kChinese);
+    refreshTitle();
+    m_menus->applyLanguageTexts();
+    m_toolBar->applyLanguageTexts();
+    m_buttons->applyLanguageTexts();
+    m_grid->applyLanguageTexts();
+    emit languageTextsApplied();
+}
+
+void frmMain::switchLanguage(int language)
+{
+    m_grid->CommitCellEdit();
+    SetLanguageIndex(language == kChinese ? kChinese : kEnglish);
+    ApplyLanguageTexts();
+    m_grid->RefreshChannelTable();
+}
+
+void frmMain::refreshTitle()
+{
+    setWindowTitle(m_document.DocumentTitle());
+}
+
+bool frmMain::openFile(const QString &path)
+{
+    return m_fileCommands->openFile(path);
+}
+
+void frmMain::setCommPortNumber(int comNumber)
+{
+    if (comNumber < SerialPorts::kFirst || comNumber > SerialPorts::kLast)
+        return;
+    m_commPortNumber = comNumber;
+    for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
+        m_menus->portItem(com)->setChecked(com == comNumber);
+}
+
+QString frmMain::portDevice(int comNumber) const
+{
+    return m_ports->device(comNumber);
+}
+
+void frmMain::appendStatusLog(const QString &text)
+{
+    m_statusLog += text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QTextCursor end = m_txtStatus->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(shown);
+    m_txtStatus->verticalScrollBar()->setValue(m_txtStatus->verticalScrollBar()->maximum());
+}
+
+void frmMain::clearStatusLog()
+{
+    m_statusLog.clear();
+    m_txtStatus->clear();
+}
+
+void frmMain::setComStatus(const QString &text)
+{
+    m_statusBar->setComStatus(text);
+}
+
+QMenu *frmMain::editMenu() const
+{
+    return m_menus->menu(QStringLiteral("mnuEdit"));
+}
+
+QAction *frmMain::menuItem(const QString &objectName) const
+{
+    return m_menus->item(objectName);
+}
+
+QAction *frmMain::toolbarButton(const QString &key) const
+{
+    return m_toolBar->button(key);
+}
+
+QAction *frmMain::optionalFeaturesItem() const { return menuItem(QStringLiteral("mnuProgram_Optional")); }
+QAction *frmMain::advancedItem() const { return menuItem(QStringLiteral("mnuProgram_Advanced")); }
+QAction *frmMain::radioItem() const { return menuItem(QStringLiteral("mnuProgram_Radio")); }
+QAction *frmMain::embeddedMessageItem() const { return menuItem(QStringLiteral("mnuProgram_Message")); }
+QAction *frmMain::alternateGuiItem() const { return menuItem(QStringLiteral("mnuSet_GUI")); }
+QAction *frmMain::visibleColumnsItem() const { return menuItem(QStringLiteral("mnuView_Columns")); }
+QAction *frmMain::readFromRadioItem() const { return menuItem(QStringLiteral("mnuTransfer_Read")); }
+QAction *frmMain::writeToRadioItem() const { return menuItem(QStringLiteral("mnuTransfer_Write")); }
+
+bool frmMain::advancedShown() const
+{
+    return advancedItem()->isVisible();
+}
+
+void frmMain::setAdvancedShown(bool shown)
+{
+    advancedItem()->setVisible(shown);
+}
+
+void frmMain::setPasteEnabled(bool enabled)
+{
+    menuItem(QStringLiteral("mnuEdit_Paste"))->setEnabled(enabled);
+    toolbarButton(QStringLiteral("Paste"))->setEnabled(enabled);
+}
+
+QString frmMain::helpFilePath() const
+{
+    return m_applicationFolder + kHelpFileName;
+}
+
+void frmMain::showHelp()
+{
+    if (QFileInfo::exists(helpFilePath()))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
+}
+
+void frmMain::showAbout()
+{
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_fileCommands->confirmClose()) {
+        event->ignore();
+        return;
+    }
+    // A store that cannot be written loses the language without a message.
+    m_settings->setLanguage(LanguageIndex());
+    m_ports->closeProbes();
+    event->accept();
+}
+
+} // namespace quillon

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+#include "ui/main/document.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+
+namespace quillon {
+
+class ChannelButtonPane;
+class ChannelGrid;
+class FileCommands;
+class MainMenus;
+class MainStatusBar;
+class MainToolBar;
+class SerialPorts;
+class SettingsStore;
+class WorkArea;
+
+/// What the command line gives the main window at start.
+struct StartupOptions {
+    /// Settings file to use instead of the user's standard store (--settings FILE).
+    QString settingsFile;
+    /// Devices for COM numbers 1-4 given by --port COMn=DEVICE.
+    QMap<int, QString> portDevices;
+};
+
+/// The main window: the frame around the channel table with menus, toolbar, channel buttons,
+/// status window, status bar and splitter bars. It owns the document (memory image, band table,
+/// `DocumentPath`), the settings store, the COM port choice and the file commands.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmMain(const StartupOptions &options = {}, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The document.
+    Document &document() { return m_document; }
+    MemoryImage &image() { return m_document.image(); }
+    BandTable &bands() { return m_document.bands(); }
+    QString DocumentPath() const { return m_document.DocumentPath(); }
+    ChannelGrid *channelGrid() const { return m_grid; }
+    FileCommands *fileCommands() const { return m_fileCommands; }
+    /// Opens a data file without asking first (a file named on the command line).
+    bool openFile(const QString &path);
+
+    /// Every text of the window in the current language.
+    void ApplyLanguageTexts();
+    /// The Language menu: commits an open edit, sets the language, all texts and the table.
+    void switchLanguage(int language);
+    /// Sets the window title from `DocumentPath` again (also when a read from the radio starts).
+    void refreshTitle();
+
+    /// The serial port chosen in Settings > Communication Port (1-4) and the device it maps to.
+    int CommPortNumber() const { return m_commPortNumber; }
+    void setCommPortNumber(int comNumber);
+    QString portDevice(int comNumber) const;
+
+    /// `StatusLog`, the text of the status window: the radio link appends lines ended by CR LF.
+    void appendStatusLog(const QString &text);
+    void clearStatusLog();
+    QString statusLog() const { return m_statusLog; }
+    /// The "ComStatus" panel of the status bar.
+    void setComStatus(const QString &text);
+
+    /// The Edit menu (also shown as a pop-up over the table's text editor).
+    QMenu *editMenu() const;
+    /// Menu items and submenus by objectName (mnuFile_New, mnuEdit_Copy, mnuSet_COM2 ...).
+    QAction *menuItem(const QString &objectName) const;
+    /// Toolbar buttons by key ("New", "Read", "About" ...).
+    QAction *toolbarButton(const QString &key) const;
+    // Items whose windows and transfers come with later work; they commit an open edit when
+    // chosen (where the menu rules say so) and do nothing more until connected.
+    QAction *optionalFeaturesItem() const;
+    QAction *advancedItem() const;
+    QAction *radioItem() const;
+    QAction *embeddedMessageItem() const;
+    QAction *alternateGuiItem() const;
+    QAction *visibleColumnsItem() const;
+    QAction *readFromRadioItem() const;
+    QAction *writeToRadioItem() const;
+
+    /// Whether the Program menu shows Advanced (hidden at start; toggled by the status bar gesture).
+    bool advancedShown() const;
+    void setAdvancedShown(bool shown);
+    void setPasteEnabled(bool enabled);
+
+    WorkArea *workArea() const { return m_workArea; }
+    MainToolBar *toolBar() const { return m_toolBar; }
+    MainStatusBar *statusPanels() const { return m_statusBar; }
+    ChannelButtonPane *buttonPane() const { return m_buttons; }
+    QPlainTextEdit *statusWindow() const { return m_txtStatus; }
+
+    /// The folder of the application's own files, ending with a separator, and the help file in it.
+    QString applicationFolder() const { return m_applicationFolder; }
+    QString helpFilePath() const;
+    /// F1: opens the help file through the desktop when it exists.
+    void showHelp();
+    void showAbout();
+
+signals:
+    /// Shift+Ctrl+Alt right-button release over the toolbar.
+    void memoryMapRequested();
+    /// Emitted at the end of ApplyLanguageTexts, for views that follow the language.
+    void languageTextsApplied();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildWindow();
+    void connectCommands();
+    void startUp();
+    void placeOnScreen();
+    void channelCommand(int command);
+
+    Document m_document;
+    std::unique_ptr<SettingsStore> m_settings;
+    SerialPorts *m_ports = nullptr;
+    ChannelGrid *m_grid = nullptr;
+    FileCommands *m_fileCommands = nullptr;
+    MainMenus *m_menus = nullptr;
+    MainToolBar *m_toolBar = nullptr;
+    MainStatusBar *m_statusBar = nullptr;
+    ChannelButtonPane *m_buttons = nullptr;
+    QPlainTextEdit *m_txtStatus = nullptr;
+    WorkArea *m_workArea = nullptr;
+    QString m_statusLog;
+    QString m_applicationFolder;
+    int m_commPortNumber = 1;
+    int m_helpTopic = 0;
+};
+
+} // namespace quillon

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QStatusBar>
+
+class QLabel;
+class QTimer;
+
+namespace quillon {
+
+/// The main window's status bar `staDateTime`: the panels "Date" and "Time", kept up to date in
+/// the locale's short formats, and "ComStatus", a text set by the radio link.
+///
+/// A left-button press on the bar while Ctrl and Alt are held, and Shift is not, asks to show or
+/// hide the Program menu's Advanced item.
+class MainStatusBar : public QStatusBar {
+    Q_OBJECT
+
+public:
+    explicit MainStatusBar(QWidget *parent = nullptr);
+
+    void setComStatus(const QString &text);
+    QString comStatus() const;
+    QString dateText() const;
+    QString timeText() const;
+
+    /// Sets the date and time panels from the clock (also done every second).
+    void updateClock();
+
+signals:
+    void advancedToggleRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QLabel *m_date;
+    QLabel *m_time;
+    QLabel *m_comStatus;
+    QTimer *m_clock;
+};
+
+} // namespace quillon

@@ -1,0 +1,98 @@
+#include "ui/main/serialports.h"
+
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QTimer>
+
+#include "ui/main/settingsstore.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kProbeWaitMs = 200;
+
+} // namespace
+
+SerialPorts::SerialPorts(const SettingsStore &settings, const QMap<int, QString> &overrides, QObject *parent)
+    : QObject(parent)
+{
+    for (int com = kFirst; com <= kLast; ++com) {
+        QString device = overrides.value(com);
+        if (device.isEmpty())
+            device = settings.value(QStringLiteral("Ports/COM%1").arg(com)).trimmed();
+        if (device.isEmpty())
+            device = defaultDevice(com);
+        m_devices.insert(com, device);
+    }
+}
+
+QString SerialPorts::defaultDevice(int comNumber)
+{
+    if (comNumber < kFirst || comNumber > kLast)
+        return {};
+#if defined(Q_OS_WIN)
+    return QStringLiteral("COM%1").arg(comNumber);
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("/dev/cu.usbserial-%1").arg(comNumber - 1);
+#else
+    return QStringLiteral("/dev/ttyUSB%1").arg(comNumber - 1);
+#endif
+}
+
+QString SerialPorts::device(int comNumber) const
+{
+    return m_devices.value(comNumber);
+}
+
+bool SerialPorts::ProbePort(int comNumber)
+{
+    const QString name = device(comNumber);
+    if (name.isEmpty())
+        return false;
+    const auto known = m_probed.constFind(name);
+    if (known != m_probed.constEnd())
+        return *known;
+
+    auto *port = new QSerialPort(name, this);
+    port->setBaudRate(QSerialPort::Baud19200);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    const bool available = port->open(QIODevice::ReadWrite);
+    m_probed.insert(name, available);
+    if (!available) {
+        delete port;
+        return false;
+    }
+    port->write("ATI1\r", 5);
+    QTimer::singleShot(kProbeWaitMs, port, [port] {
+        port->close();
+        port->deleteLater();
+    });
+    return true;
+}
+
+void SerialPorts::closeProbes()
+{
+    for (QSerialPort *port : findChildren<QSerialPort *>()) {
+        if (port->isOpen()) {
+            port->waitForBytesWritten(kProbeWaitMs);
+            port->close();
+        }
+    }
+}
+
+bool SerialPorts::parseOverride(const QString &text, int *comNumber, QString *device)
+{
+    static const QRegularExpression pattern(QStringLiteral("^COM([1-4])=(.+)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return false;
+    *comNumber = match.captured(1).toInt();
+    *device = match.captured(2);
+    return true;
+}
+
+} // namespace quillon

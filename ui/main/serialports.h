@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+namespace quillon {
+
+class SettingsStore;
+
+/// The serial ports COM1-COM4 of the Settings menu and the devices they stand for. A COM number
+/// maps to the device named on the command line (--port COMn=DEVICE), else to the settings value
+/// "Ports/COMn", else to the system's default: /dev/ttyUSB0-3 on Linux (never the /dev/ttyS*
+/// consoles), COM1-COM4 on Windows, /dev/cu.usbserial-0-3 on macOS.
+class SerialPorts : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kFirst = 1;
+    static constexpr int kLast = 4;
+
+    SerialPorts(const SettingsStore &settings, const QMap<int, QString> &overrides, QObject *parent = nullptr);
+
+    /// The device of COM `comNumber` (1-4); empty for another number.
+    QString device(int comNumber) const;
+    static QString defaultDevice(int comNumber);
+
+    /// True when the port opens at 19200 baud 8N1. An opened port is sent "ATI1" and CR and is
+    /// closed 200 ms later from the event loop, so the probe never blocks the window; nothing is
+    /// read. A device already probed answers as before.
+    bool ProbePort(int comNumber);
+
+    /// Closes the ports still held open by probes.
+    void closeProbes();
+
+    /// Parses "COMn=DEVICE" (COM in any case, n in 1-4). False for anything else.
+    static bool parseOverride(const QString &text, int *comNumber, QString *device);
+
+private:
+    QMap<int, QString> m_devices;
+    QMap<QString, bool> m_probed;
+};
+
+} // namespace quillon

@@ -1,0 +1,478 @@
+// File > New, Open, Save, Save As and Exit of the main window, and the close sequence, with the
+// message boxes and file dialogs answered by a ScriptedPrompter.
+
+#include <QFile>
+#include <QTest>
+
+#include "files/codec.h"
+#include "files/datafile.h"
+#include "files/filestore.h"
+#include "model/channeledit.h"
+#include "model/defaultimage.h"
+#include "ui/channels/channelgrid.h"
+#include "ui/main/filecommands.h"
+#include "ui/main/prompter.h"
+#include "ui/main/tests/windowfixture.h"
+
+using namespace quillon;
+
+namespace {
+
+const QString kUntitledTitle = QStringLiteral("Quillon[ File Name: Untitled]");
+
+QString titleFor(const QString &fileName)
+{
+    return QStringLiteral("Quillon[ File Name: %1]").arg(fileName);
+}
+
+void writeFile(const QString &path, const Bytes &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(reinterpret_cast<const char *>(content.data()), static_cast<qint64>(content.size()));
+}
+
+MemoryImage::Bytes readDataFile(const QString &path)
+{
+    MemoryImage::Bytes image{};
+    QString error;
+    if (OpenDataFile(path, &image, &error) != OpenResult::Opened)
+        qWarning() << "not a data file:" << path << error;
+    return image;
+}
+
+MemoryImage::Bytes defaultImage()
+{
+    MemoryImage image;
+    BandTable bands;
+    ResetBandTable(bands);
+    LoadDefaultImage(image, bands);
+    return image.bytes();
+}
+
+bool pasteEnabled(frmMain &window)
+{
+    return window.menuItem(QStringLiteral("mnuEdit_Paste"))->isEnabled()
+           && window.toolbarButton(QStringLiteral("Paste"))->isEnabled();
+}
+
+bool pasteDisabled(frmMain &window)
+{
+    return !window.menuItem(QStringLiteral("mnuEdit_Paste"))->isEnabled()
+           && !window.toolbarButton(QStringLiteral("Paste"))->isEnabled();
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsUntitled();
+    void saveUntitledOffersUntitledDat();
+    void saveAsOffersTheDocumentPath();
+    void saveThatFails();
+    void openReplacesTheDocument();
+    void openAsksAboutAModifiedDocument();
+    void openStopsWhenTheSaveDoesNot_data();
+    void openStopsWhenTheSaveDoesNot();
+    void rejectedFile_data();
+    void rejectedFile();
+    void unreadableFile();
+    void emptyFileIsIgnored();
+    void newAsksOnlyToClear();
+    void closeSequence_data();
+    void closeSequence();
+    void commandLineFileOpensWithoutQuestion();
+};
+
+void FileCommandsTest::startsUntitled()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    QCOMPARE(f.window().windowTitle(), kUntitledTitle);
+    QCOMPARE(f.window().DocumentPath(), QStringLiteral("Untitled"));
+    QVERIFY(!f.window().image().IsModified());
+    QVERIFY(f.window().image().bytes() == defaultImage());
+    QVERIFY(pasteDisabled(f.window()));
+    QVERIFY(prompter.questions.empty());
+}
+
+void FileCommandsTest::saveUntitledOffersUntitledDat()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    f.programChannels(1, 3);
+    QVERIFY(f.window().image().IsModified());
+
+    // Cancelled dialog: nothing happens.
+    f.window().menuItem(QStringLiteral("mnuFile_Save"))->trigger();
+    QCOMPARE(prompter.dialogs, QStringList{"Untitled.dat"});
+    QCOMPARE(f.window().DocumentPath(), QStringLiteral("Untitled"));
+    QVERIFY(f.window().image().IsModified());
+
+    const QString path = f.path(QStringLiteral("club.dat"));
+    prompter.fileNames = {path};
+    f.window().toolbarButton(QStringLiteral("Save"))->trigger();
+    QCOMPARE(prompter.dialogs, (QStringList{"Untitled.dat", "Untitled.dat"}));
+    QCOMPARE(f.window().DocumentPath(), path);
+    QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("club.dat")));
+    QVERIFY(!f.window().image().IsModified());
+    QVERIFY(readDataFile(path) == f.window().image().bytes());
+
+    // A titled document is saved again without a dialog.
+    f.window().image().setByte(0x840, 0x12);
+    f.window().menuItem(QStringLiteral("mnuFile_Save"))->trigger();
+    QCOMPARE(prompter.dialogs.size(), 2);
+    QCOMPARE(readDataFile(path)[0x840], 0x12);
+    QVERIFY(prompter.questions.empty());
+}
+
+void FileCommandsTest::saveAsOffersTheDocumentPath()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString first = f.path(QStringLiteral("first.dat"));
+    const QString second = f.path(QStringLiteral("second.dat"));
+    prompter.fileNames = {first, second};
+    f.window().menuItem(QStringLiteral("mnuFile_SaveAs"))->trigger();
+    f.window().menuItem(QStringLiteral("mnuFile_SaveAs"))->trigger();
+    QCOMPARE(prompter.dialogs, (QStringList{"Untitled", first}));
+    QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("second.dat")));
+    QVERIFY(QFile::exists(first) && QFile::exists(second));
+
+    // Cancelling Save As keeps the path and the title.
+    f.window().menuItem(QStringLiteral("mnuFile_SaveAs"))->trigger();
+    QCOMPARE(f.window().DocumentPath(), second);
+}
+
+void FileCommandsTest::saveThatFails()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    f.programChannels(1, 1);
+    const QString path = f.path(QStringLiteral("no-such-folder/club.dat"));
+    prompter.fileNames = {path};
+    QVERIFY(!f.window().fileCommands()->save());
+
+    QCOMPARE(prompter.questions.size(), size_t(1));
+    const auto &box = prompter.questions[0];
+    QCOMPARE(box.title, QStringLiteral("Quillon"));
+    QCOMPARE(box.icon, Icon::Warning);
+    QCOMPARE(box.buttons, Buttons::Ok);
+    QVERIFY2(!box.text.isEmpty(), "the system's reason");
+    QVERIFY(f.window().image().IsModified());
+    QCOMPARE(f.window().DocumentPath(), path);
+    QCOMPARE(f.window().windowTitle(), kUntitledTitle);
+    QVERIFY(!QFile::exists(path));
+}
+
+void FileCommandsTest::openReplacesTheDocument()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    // A file with 5 channels and other band limits.
+    MemoryImage image;
+    image.assign(defaultImage());
+    BandTable bands;
+    ResetBandTable(bands);
+    bands.bands[0] = {140, 160};
+    StoreBandTable(bands, image);
+    for (int channel = 1; channel <= 5; ++channel)
+        SetRxFrequency(image, bands, channel, "150.000");
+    const QString path = f.path(QStringLiteral("radio.dat"));
+    QString error;
+    QVERIFY(SaveDataFile(path, image.bytes(), &error));
+
+    f.window().channelGrid()->copyChannel(); // channel 1 of the default image is empty: no copy
+    f.programChannels(10, 10);
+    f.window().channelGrid()->setCurrentCell(10, 1);
+    f.window().channelGrid()->copyChannel();
+    QVERIFY(pasteEnabled(f.window()));
+    f.window().image().TakeSnapshot(); // not modified: Open asks nothing
+
+    prompter.fileNames = {path};
+    f.window().toolbarButton(QStringLiteral("Open"))->trigger();
+    QVERIFY(prompter.questions.empty());
+    QCOMPARE(prompter.dialogs, QStringList{"open"});
+    QVERIFY(f.window().image().bytes() == image.bytes());
+    QVERIFY(f.window().bands() == bands);
+    QVERIFY(!f.window().image().IsModified());
+    QCOMPARE(f.window().DocumentPath(), path);
+    QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("radio.dat")));
+    QVERIFY(pasteDisabled(f.window()));
+    QCOMPARE(f.cell(5, 1), QStringLiteral("150.00000"));
+    QCOMPARE(f.cell(10, 1), QString());
+
+    // Saving the opened file and opening it again gives the same image, not modified.
+    f.window().fileCommands()->save();
+    prompter.fileNames = {path};
+    f.window().fileCommands()->open();
+    QVERIFY(f.window().image().bytes() == image.bytes());
+    QVERIFY(!f.window().image().IsModified());
+}
+
+void FileCommandsTest::openAsksAboutAModifiedDocument()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString other = f.path(QStringLiteral("other.dat"));
+    QString error;
+    QVERIFY(SaveDataFile(other, defaultImage(), &error));
+    f.programChannels(1, 2);
+
+    // Cancel: no dialog, nothing changes.
+    prompter.answers = {Answer::Cancel};
+    f.window().fileCommands()->open();
+    QCOMPARE(prompter.questions.size(), size_t(1));
+    QCOMPARE(prompter.questions[0].title, QStringLiteral("Quillon"));
+    QCOMPARE(prompter.questions[0].text, QStringLiteral("File has been modified, save it now?"));
+    QCOMPARE(prompter.questions[0].icon, Icon::Warning);
+    QCOMPARE(prompter.questions[0].buttons, Buttons::YesNoCancel);
+    QVERIFY(prompter.dialogs.isEmpty());
+    QVERIFY(f.window().image().IsModified());
+
+    // Yes on an untitled document: the save asks for a name first, then the file is opened.
+    const QString saved = f.path(QStringLiteral("saved.dat"));
+    const MemoryImage::Bytes edited = f.window().image().bytes();
+    prompter.answers = {Answer::Yes};
+    prompter.fileNames = {saved, other};
+    QVERIFY(f.window().fileCommands()->open());
+    QCOMPARE(prompter.dialogs, (QStringList{"Untitled.dat", "open"}));
+    QVERIFY(readDataFile(saved) == edited);
+    QCOMPARE(f.window().DocumentPath(), other);
+
+    // No: the changes are dropped.
+    f.programChannels(1, 1);
+    prompter.dialogs.clear();
+    prompter.answers = {Answer::No};
+    prompter.fileNames = {other};
+    QVERIFY(f.window().fileCommands()->open());
+    QCOMPARE(prompter.dialogs, QStringList{"open"});
+    QVERIFY(f.window().image().bytes() == defaultImage());
+    QCOMPARE(f.cell(1, 1), QString());
+}
+
+void FileCommandsTest::openStopsWhenTheSaveDoesNot_data()
+{
+    QTest::addColumn<QString>("saveAs"); // empty: the save dialog is cancelled
+    QTest::newRow("save cancelled") << QString();
+    QTest::newRow("save failed") << QStringLiteral("no-such-folder/x.dat");
+}
+
+void FileCommandsTest::openStopsWhenTheSaveDoesNot()
+{
+    QFETCH(QString, saveAs);
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString other = f.path(QStringLiteral("other.dat"));
+    QString error;
+    QVERIFY(SaveDataFile(other, defaultImage(), &error));
+    f.programChannels(1, 2);
+    const MemoryImage::Bytes edited = f.window().image().bytes();
+
+    prompter.answers = {Answer::Yes};
+    if (saveAs.isEmpty())
+        prompter.fileNames = {QString(), other};
+    else
+        prompter.fileNames = {f.path(saveAs), other};
+    QVERIFY(!f.window().fileCommands()->open());
+    QCOMPARE(prompter.dialogs, QStringList{"Untitled.dat"}); // no Open dialog
+    QVERIFY(f.window().image().bytes() == edited);
+    QVERIFY(f.window().image().IsModified());
+    QCOMPARE(f.cell(2, 1), QStringLiteral("146.01250"));
+}
+
+void FileCommandsTest::rejectedFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("plain text") << QByteArray("This is not a data file.\n");
+
+    const auto encode = [](Bytes plain) {
+        const auto encoded = EncodeData(plain);
+        return encoded ? QByteArray(reinterpret_cast<const char *>(encoded->data()), int(encoded->size()))
+                       : QByteArray();
+    };
+    Bytes plain = BuildPlainForm(defaultImage());
+    Bytes wrongMagic = plain;
+    wrongMagic[0] = 'X';
+    QTest::newRow("wrong magic") << encode(wrongMagic);
+    QTest::newRow("4111 bytes") << encode(Bytes(plain.begin(), plain.end() - 1));
+    Bytes longer = plain;
+    longer.push_back(0xFF);
+    QTest::newRow("4113 bytes") << encode(longer);
+}
+
+void FileCommandsTest::rejectedFile()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(!content.isEmpty());
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString saved = f.path(QStringLiteral("mine.dat"));
+    prompter.fileNames = {saved};
+    f.window().fileCommands()->saveAs();
+    f.programChannels(1, 1);
+    const MemoryImage::Bytes before = f.window().image().bytes();
+
+    const QString bad = f.path(QStringLiteral("bad.dat"));
+    writeFile(bad, Bytes(content.begin(), content.end()));
+    prompter.answers = {Answer::No};
+    prompter.fileNames = {bad};
+    QVERIFY(!f.window().fileCommands()->open());
+    QCOMPARE(prompter.questions.size(), size_t(2));
+    const auto &box = prompter.questions[1];
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.text, QStringLiteral("Incorrect File Type."));
+    QCOMPARE(box.icon, Icon::Error);
+    QCOMPARE(box.buttons, Buttons::Ok);
+    QVERIFY(f.window().image().bytes() == before);
+    QVERIFY(f.window().image().IsModified());
+    QCOMPARE(f.window().DocumentPath(), saved);
+    QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("mine.dat")));
+}
+
+void FileCommandsTest::unreadableFile()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    f.programChannels(1, 1);
+    const MemoryImage::Bytes before = f.window().image().bytes();
+    prompter.answers = {Answer::No};
+    prompter.fileNames = {f.path(QStringLiteral("gone.dat"))};
+    QVERIFY(!f.window().fileCommands()->open());
+    QCOMPARE(prompter.questions.size(), size_t(2));
+    const auto &box = prompter.questions[1];
+    QCOMPARE(box.title, QStringLiteral("Quillon"));
+    QCOMPARE(box.icon, Icon::Warning);
+    QVERIFY2(!box.text.isEmpty(), "the system's reason");
+    QVERIFY(f.window().image().bytes() == before);
+    QCOMPARE(f.window().windowTitle(), kUntitledTitle);
+}
+
+void FileCommandsTest::emptyFileIsIgnored()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString empty = f.path(QStringLiteral("empty.dat"));
+    writeFile(empty, {});
+    prompter.fileNames = {empty};
+    QVERIFY(!f.window().fileCommands()->open());
+    QVERIFY(prompter.questions.empty());
+    QCOMPARE(f.window().windowTitle(), kUntitledTitle);
+}
+
+void FileCommandsTest::newAsksOnlyToClear()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString path = f.path(QStringLiteral("club.dat"));
+    prompter.fileNames = {path};
+    f.programChannels(1, 4);
+    f.window().fileCommands()->save();
+    f.programChannels(5, 6);
+    f.window().channelGrid()->copyChannel();
+    QVERIFY(pasteEnabled(f.window()));
+    const MemoryImage::Bytes edited = f.window().image().bytes();
+
+    // Cancel (the default): nothing changes.
+    f.window().menuItem(QStringLiteral("mnuFile_New"))->trigger();
+    QCOMPARE(prompter.questions.size(), size_t(1));
+    const auto &box = prompter.questions[0];
+    QCOMPARE(box.title, QStringLiteral("alert"));
+    QCOMPARE(box.text, QStringLiteral("All data will be cleared."));
+    QCOMPARE(box.icon, Icon::Warning);
+    QCOMPARE(box.buttons, Buttons::OkCancel);
+    QCOMPARE(box.defaultButton, Answer::Cancel);
+    QVERIFY(f.window().image().bytes() == edited);
+
+    // OK: the default document, without a question about the unsaved changes.
+    prompter.answers = {Answer::Ok};
+    f.window().toolbarButton(QStringLiteral("New"))->trigger();
+    QCOMPARE(prompter.questions.size(), size_t(2));
+    QVERIFY(f.window().image().bytes() == defaultImage());
+    QVERIFY(!f.window().image().IsModified());
+    QCOMPARE(f.window().DocumentPath(), QStringLiteral("Untitled"));
+    QCOMPARE(f.window().windowTitle(), kUntitledTitle);
+    QVERIFY(pasteDisabled(f.window()));
+    QCOMPARE(f.cell(1, 1), QString());
+    QCOMPARE(f.window().channelGrid()->CurrentChannel(), 1);
+    QCOMPARE(f.window().channelGrid()->CurrentColumn(), 1);
+}
+
+void FileCommandsTest::closeSequence_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer"); // -1: no question expected
+    QTest::addColumn<QString>("saveAs"); // for Yes: "" cancels the dialog
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("not modified: no question") << false << -1 << QString() << true << false;
+    QTest::newRow("Cancel keeps the window") << true << int(Answer::Cancel) << QString() << false << false;
+    QTest::newRow("No closes unsaved") << true << int(Answer::No) << QString() << true << false;
+    QTest::newRow("Yes saves and closes") << true << int(Answer::Yes) << "saved.dat" << true << true;
+    QTest::newRow("Yes, save cancelled: stays open") << true << int(Answer::Yes) << QString() << false << false;
+    QTest::newRow("Yes, save failed: stays open") << true << int(Answer::Yes) << "no-such-folder/x.dat" << false
+                                                  << false;
+}
+
+void FileCommandsTest::closeSequence()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    f.window().show();
+    if (modified)
+        f.programChannels(1, 2);
+    if (answer >= 0)
+        prompter.answers = {Answer(answer)};
+    if (!saveAs.isEmpty())
+        prompter.fileNames = {f.path(saveAs)};
+    else
+        prompter.fileNames = {QString()};
+
+    f.window().menuItem(QStringLiteral("mnuFile_Exit"))->trigger();
+
+    if (answer < 0) {
+        QVERIFY(prompter.questions.empty());
+    } else {
+        QCOMPARE(prompter.questions.front().title, QStringLiteral("Quillon"));
+        QCOMPARE(prompter.questions.front().text, QStringLiteral("File hasn't been saved, save it now?"));
+        QCOMPARE(prompter.questions.front().icon, Icon::Warning);
+        QCOMPARE(prompter.questions.front().buttons, Buttons::YesNoCancel);
+    }
+    QCOMPARE(f.window().isVisible(), !closes);
+    QCOMPARE(f.settingsText().contains("Language=0"), closes); // the language is kept at close
+    QCOMPARE(!saveAs.isEmpty() && QFile::exists(f.path(saveAs)), written);
+    if (!closes)
+        QCOMPARE(f.window().image().IsModified(), modified);
+}
+
+void FileCommandsTest::commandLineFileOpensWithoutQuestion()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    MemoryImage image;
+    image.assign(defaultImage());
+    BandTable bands;
+    ResetBandTable(bands);
+    SetRxFrequency(image, bands, 7, "440.125");
+    const QString path = f.path(QStringLiteral("seven.dat"));
+    QString error;
+    QVERIFY(SaveDataFile(path, image.bytes(), &error));
+
+    QVERIFY(f.window().openFile(path));
+    QVERIFY(prompter.questions.empty());
+    QVERIFY(prompter.dialogs.isEmpty());
+    QCOMPARE(f.cell(7, 1), QStringLiteral("440.12500"));
+    QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("seven.dat")));
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "filecommands_test.moc"

@@ -1,0 +1,33 @@
+#include "ui/main/uitext.h"
+
+#include <QRegularExpression>
+
+#include "text/stringtable.h"
+
+namespace quillon {
+
+QString UiText(int baseId)
+{
+    return QString::fromStdString(Text(baseId));
+}
+
+QString WithoutAccelerator(const QString &caption)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^&()]\\)"));
+    QString text = caption;
+    text.remove(bracketed);
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            // "&&" stands for one ampersand; a single one marks the accelerator.
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                result += text[++i];
+            continue;
+        }
+        result += text[i];
+    }
+    return result;
+}
+
+} // namespace quillon
