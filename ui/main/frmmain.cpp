@@ -179,7 +179,7 @@ void frmMain::channelCommand(int command)
     case ChannelButtonPane::Command::MoveDown: m_grid->moveChannelDown(); break;
     case ChannelButtonPane::Command::Insert: m_grid->insertChannel(); break;
     case ChannelButtonPane::Command::Delete: m_grid->deleteChannel(); break;
-    case ChannelButtonPane::Command::Clear: m_grid->clearCurrentChannel(); break;
+    case ChannelButtonPane::Command::Clear: m_grid->clearChannelRow(); break;
     }
 }
 
