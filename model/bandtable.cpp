@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <locale>
+#include <sstream>
 
 #include "model/channelrecord.h"
 
@@ -34,45 +35,31 @@ void encodeLimit(int limit, std::uint8_t *out)
     out[1] = static_cast<std::uint8_t>((v % 10) << 4);
 }
 
-// Value of the longest leading part of `text` that reads as a decimal number ("." as mark).
+// Value of the longest leading part of `text` that reads as a decimal number: digits with at most
+// one full stop, no sign and no blanks (what the frequency boxes let a user type); 0 when the text
+// does not start with one.
 double leadingNumber(const std::string &text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    double sign = 1.0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        sign = text[i] == '-' ? -1.0 : 1.0;
-        ++i;
-    }
-    std::string digits;
+    std::size_t length = 0;
     bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        } else if (c == '.' && !point) {
+    bool digit = false;
+    for (; length < text.size(); ++length) {
+        const char c = text[length];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
             point = true;
-            digits += c;
-        } else {
+        else
             break;
-        }
     }
-    if (digits.empty() || digits == ".")
+    if (!digit)
         return 0.0;
-    // The digits without the point, divided by the power of ten of the decimals: both are exact
-    // doubles for the texts users type, so the quotient is the correctly rounded value. (strtod on
-    // the text itself would follow the desktop locale's decimal mark.)
-    const std::string::size_type dot = digits.find('.');
-    std::string all = digits;
-    std::size_t decimals = 0;
-    if (dot != std::string::npos) {
-        all.erase(dot, 1);
-        decimals = digits.size() - dot - 1;
-    }
-    const double value = all.empty() ? 0.0 : std::strtod(all.c_str(), nullptr);
-    const double scale = std::pow(10.0, static_cast<double>(decimals));
-    return sign * (value / scale);
+    // Converted in the classic locale: strtod would follow the desktop's decimal mark.
+    std::istringstream in(text.substr(0, length));
+    in.imbue(std::locale::classic());
+    double value = 0.0;
+    in >> value;
+    return value;
 }
 
 // Integer frequency in 10 Hz units as five-decimal MHz text (also for negative values).
