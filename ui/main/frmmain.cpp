@@ -30,6 +30,8 @@
 #include "ui/main/serialports.h"
 #include "ui/main/settingsstore.h"
 #include "ui/main/workarea.h"
+#include "ui/signalling/frmembmsg.h"
+#include "ui/signalling/frmopsign.h"
 
 namespace quillon {
 namespace {
@@ -136,6 +138,8 @@ void frmMain::connectCommands()
     connect(m_menus->item(QStringLiteral("mnuView_Buttons")), &QAction::triggered, m_workArea,
             &WorkArea::setButtonsShown);
     onItem("mnuHelp_About", [this] { showAbout(); });
+    onItem("mnuProgram_Optional", [this] { showOptionalFeatures(); });
+    onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
 
     onButton("New", [this] { m_fileCommands->newDocument(); });
     onButton("Open", [this] { m_fileCommands->open(); });
@@ -181,6 +185,21 @@ void frmMain::channelCommand(int command)
     case ChannelButtonPane::Command::Delete: m_grid->deleteChannel(); break;
     case ChannelButtonPane::Command::Clear: m_grid->clearChannelRow(); break;
     }
+}
+
+void frmMain::showOptionalFeatures()
+{
+    FrmOpSign window(image(), this);
+    window.exec();
+    // Save may have changed the Manual flag, which the Settings menu shows.
+    if (window.wasSaved())
+        m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(image().bit(kManualAddress, kManualBit));
+}
+
+void frmMain::showEmbeddedMessage()
+{
+    frmEmbMsg window(image(), this);
+    window.exec();
 }
 
 void frmMain::startUp()

@@ -121,6 +121,8 @@ private:
     void startUp();
     void placeOnScreen();
     void channelCommand(int command);
+    void showOptionalFeatures();
+    void showEmbeddedMessage();
 
     Document m_document;
     std::unique_ptr<SettingsStore> m_settings;

@@ -1,6 +1,8 @@
 // The main window frame: menus, toolbar, start-up state, language switch, hidden gestures,
 // Manual item, View items and splitter bars, status window, COM ports, settings and About box.
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 
@@ -69,6 +72,7 @@ private slots:
     void languageSwitchCommitsTheEdit();
     void commandsCommitTheOpenEdit_data();
     void commandsCommitTheOpenEdit();
+    void signallingWindows();
     void advancedGesture_data();
     void advancedGesture();
     void memoryMapGesture_data();
@@ -315,9 +319,51 @@ void MainWindowTest::commandsCommitTheOpenEdit()
     QAction *action = item.startsWith(QLatin1String("tb:")) ? f.window().toolbarButton(item.mid(3))
                                                              : f.window().menuItem(item);
     QVERIFY(action);
+    // A command that opens a modal window: close it again at once.
+    QTimer::singleShot(0, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
     action->trigger();
     QVERIFY(!grid->isEditing());
     QCOMPARE(f.cell(5, 1), QStringLiteral("440.50000"));
+}
+
+void MainWindowTest::signallingWindows()
+{
+    WindowFixture f;
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
+    QAction *manual = f.window().menuItem(QStringLiteral("mnuSet_Manual"));
+    QVERIFY(manual->isChecked()); // bit 4 of 0x831 in a new document
+
+    // Optional Features: clear Manual on its page and Save; the Settings menu follows.
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        QWidget *window = QApplication::activeModalWidget();
+        opened = window ? window->objectName() : QString();
+        if (!window)
+            return;
+        window->findChild<QCheckBox *>(QStringLiteral("ChkManual"))->setChecked(false);
+        window->findChild<QPushButton *>(QStringLiteral("CmdOps0"))->click();
+        window->close();
+    });
+    f.window().optionalFeaturesItem()->trigger();
+    QCOMPARE(opened, QStringLiteral("FrmOpSign"));
+    QCOMPARE(f.window().image().byte(0x831) & 0x10, 0);
+    QVERIFY(!manual->isChecked());
+
+    // Embedded Message opens its own window; closing it writes nothing.
+    const auto before = f.window().image().bytes();
+    QTimer::singleShot(0, [&opened] {
+        QWidget *window = QApplication::activeModalWidget();
+        opened = window ? window->objectName() : QString();
+        if (window)
+            window->close();
+    });
+    f.window().embeddedMessageItem()->trigger();
+    QVERIFY(!opened.isEmpty());
+    QVERIFY(f.window().image().bytes() == before);
 }
 
 void MainWindowTest::advancedGesture_data()

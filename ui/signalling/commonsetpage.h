@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/signalling/signallingpage.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace quillon {
+
+class RuleEdit;
+class SpinButtons;
+
+/// Page "Common Set": digit delay (0xD24), auto reset timer (0xD20) and the DTMF side tone
+/// (0x832 bit 5, never shown, written back as read).
+class CommonSetPage : public SignallingPage {
+    Q_OBJECT
+
+public:
+    CommonSetPage(MemoryImage &image, QWidget *parent = nullptr);
+
+    void LoadFromImage() override;
+    void StoreToImage() override;
+
+    /// Digit delay in ms shown for the stored byte: 100 + 50 x (byte div 5), 400 past 1000.
+    static int DigitDelayOfByte(int byte);
+    /// A typed digit delay made valid: 100-1000 in steps of 50.
+    static int ValidDigitDelay(long long ms);
+    /// Text of the auto reset timer for a stored byte ("Off", 1-15, else 10).
+    static QString AutoResetTextOfByte(int byte);
+
+private:
+    void validateDelay();
+    void validateAutoReset();
+    int autoResetValue() const;
+    void stepDelay(int direction, bool wrap);
+    void stepAutoReset(int direction, bool wrap);
+
+    RuleEdit *m_delay;     // TxtOPSet(0)
+    RuleEdit *m_autoReset; // TxtOPSet(1)
+    SpinButtons *m_delaySpin;
+    SpinButtons *m_autoResetSpin;
+    QCheckBox *m_sideTone; // ChkOPSet
+};
+
+} // namespace quillon

@@ -1,0 +1,167 @@
+#include "ui/signalling/dtmfpage.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "ui/signalling/celleditor.h"
+#include "ui/signalling/dtmfdigit.h"
+#include "ui/signalling/entermove.h"
+#include "ui/signalling/ruleedit.h"
+#include "ui/signalling/signalformat.h"
+#include "ui/signalling/signalgrid.h"
+#include "ui/signalling/spinbuttons.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kTimesAddress = 0xD21; // digit, inter-digit, first digit time: (ms - 50) / 10
+constexpr int kCodesAddress = 0xDB0; // code n at 0xDB0 + 16 n
+constexpr int kFirstDigitTime = 2;
+
+} // namespace
+
+DtmfPage::DtmfPage(MemoryImage &image, QWidget *parent)
+    : SignallingPage(image, parent),
+      m_grid(new SignalGrid({UiText(1048), UiText(1050)}, this)),
+      m_editor(new CellEditor(m_grid))
+{
+    m_grid->setObjectName(QStringLiteral("GridDTMF"));
+    m_editor->setObjectName(QStringLiteral("TxtDTMF"));
+    m_editor->setRule({keys::DtmfSymbol, kCodeLength});
+
+    auto *times = new QVBoxLayout;
+    const int labels[3] = {1532, 1533, 1503};
+    for (int i = 0; i < 3; ++i) {
+        m_times[i] = new RuleEdit(this);
+        m_times[i]->setObjectName(QStringLiteral("TxtDT%1").arg(i));
+        m_times[i]->setRule({keys::Digit, 3});
+        m_times[i]->setArrowSteps(true);
+        m_times[i]->setFixedWidth(60);
+        m_spins[i] = new SpinButtons(this);
+        m_spins[i]->setObjectName(QStringLiteral("UDDtmf%1").arg(i));
+        m_labels[i] = new QLabel(UiText(labels[i]), this);
+        m_labels[i]->setObjectName(QStringLiteral("LblDTMF%1").arg(i));
+        auto *row = new QHBoxLayout;
+        row->addWidget(m_times[i]);
+        row->addWidget(m_spins[i]);
+        row->addStretch(1);
+        times->addWidget(m_labels[i]);
+        times->addLayout(row);
+        if (i != kFirstDigitTime) {
+            // Digit time and inter-digit time are kept but never shown.
+            m_times[i]->hide();
+            m_spins[i]->hide();
+            m_labels[i]->hide();
+        }
+
+        connect(m_times[i], &RuleEdit::left, this, [this, i] { validateTime(i); });
+        connect(m_times[i], &RuleEdit::stepped, this, [this, i](int d) { stepTime(i, d, true); });
+        connect(m_spins[i], &SpinButtons::stepped, this, [this, i](int d) { stepTime(i, d, false); });
+        OnEnter(m_times[i], [this, i] {
+            validateTime(i);
+            if (i == kFirstDigitTime)
+                focusSave();
+            else
+                PressTab(m_times[i]);
+        });
+    }
+    times->addStretch(1);
+    auto *list = new QVBoxLayout;
+    list->addWidget(m_grid);
+    list->addStretch(1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(list, 1);
+    layout->addSpacing(12);
+    layout->addLayout(times);
+    setTabOrder(m_grid, m_times[kFirstDigitTime]);
+
+    m_grid->keyHandler = [this](QKeyEvent *event) { return gridKey(event); };
+    connect(m_grid, &SignalGrid::leftButtonReleased, this, [this] { m_editor->open(); });
+    connect(m_editor, &CellEditor::committed, this, [this](int row, int column, const QString &text, bool byEnter) {
+        m_grid->setCellText(row, column, text);
+        if (byEnter)
+            moveOn();
+    });
+}
+
+int DtmfPage::ValidTime(long long ms)
+{
+    if (ms > 200)
+        return 200;
+    if (ms < 50)
+        return 50;
+    return static_cast<int>(ms - ms % 10);
+}
+
+void DtmfPage::LoadFromImage()
+{
+    m_editor->discard();
+    for (int i = 0; i < 3; ++i) {
+        int v = m_image.byte(kTimesAddress + i);
+        if (v > 15)
+            v = 0;
+        m_times[i]->setBoxText(QString::number(v * 10 + 50));
+    }
+    for (int n = 0; n < SignalGrid::kRows; ++n)
+        m_grid->setCellText(n + 1, 1, ReadDtmfCode(m_image, kCodesAddress + kCodeLength * n, kCodeLength).left(kCodeLength));
+}
+
+void DtmfPage::StoreToImage()
+{
+    for (int i = 0; i < 3; ++i) {
+        const int ms = ValidTime(LeadingInteger(m_times[i]->text()));
+        m_image.setByte(kTimesAddress + i, static_cast<std::uint8_t>((ms - 50) / 10));
+    }
+    for (int n = 0; n < SignalGrid::kRows; ++n)
+        WriteDtmfCode(m_image, kCodesAddress + kCodeLength * n, kCodeLength, m_grid->cellText(n + 1, 1));
+}
+
+void DtmfPage::CommitPendingEdit()
+{
+    m_editor->commitIfOpen();
+}
+
+bool DtmfPage::gridKey(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        moveOn();
+        return true;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1) {
+        const QChar symbol = keys::DtmfSymbol(typed.at(0));
+        if (!symbol.isNull()) {
+            m_editor->open(symbol);
+            return true;
+        }
+    }
+    return false;
+}
+
+void DtmfPage::moveOn()
+{
+    if (m_grid->gridRow() >= SignalGrid::kRows)
+        focusSave();
+    else
+        m_grid->setGridCell(m_grid->gridRow() + 1, 1);
+}
+
+void DtmfPage::validateTime(int box)
+{
+    m_times[box]->setBoxText(QString::number(ValidTime(LeadingInteger(m_times[box]->text()))));
+}
+
+void DtmfPage::stepTime(int box, int direction, bool byArrow)
+{
+    // Arrow keys step what the box holds, the spin control the valid value; both wrap.
+    long long value = (byArrow ? LeadingInteger(m_times[box]->text()) : ValidTime(LeadingInteger(m_times[box]->text())))
+        + 10 * direction;
+    if (value > 200)
+        value = 50;
+    else if (value < 50)
+        value = 200;
+    m_times[box]->setBoxText(QString::number(ValidTime(value)));
+}
+
+} // namespace quillon

@@ -1,0 +1,157 @@
+#include "ui/signalling/fivetonepage.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/signalling/entermove.h"
+#include "ui/signalling/fivetonestandard.h"
+#include "ui/signalling/ruleedit.h"
+#include "ui/signalling/signalformat.h"
+#include "ui/signalling/spinbuttons.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kStandardAddress = 0xD25;
+constexpr int kIidAddress = 0xD26;         // five digit bytes 0x00-0x0D
+constexpr int kRespondWaitAddress = 0xD2B;
+constexpr int kFixDigitAddress = 0xD2C;
+constexpr std::uint8_t kIidFiller = 0x0B;  // stored past the end of a short ID
+constexpr int kHighestIidByte = 0x0D;
+
+constexpr int kStandard = 0;
+constexpr int kRespondWait = 1;
+constexpr int kFixDigit = 2;
+
+} // namespace
+
+FiveTonePage::FiveTonePage(MemoryImage &image, QWidget *parent)
+    : SignallingPage(image, parent), m_iid(new RuleEdit(this))
+{
+    m_iid->setObjectName(QStringLiteral("Txt5Tone"));
+    m_iid->setRule({keys::FiveToneDigit, kIidLength});
+
+    QStringList waits;
+    for (int n = 1; n <= 4; ++n)
+        waits << QString::number(5 * n) + UiText(1451);
+    const QStringList items[3] = {
+        FiveToneStandardNames(),
+        waits,
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+    };
+    for (int i = 0; i < 3; ++i) {
+        m_lists[i] = new QComboBox(this);
+        m_lists[i]->setObjectName(QStringLiteral("Cbo5Tone%1").arg(i));
+        FillList(m_lists[i], items[i]);
+        QComboBox *list = m_lists[i];
+        OnEnter(list, [list] { PressTab(list); });
+    }
+
+    auto *layout = new QGridLayout(this);
+    const struct {
+        int caption; // string id, or 0 for the fixed "ID"
+        QWidget *control;
+    } rows[] = {{1464, m_lists[kStandard]}, {0, m_iid}, {1677, m_lists[kRespondWait]}, {1700, m_lists[kFixDigit]}};
+    int r = 0;
+    for (const auto &row : rows) {
+        layout->addWidget(new QLabel(row.caption ? UiText(row.caption) : QStringLiteral("ID"), this), r, 0);
+        layout->addWidget(row.control, r, 1);
+        ++r;
+    }
+    setTabOrder(m_lists[kStandard], m_iid);
+    setTabOrder(m_iid, m_lists[kRespondWait]);
+    setTabOrder(m_lists[kRespondWait], m_lists[kFixDigit]);
+
+    auto *frame = new QGroupBox(QStringLiteral("5-Tone Standard"), this);
+    frame->setObjectName(QStringLiteral("fraTone"));
+    auto *grid = new QGridLayout(frame);
+    QPalette readOnly = palette();
+    readOnly.setColor(QPalette::Disabled, QPalette::Base, palette().color(QPalette::Window));
+    for (int d = 0; d < 16; ++d) {
+        auto *label = new QLabel(QString::number(d, 16).toUpper(), frame);
+        label->setObjectName(QStringLiteral("lblTone%1").arg(d));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_tones[d] = new QLineEdit(frame);
+        m_tones[d]->setObjectName(QStringLiteral("txtTone%1").arg(d));
+        m_tones[d]->setEnabled(false);
+        m_tones[d]->setPalette(readOnly);
+        m_tones[d]->setFixedWidth(64);
+        m_tones[d]->setAlignment(Qt::AlignRight);
+        auto *spin = new SpinButtons(frame);
+        spin->setObjectName(QStringLiteral("updTone%1").arg(d));
+        spin->setEnabled(false);
+        auto *cell = new QHBoxLayout;
+        cell->setSpacing(2);
+        cell->addWidget(label);
+        cell->addWidget(m_tones[d]);
+        cell->addWidget(spin);
+        grid->addLayout(cell, d % 4, d / 4);
+    }
+    layout->addWidget(frame, r, 0, 1, 3);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(r + 1, 1);
+
+    connect(m_lists[kStandard], &QComboBox::currentIndexChanged, this, &FiveTonePage::showStandard);
+    connect(m_iid, &RuleEdit::left, this, &FiveTonePage::validateIid);
+    OnEnter(m_iid, [this] {
+        validateIid();
+        focusSave();
+    });
+    showStandard(0);
+}
+
+void FiveTonePage::LoadFromImage()
+{
+    m_lists[kStandard]->setCurrentIndex(ListIndex(m_image.byte(kStandardAddress), 8, 0));
+    showStandard(m_lists[kStandard]->currentIndex());
+    m_lists[kRespondWait]->setCurrentIndex(ListIndex(m_image.byte(kRespondWaitAddress), 4, 1));
+    m_lists[kFixDigit]->setCurrentIndex(ListIndex(m_image.byte(kFixDigitAddress), 5, 0));
+
+    QString iid;
+    for (int i = 0; i < kIidLength; ++i) {
+        const int byte = m_image.byte(kIidAddress + i);
+        if (byte <= kHighestIidByte)
+            iid += QString::number(byte, 16).toUpper();
+    }
+    m_iid->setBoxText(iid);
+}
+
+void FiveTonePage::StoreToImage()
+{
+    m_image.setByte(kStandardAddress, static_cast<std::uint8_t>(std::max(0, m_lists[kStandard]->currentIndex())));
+    m_image.setByte(kRespondWaitAddress, static_cast<std::uint8_t>(std::max(0, m_lists[kRespondWait]->currentIndex())));
+    m_image.setByte(kFixDigitAddress, static_cast<std::uint8_t>(std::max(0, m_lists[kFixDigit]->currentIndex())));
+
+    m_image.fill(kIidAddress, kIidLength, kIidFiller);
+    int position = 0;
+    for (QChar c : m_iid->text()) {
+        bool ok = false;
+        const uint digit = QString(c).toUInt(&ok, 16);
+        if (!ok || digit > kHighestIidByte)
+            continue; // no stored form
+        if (position == kIidLength)
+            break;
+        m_image.setByte(kIidAddress + position++, static_cast<std::uint8_t>(digit));
+    }
+}
+
+void FiveTonePage::showStandard(int standard)
+{
+    for (int d = 0; d < 16; ++d)
+        m_tones[d]->setText(TenthsText(FiveToneFrequency(standard, d)));
+}
+
+void FiveTonePage::validateIid()
+{
+    QString text = m_iid->text();
+    if (text.isEmpty())
+        text = QStringLiteral("12345");
+    while (text.size() < kIidLength)
+        text += QLatin1Char('A');
+    m_iid->setBoxText(text);
+}
+
+} // namespace quillon

@@ -1,0 +1,242 @@
+#include "ui/signalling/functionsettingpage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/signalling/entermove.h"
+#include "ui/signalling/pttidpage.h"
+#include "ui/signalling/ruleedit.h"
+#include "ui/signalling/signalformat.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kScanAddress = 0x830;     // bits 7-6 scan mode, bit 2 relay transfer
+constexpr int kSwitchesAddress = 0x831; // whole byte: see StoreToImage
+constexpr int kReceiveAddress = 0x832;  // bit 0 inhibit receiver, bit 1 roger, bit 3 cancel code squelch
+constexpr int kMessageModeAddress = 0x833; // bits 7-6
+constexpr int kSquelchAddress = 0x834;
+constexpr int kTimeOutAddress = 0x835;
+constexpr int kVoxAddress = 0x836;      // bits 3-0 gain index, bits 7-4 delay index
+constexpr int kMessageAddress = 0x840;  // 7 single-byte characters, 0xFF after the text
+
+constexpr int kMessageModeMsg = 2;
+
+constexpr int kOff = 1101;
+constexpr int kOn = 1100;
+
+} // namespace
+
+FunctionSettingPage::FunctionSettingPage(MemoryImage &image, PttIdPage *pttId, QWidget *parent)
+    : SignallingPage(image, parent), m_pttId(pttId)
+{
+    const QString off = UiText(kOff);
+    const QString on = UiText(kOn);
+    QStringList squelch, timeOut, voxLevel, voxDelay;
+    for (int n = 0; n <= 9; ++n)
+        squelch << QString::number(n);
+    timeOut << off;
+    for (int n = 1; n <= 9; ++n)
+        timeOut << QString::number(n * 30) + UiText(1699);
+    for (int n = 1; n <= 8; ++n)
+        voxLevel << QString::number(n);
+    for (int n = 1; n <= 4; ++n)
+        voxDelay << QString::number(n) + UiText(1451);
+
+    m_squelch = addList("cboSqLevel", squelch);
+    m_timeOut = addList("cboTot", timeOut);
+    m_scanMode = addList("cboScanModes", {UiText(1447), UiText(1226), UiText(1456)});
+    m_chord = addList("CboChord", {off, on});
+    m_batterySave = addList("cboBattSave", {off, on});
+    m_beep = addList("cboBeepTone", {off, on});
+    m_roger = addList("cboRogerTone", {off, on});
+    m_lamp = addList("cboLamp", {off, on, UiText(1105)});
+    m_channelDisplay = addList("cboChDis", {UiText(1206), UiText(1247)});
+    m_voxLevel = addList("cboVoxLevel", voxLevel);
+    m_voxDelay = addList("cboVoxDelay", voxDelay);
+    m_messageMode = addList("cboMsgMode", {off, UiText(1454), UiText(1455)});
+    m_message = new RuleEdit(this);
+    m_message->setObjectName(QStringLiteral("txtPoweronmsg"));
+    m_message->setRule({keys::PowerOnChar, kMessageLength});
+    QPalette messagePalette = m_message->palette();
+    messagePalette.setColor(QPalette::Disabled, QPalette::Base, messagePalette.color(QPalette::Button));
+    m_message->setPalette(messagePalette);
+    m_cancelCodeSquelch = addCheck("chkOp", 1472);
+    m_inhibitReceiver = addCheck("chkRecStop", 1437);
+    m_relay = addCheck("ChkRelay", 1701);
+    m_totPenalty = addCheck("ChkTOTPenalty", 1726);
+    m_manual = addCheck("ChkManual", 1647);
+    m_voxInhibit = addCheck("chkVoxInt", 1433);
+    m_voxInhibit->hide(); // not connected to the image
+
+    // Left: the lists of the radio's behaviour.
+    auto *lists = new QFormLayout;
+    const struct {
+        int caption;
+        QComboBox *list;
+    } rows[] = {{1408, m_squelch}, {1404, m_timeOut},    {1430, m_scanMode}, {1473, m_chord},
+                {1415, m_batterySave}, {1414, m_beep},   {1434, m_roger},    {1435, m_lamp},
+                {1440, m_channelDisplay}};
+    for (const auto &row : rows)
+        lists->addRow(UiText(row.caption), row.list);
+
+    // Right: the VOX and power-on frames, then the check boxes.
+    auto *vox = new QGroupBox(UiText(1253), this);
+    auto *voxLayout = new QFormLayout(vox);
+    voxLayout->addRow(UiText(1431), m_voxLevel);
+    voxLayout->addRow(UiText(1432), m_voxDelay);
+    voxLayout->addRow(m_voxInhibit);
+    auto *powerOn = new QGroupBox(UiText(1443), this);
+    auto *powerOnLayout = new QFormLayout(powerOn);
+    powerOnLayout->addRow(UiText(1436), m_messageMode);
+    powerOnLayout->addRow(UiText(1439), m_message);
+    auto *right = new QVBoxLayout;
+    right->addWidget(vox);
+    right->addWidget(powerOn);
+    for (QCheckBox *check : {m_cancelCodeSquelch, m_inhibitReceiver, m_relay, m_totPenalty, m_manual})
+        right->addWidget(check);
+    right->addStretch(1);
+
+    auto *layout = new QGridLayout(this);
+    layout->addLayout(lists, 0, 0);
+    layout->addLayout(right, 0, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+
+    // Tab order and Enter follow the radio's menu order.
+    const QList<QWidget *> chain = {m_squelch, m_timeOut, m_scanMode, m_chord, m_batterySave, m_beep,
+                                    m_roger, m_lamp, m_channelDisplay, m_voxLevel, m_voxDelay, m_messageMode};
+    for (int i = 0; i + 1 < chain.size(); ++i) {
+        QWidget *next = chain[i + 1];
+        OnEnter(chain[i], [next] { FocusControl(next); });
+    }
+    const QList<QWidget *> order = chain + QList<QWidget *>{m_message, m_cancelCodeSquelch, m_inhibitReceiver,
+                                                             m_relay, m_totPenalty, m_manual};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    for (QWidget *tabLike : QList<QWidget *>{m_messageMode, m_relay, m_totPenalty})
+        OnEnter(tabLike, [tabLike] { PressTab(tabLike); });
+    OnEnter(m_message, [this] { FocusControl(m_cancelCodeSquelch); });
+    OnEnter(m_cancelCodeSquelch, [this] { FocusControl(m_inhibitReceiver); });
+    OnEnter(m_inhibitReceiver, [this] { FocusControl(m_relay); });
+    OnEnter(m_manual, [this] { focusSave(); });
+
+    connect(m_messageMode, &QComboBox::activated, this, &FunctionSettingPage::showMessageMode);
+}
+
+QComboBox *FunctionSettingPage::addList(const char *name, const QStringList &items)
+{
+    auto *list = new QComboBox(this);
+    list->setObjectName(QLatin1String(name));
+    FillList(list, items);
+    return list;
+}
+
+QCheckBox *FunctionSettingPage::addCheck(const char *name, int text)
+{
+    auto *check = new QCheckBox(UiText(text), this);
+    check->setObjectName(QLatin1String(name));
+    return check;
+}
+
+void FunctionSettingPage::LoadFromImage()
+{
+    const MemoryImage &image = m_image;
+    m_squelch->setCurrentIndex(ListIndex(image.byte(kSquelchAddress), 10, 5));
+    m_timeOut->setCurrentIndex(ListIndex(image.byte(kTimeOutAddress), 10, 0));
+    m_scanMode->setCurrentIndex(ListIndex(image.bits(kScanAddress, 6, 2), 3, 0));
+    m_relay->setChecked(image.bit(kScanAddress, 2));
+
+    m_batterySave->setCurrentIndex(image.bit(kSwitchesAddress, 0));
+    m_beep->setCurrentIndex(image.bit(kSwitchesAddress, 1));
+    m_chord->setCurrentIndex(image.bit(kSwitchesAddress, 2));
+    m_channelDisplay->setCurrentIndex(image.bit(kSwitchesAddress, 3));
+    m_manual->setChecked(image.bit(kSwitchesAddress, 4));
+    m_totPenalty->setChecked(image.bit(kSwitchesAddress, 5));
+    m_lamp->setCurrentIndex(ListIndex(image.bits(kSwitchesAddress, 6, 2), 3, 0));
+
+    m_inhibitReceiver->setChecked(image.bit(kReceiveAddress, 0));
+    m_roger->setCurrentIndex(image.bit(kReceiveAddress, 1));
+    m_cancelCodeSquelch->setChecked(image.bit(kReceiveAddress, 3));
+    m_messageMode->setCurrentIndex(ListIndex(image.bits(kMessageModeAddress, 6, 2), 3, 0));
+
+    m_voxLevel->setCurrentIndex(ListIndex(image.bits(kVoxAddress, 0, 4), 8, 5));
+    // A delay of 0 shows 2 s, like any value past the list, and is written back as 2 s.
+    const unsigned delay = image.bits(kVoxAddress, 4, 4);
+    m_voxDelay->setCurrentIndex(delay >= 1 && delay <= 3 ? static_cast<int>(delay) : 1);
+
+    m_pttId->Load(image);
+    loadMessage();
+    m_message->setEnabled(m_messageMode->currentIndex() == kMessageModeMsg);
+}
+
+void FunctionSettingPage::StoreToImage()
+{
+    MemoryImage &image = m_image;
+    image.setBits(kScanAddress, 6, 2, static_cast<unsigned>(m_scanMode->currentIndex()));
+    image.setBit(kScanAddress, 2, m_relay->isChecked());
+
+    const unsigned switches = static_cast<unsigned>(m_batterySave->currentIndex())
+        | static_cast<unsigned>(m_beep->currentIndex()) << 1 | static_cast<unsigned>(m_chord->currentIndex()) << 2
+        | static_cast<unsigned>(m_channelDisplay->currentIndex()) << 3 | (m_manual->isChecked() ? 1u : 0u) << 4
+        | (m_totPenalty->isChecked() ? 1u : 0u) << 5 | static_cast<unsigned>(m_lamp->currentIndex()) << 6;
+    image.setByte(kSwitchesAddress, static_cast<std::uint8_t>(switches));
+
+    image.setBit(kReceiveAddress, 0, m_inhibitReceiver->isChecked());
+    image.setBit(kReceiveAddress, 1, m_roger->currentIndex() == 1);
+    image.setBit(kReceiveAddress, 3, m_cancelCodeSquelch->isChecked());
+    image.setBits(kMessageModeAddress, 6, 2, static_cast<unsigned>(m_messageMode->currentIndex()));
+
+    image.setByte(kSquelchAddress, static_cast<std::uint8_t>(m_squelch->currentIndex()));
+    image.setByte(kTimeOutAddress, static_cast<std::uint8_t>(m_timeOut->currentIndex()));
+    image.setByte(kVoxAddress, static_cast<std::uint8_t>(m_voxLevel->currentIndex() + 16 * m_voxDelay->currentIndex()));
+
+    m_pttId->Store(image);
+
+    // The message is stored whatever the mode; letters in upper case, 0xFF after the text.
+    int position = 0;
+    for (QChar c : m_message->text()) {
+        if (position == kMessageLength)
+            break;
+        if (c.unicode() > 0xFF)
+            continue; // no single-byte code
+        const ushort code = c.unicode() >= 'a' && c.unicode() <= 'z' ? c.unicode() - 'a' + 'A' : c.unicode();
+        image.setByte(kMessageAddress + position++, static_cast<std::uint8_t>(code));
+    }
+    for (; position < kMessageLength; ++position)
+        image.setByte(kMessageAddress + position, 0xFF);
+}
+
+bool FunctionSettingPage::manualChecked() const
+{
+    return m_manual->isChecked();
+}
+
+void FunctionSettingPage::loadMessage()
+{
+    QString text;
+    for (int i = 0; i < kMessageLength; ++i) {
+        const std::uint8_t byte = m_image.byte(kMessageAddress + i);
+        if (byte == 0xFF)
+            break;
+        text += QChar(byte);
+    }
+    m_message->setBoxText(text);
+}
+
+void FunctionSettingPage::showMessageMode(int mode)
+{
+    if (mode == kMessageModeMsg) {
+        m_message->setEnabled(true);
+        loadMessage(); // an unsaved edit of the text is dropped
+    } else {
+        m_message->setEnabled(false);
+    }
+}
+
+} // namespace quillon

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QChar>
+
+namespace quillon {
+
+/// The characters a text box takes, typed or pasted: `map` returns the character to put in the box
+/// (a lower-case letter may come back in upper case) or a null QChar when the box refuses it;
+/// `maxLength` is the most characters the box holds.
+struct KeyRule {
+    using Map = QChar (*)(QChar);
+    Map map = nullptr;
+    int maxLength = 32767;
+};
+
+namespace keys {
+
+/// "0"-"9".
+QChar Digit(QChar c);
+/// "0"-"9" and ".".
+QChar DigitOrPoint(QChar c);
+/// DTMF symbols "0"-"9", "A"-"D", "*", "#"; "a"-"d" become "A"-"D".
+QChar DtmfSymbol(QChar c);
+/// 5-tone digits "0"-"9", "A"-"D"; "a"-"d" become "A"-"D".
+QChar FiveToneDigit(QChar c);
+/// MSK code characters "0"-"9" and "E"; "e" becomes "E".
+QChar MskDigit(QChar c);
+/// Keys that open the MSK call-list editor: "0"-"9", "A"-"F"; "a"-"f" become "A"-"F".
+QChar MskFirstKey(QChar c);
+/// Power-on message: space, "*", "+", "-", "0"-"9", "A"-"Z"; "a"-"z" become "A"-"Z".
+QChar PowerOnChar(QChar c);
+/// Any printable character with a single-byte code (U+0020-U+00FF), as typed.
+QChar SingleByte(QChar c);
+/// Like SingleByte, with "a"-"z" turned into "A"-"Z".
+QChar SingleByteUpper(QChar c);
+
+} // namespace keys
+} // namespace quillon

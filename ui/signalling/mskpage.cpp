@@ -1,0 +1,134 @@
+#include "ui/signalling/mskpage.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/signalling/celleditor.h"
+#include "ui/signalling/entermove.h"
+#include "ui/signalling/ruleedit.h"
+#include "ui/signalling/signalformat.h"
+#include "ui/signalling/signalgrid.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kIdAddress = 0xD30;       // 0xD34-0xD37 follow, untouched by this page
+constexpr int kCallListAddress = 0xD38; // entry n at 0xD38 + 4 n
+
+} // namespace
+
+MskPage::MskPage(MemoryImage &image, QWidget *parent)
+    : SignallingPage(image, parent),
+      m_id(new RuleEdit(this)),
+      m_grid(nullptr),
+      m_editor(nullptr)
+{
+    m_id->setObjectName(QStringLiteral("TxtMSK0"));
+    m_id->setRule({keys::MskDigit, kCodeLength});
+    m_id->setFixedWidth(80);
+    auto *label = new QLabel(QStringLiteral("ID ") + UiText(1051), this);
+    label->setObjectName(QStringLiteral("LblMSK"));
+
+    auto *frame = new QGroupBox(UiText(1049), this);
+    frame->setObjectName(QStringLiteral("FraMSK"));
+    m_grid = new SignalGrid({UiText(1048), UiText(1049)}, frame);
+    m_grid->setObjectName(QStringLiteral("GridMSK"));
+    m_editor = new CellEditor(m_grid);
+    m_editor->setObjectName(QStringLiteral("TxtMSK1"));
+    m_editor->setRule({keys::MskDigit, kCodeLength});
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->addWidget(m_grid);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(m_id, 0, 1);
+    layout->addWidget(frame, 1, 0, 1, 3);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(2, 1);
+    setTabOrder(m_id, m_grid);
+
+    OnEnter(m_id, [this] { PressTab(m_id); });
+    m_grid->keyHandler = [this](QKeyEvent *event) { return gridKey(event); };
+    connect(m_grid, &SignalGrid::leftButtonReleased, this, [this] { m_editor->open(); });
+    connect(m_editor, &CellEditor::committed, this, [this](int row, int column, const QString &text, bool byEnter) {
+        m_grid->setCellText(row, column, text);
+        if (byEnter)
+            moveOn();
+    });
+}
+
+QString MskPage::ReadCode(const MemoryImage &image, int address)
+{
+    QString code;
+    for (int k = 0; k < kCodeLength; ++k) {
+        const std::uint8_t byte = image.byte(address + k);
+        if (byte != 0xFF)
+            code += QString::number(byte, 16).toUpper();
+    }
+    return code;
+}
+
+void MskPage::WriteCode(MemoryImage &image, int address, const QString &code)
+{
+    int position = 0;
+    for (QChar c : code) {
+        if (position == kCodeLength)
+            break;
+        bool ok = false;
+        const uint digit = QString(c).toUInt(&ok, 16);
+        if (ok)
+            image.setByte(address + position++, static_cast<std::uint8_t>(digit));
+    }
+    for (; position < kCodeLength; ++position)
+        image.setByte(address + position, 0xFF);
+}
+
+void MskPage::LoadFromImage()
+{
+    m_editor->discard();
+    m_id->setBoxText(ReadCode(m_image, kIdAddress).left(kCodeLength));
+    for (int n = 0; n < SignalGrid::kRows; ++n)
+        m_grid->setCellText(n + 1, 1, ReadCode(m_image, kCallListAddress + kCodeLength * n).left(kCodeLength));
+}
+
+void MskPage::StoreToImage()
+{
+    WriteCode(m_image, kIdAddress, m_id->text());
+    for (int n = 0; n < SignalGrid::kRows; ++n)
+        WriteCode(m_image, kCallListAddress + kCodeLength * n, m_grid->cellText(n + 1, 1));
+}
+
+void MskPage::CommitPendingEdit()
+{
+    m_editor->commitIfOpen();
+}
+
+bool MskPage::gridKey(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        moveOn();
+        return true;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1) {
+        const QChar first = keys::MskFirstKey(typed.at(0));
+        if (!first.isNull()) {
+            m_editor->open(first);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MskPage::moveOn()
+{
+    if (m_grid->gridRow() >= SignalGrid::kRows)
+        focusSave();
+    else
+        m_grid->setGridCell(m_grid->gridRow() + 1, 1);
+}
+
+} // namespace quillon

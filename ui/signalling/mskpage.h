@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/signalling/signallingpage.h"
+
+namespace quillon {
+
+class CellEditor;
+class RuleEdit;
+class SignalGrid;
+
+/// Page "MSK": the radio's own MSK ID code (0xD30-0xD33) and the call list of ten codes
+/// (0xD38-0xD5F, 4 bytes each). A code is up to 4 hexadecimal digits, one byte per digit, 0xFF
+/// for an empty position.
+class MskPage : public SignallingPage {
+    Q_OBJECT
+
+public:
+    static constexpr int kCodeLength = 4;
+
+    MskPage(MemoryImage &image, QWidget *parent = nullptr);
+
+    void LoadFromImage() override;
+    void StoreToImage() override;
+    void CommitPendingEdit() override;
+
+    /// The code in the 4 bytes at `address`: each byte that is not 0xFF in hexadecimal.
+    static QString ReadCode(const MemoryImage &image, int address);
+    /// Stores `code` in the 4 bytes at `address`: a byte per hexadecimal digit, then 0xFF.
+    static void WriteCode(MemoryImage &image, int address, const QString &code);
+
+private:
+    bool gridKey(QKeyEvent *event);
+    void moveOn();
+
+    RuleEdit *m_id;       // TxtMSK(0)
+    SignalGrid *m_grid;   // GridMSK
+    CellEditor *m_editor; // TxtMSK(1)
+};
+
+} // namespace quillon

@@ -1,0 +1,140 @@
+#include "ui/signalling/pttidpage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "ui/signalling/dtmfdigit.h"
+#include "ui/signalling/entermove.h"
+#include "ui/signalling/ruleedit.h"
+#include "ui/signalling/signalformat.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kFlagsAddress = 0x832;
+constexpr int kAniBit = 2;
+constexpr int kTypeBit = 4;
+constexpr int kDtmfBotAddress = 0xD90; // 7 DtmfDigit bytes
+constexpr int kDtmfEotAddress = 0xD98; // 7 DtmfDigit bytes
+constexpr int kDtmfLength = 7;
+constexpr int kMskBotAddress = 0xDA0; // 4 digits 0-9, one byte each
+constexpr int kMskBotLength = 4;
+constexpr int kMskEotAddress = 0xDA8; // 6 single-byte characters
+constexpr int kMskEotLength = 6;
+
+} // namespace
+
+PttIdPage::PttIdPage(QWidget *parent)
+    : QWidget(parent),
+      m_type(new QComboBox(this)),
+      m_ani(new QCheckBox(UiText(1419), this)),
+      m_bot(new RuleEdit(this)),
+      m_eot(new RuleEdit(this))
+{
+    m_type->setObjectName(QStringLiteral("CboPttID"));
+    m_ani->setObjectName(QStringLiteral("ChkPTTID"));
+    m_bot->setObjectName(QStringLiteral("TxtPtt1"));
+    m_eot->setObjectName(QStringLiteral("TxtPtt2"));
+    FillList(m_type, {QStringLiteral("MSK"), QStringLiteral("DTMF")});
+    m_bot->setFixedWidth(120);
+    m_eot->setFixedWidth(120);
+
+    auto *typeLabel = new QLabel(QStringLiteral("PTT ID ") + UiText(1664), this);
+    typeLabel->setObjectName(QStringLiteral("LblPTTID1"));
+    auto *botLabel = new QLabel(UiText(1661), this);
+    botLabel->setObjectName(QStringLiteral("LblPTTID2"));
+    auto *eotLabel = new QLabel(UiText(1662), this);
+    eotLabel->setObjectName(QStringLiteral("LblPTTID3"));
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(typeLabel, 0, 0);
+    layout->addWidget(m_type, 0, 1);
+    layout->addWidget(m_ani, 1, 1);
+    layout->addWidget(botLabel, 2, 0);
+    layout->addWidget(m_bot, 2, 1);
+    layout->addWidget(eotLabel, 3, 0);
+    layout->addWidget(m_eot, 3, 1);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(4, 1);
+    setTabOrder(m_type, m_ani);
+    setTabOrder(m_ani, m_bot);
+    setTabOrder(m_bot, m_eot);
+
+    OnEnter(m_type, [this] { PressTab(m_type); });
+    OnEnter(m_ani, [this] { PressTab(m_ani); });
+    OnEnter(m_bot, [this] { PressTab(m_bot); });
+    OnEnter(m_eot, [this] { FocusControl(m_saveButton); });
+    connect(m_type, &QComboBox::activated, this, &PttIdPage::chooseType);
+    chooseType(Msk);
+}
+
+void PttIdPage::chooseType(int type)
+{
+    if (type == Dtmf) {
+        m_bot->setRule({keys::DtmfSymbol, kDtmfLength});
+        m_eot->setRule({keys::DtmfSymbol, kDtmfLength});
+    } else {
+        m_bot->setRule({keys::Digit, kMskBotLength});
+        m_eot->setRule({keys::SingleByteUpper, kMskEotLength});
+    }
+    m_bot->setBoxText(QString());
+    m_eot->setBoxText(QString());
+}
+
+void PttIdPage::Load(const MemoryImage &image)
+{
+    m_ani->setChecked(image.bit(kFlagsAddress, kAniBit));
+    const int type = image.bit(kFlagsAddress, kTypeBit) ? Dtmf : Msk;
+    m_type->setCurrentIndex(type);
+    chooseType(type);
+    if (type == Dtmf) {
+        m_bot->setBoxText(ReadDtmfCode(image, kDtmfBotAddress, kDtmfLength).left(kDtmfLength));
+        m_eot->setBoxText(ReadDtmfCode(image, kDtmfEotAddress, kDtmfLength).left(kDtmfLength));
+        return;
+    }
+    QString bot;
+    for (int i = 0; i < kMskBotLength; ++i) {
+        const std::uint8_t byte = image.byte(kMskBotAddress + i);
+        if (byte != 0xFF)
+            bot += QString::number(byte);
+    }
+    QString eot;
+    for (int i = 0; i < kMskEotLength; ++i) {
+        const std::uint8_t byte = image.byte(kMskEotAddress + i);
+        if (byte != 0xFF)
+            eot += QChar(byte);
+    }
+    m_bot->setBoxText(bot.left(kMskBotLength));
+    m_eot->setBoxText(eot.left(kMskEotLength));
+}
+
+void PttIdPage::Store(MemoryImage &image) const
+{
+    image.setBit(kFlagsAddress, kAniBit, m_ani->isChecked());
+    const bool dtmf = m_type->currentIndex() == Dtmf;
+    image.setBit(kFlagsAddress, kTypeBit, dtmf);
+    if (dtmf) {
+        WriteDtmfCode(image, kDtmfBotAddress, kDtmfLength, m_bot->text());
+        WriteDtmfCode(image, kDtmfEotAddress, kDtmfLength, m_eot->text());
+        return;
+    }
+    // Characters without a stored form (not a digit, or no single-byte code) are left out.
+    int position = 0;
+    for (QChar c : m_bot->text()) {
+        if (position < kMskBotLength && c.unicode() >= '0' && c.unicode() <= '9')
+            image.setByte(kMskBotAddress + position++, static_cast<std::uint8_t>(c.unicode() - '0'));
+    }
+    for (; position < kMskBotLength; ++position)
+        image.setByte(kMskBotAddress + position, 0xFF);
+    position = 0;
+    for (QChar c : m_eot->text()) {
+        if (position < kMskEotLength && c.unicode() <= 0xFF)
+            image.setByte(kMskEotAddress + position++, static_cast<std::uint8_t>(c.unicode()));
+    }
+    for (; position < kMskEotLength; ++position)
+        image.setByte(kMskEotAddress + position, 0xFF);
+}
+
+} // namespace quillon

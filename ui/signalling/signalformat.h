@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "ui/main/uitext.h"
+
+class QComboBox;
+
+namespace quillon {
+
+/// The number at the start of `text`: digits with at most one full stop ("12.5x" is 12.5);
+/// 0 when the text does not start with one.
+double LeadingNumber(const QString &text);
+/// The whole number at the start of `text` (digits only; 0 when there are none). Very long digit
+/// runs saturate instead of overflowing.
+long long LeadingInteger(const QString &text);
+/// `value` rounded to tenths, half away from zero, as a count of tenths.
+long long ToTenths(double value);
+/// A count of tenths written with exactly one decimal ("3217" gives "321.7").
+QString TenthsText(long long tenths);
+/// `value` with exactly one decimal ("0.0" format).
+QString OneDecimal(double value);
+
+/// Replaces the items of `list`.
+void FillList(QComboBox *list, const QStringList &items);
+/// `value` when it is an index of a list of `count` items, else `fallback`.
+int ListIndex(unsigned value, int count, int fallback);
+
+} // namespace quillon

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "model/memoryimage.h"
+
+namespace quillon {
+
+/// The pages of the optional-features window, numbered as the window's page array counts them.
+enum class Page { CommonSet = 0, Dtmf = 1, Msk = 2, TwoTone = 3, FiveTone = 4, FunctionSetting = 5, PttId = 6 };
+
+/// A page of the optional-features window: an edit copy of some settings of the memory image.
+/// LoadFromImage sets the controls from the image, StoreToImage writes them back; nothing else
+/// touches the image.
+class SignallingPage : public QWidget {
+    Q_OBJECT
+
+public:
+    SignallingPage(MemoryImage &image, QWidget *parent = nullptr);
+
+    virtual void LoadFromImage() = 0;
+    virtual void StoreToImage() = 0;
+    /// Puts the text of an open in-cell editor into its cell (before a store).
+    virtual void CommitPendingEdit() {}
+
+    /// The window's Save button, where several keys send the focus.
+    void setSaveButton(QWidget *button) { m_saveButton = button; }
+
+protected:
+    void focusSave();
+
+    MemoryImage &m_image;
+
+private:
+    QPointer<QWidget> m_saveButton;
+};
+
+} // namespace quillon

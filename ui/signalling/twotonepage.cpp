@@ -1,0 +1,280 @@
+#include "ui/signalling/twotonepage.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/signalling/celleditor.h"
+#include "ui/signalling/entermove.h"
+#include "ui/signalling/ruleedit.h"
+#include "ui/signalling/signalformat.h"
+#include "ui/signalling/signalgrid.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kTonesAddress = 0xC40;    // tones A, B, C, 2 bytes each
+constexpr int kListsAddress = 0xC46;    // call format, group call, alert / transpond
+constexpr int kCallListAddress = 0xC50; // entry n at 0xC50 + 5 n: tone, tone, gap
+constexpr int kEntrySize = 5;
+constexpr int kHighestSetHighByte = 125;
+
+constexpr double kLowestTone = 288.5;
+constexpr double kHighestTone = 3000;
+constexpr int kHighestGap = 255;
+const QString kDefaultTones[3] = {QStringLiteral("321.7"), QStringLiteral("928.1"), QStringLiteral("600.9")};
+const QString kLowestToneText = QStringLiteral("288.5");
+const QString kHighestToneText = QStringLiteral("3000");
+const QString kDefaultGap = QStringLiteral("100");
+
+// Grid columns.
+constexpr int kFirstTone = 1;
+constexpr int kSecondTone = 2;
+constexpr int kGap = 3;
+
+void writeTone(MemoryImage &image, int address, long long tenths)
+{
+    const auto value = static_cast<unsigned>(std::clamp(tenths, 0LL, 0xFFFFLL));
+    image.setByte(address, static_cast<std::uint8_t>(value / 256));
+    image.setByte(address + 1, static_cast<std::uint8_t>(value % 256));
+}
+
+QString toneLabel(const QString &letter)
+{
+    return letter + QLatin1Char(' ') + UiText(1695) + QStringLiteral("[Hz]");
+}
+
+} // namespace
+
+TwoTonePage::TwoTonePage(MemoryImage &image, QWidget *parent)
+    : SignallingPage(image, parent),
+      m_grid(new SignalGrid({UiText(1048), toneLabel(QStringLiteral("A")), toneLabel(QStringLiteral("B")),
+                             UiText(1696)},
+                            this)),
+      m_editor(new CellEditor(m_grid))
+{
+    m_grid->setObjectName(QStringLiteral("Grid2Tone"));
+    m_editor->setObjectName(QStringLiteral("Txt2T"));
+
+    auto *layout = new QGridLayout(this);
+    const QString letters[3] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new QLabel(toneLabel(letters[i]), this);
+        label->setObjectName(QStringLiteral("Lbl2T%1").arg(i));
+        m_tones[i] = new RuleEdit(this);
+        m_tones[i]->setObjectName(QStringLiteral("Txt2Tone%1").arg(i));
+        m_tones[i]->setRule({keys::DigitOrPoint, 6});
+        m_tones[i]->setFixedWidth(80);
+        layout->addWidget(label, i, 0);
+        layout->addWidget(m_tones[i], i, 1);
+
+        connect(m_tones[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
+            if (LeadingNumber(text) > kHighestTone)
+                m_tones[i]->setBoxText(kHighestToneText);
+        });
+        connect(m_tones[i], &RuleEdit::left, this, [this, i] { validateTone(i); });
+        OnEnter(m_tones[i], [this, i] {
+            validateTone(i);
+            PressTab(m_tones[i]);
+        });
+    }
+
+    const QString tone = UiText(1695);
+    const int captions[3] = {1697, 1698, 1460};
+    const QStringList items[3] = {
+        {QStringLiteral("A-B"), QStringLiteral("C-B"), QStringLiteral("C-A"), QStringLiteral("B-C"),
+         QStringLiteral("B-A"), QStringLiteral("A-C")},
+        {UiText(1104), QStringLiteral("A") + tone, QStringLiteral("B") + tone, QStringLiteral("C") + tone},
+        {UiText(1104), UiText(1461), UiText(1462)},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new QLabel(UiText(captions[i]), this);
+        label->setObjectName(QStringLiteral("Lbl2T%1").arg(i + 3));
+        m_lists[i] = new QComboBox(this);
+        m_lists[i]->setObjectName(QStringLiteral("Cbo2Tone%1").arg(i));
+        FillList(m_lists[i], items[i]);
+        layout->addWidget(label, i, 3);
+        layout->addWidget(m_lists[i], i, 4);
+        if (i == 2) {
+            // Alert tone / transpond is kept but never shown.
+            label->hide();
+            m_lists[i]->hide();
+        }
+    }
+    OnEnter(m_lists[0], [this] { PressTab(m_lists[0]); });
+    OnEnter(m_lists[1], [this] { focusSave(); });
+
+    layout->addWidget(m_grid, 3, 0, 1, 5);
+    layout->setColumnMinimumWidth(2, 24);
+    layout->setColumnStretch(5, 1);
+    layout->setRowStretch(4, 1);
+    setTabOrder(m_tones[0], m_tones[1]);
+    setTabOrder(m_tones[1], m_tones[2]);
+    setTabOrder(m_tones[2], m_lists[0]);
+    setTabOrder(m_lists[0], m_lists[1]);
+    setTabOrder(m_lists[1], m_grid);
+
+    m_grid->keyHandler = [this](QKeyEvent *event) { return gridKey(event); };
+    connect(m_grid, &SignalGrid::leftButtonReleased, this, [this] { openEditor(QChar()); });
+    connect(m_editor, &CellEditor::committed, this,
+            [this](int row, int column, const QString &text, bool byEnter) { commitCell(row, column, text, byEnter); });
+}
+
+QString TwoTonePage::ReadTone(const MemoryImage &image, int address)
+{
+    const int high = image.byte(address);
+    if (high > kHighestSetHighByte)
+        return {};
+    return TenthsText(high * 256 + image.byte(address + 1));
+}
+
+void TwoTonePage::LoadFromImage()
+{
+    m_editor->discard();
+    for (int i = 0; i < 3; ++i) {
+        const QString stored = ReadTone(m_image, kTonesAddress + 2 * i);
+        m_tones[i]->setBoxText(stored.isEmpty() ? kDefaultTones[i] : stored);
+        m_lists[i]->setCurrentIndex(ListIndex(m_image.byte(kListsAddress + i), m_lists[i]->count(), 0));
+    }
+    for (int n = 0; n < SignalGrid::kRows; ++n) {
+        const int base = kCallListAddress + kEntrySize * n;
+        const int row = n + 1;
+        QString tones[2] = {ReadTone(m_image, base), ReadTone(m_image, base + 2)};
+        QString gap = QString::number(std::min<int>(m_image.byte(base + 4), kHighestGap));
+        for (int t = 0; t < 2; ++t) {
+            if (row == 1) {
+                if (tones[t].isEmpty())
+                    tones[t] = kDefaultTones[t];
+            } else if (tones[t].isEmpty()) {
+                gap.clear();
+            } else if (LeadingNumber(tones[t]) < kLowestTone) {
+                tones[t] = kLowestToneText;
+            } else if (LeadingNumber(tones[t]) > kHighestTone) {
+                tones[t] = kHighestToneText;
+            }
+        }
+        m_grid->setCellText(row, kFirstTone, tones[0]);
+        m_grid->setCellText(row, kSecondTone, tones[1]);
+        m_grid->setCellText(row, kGap, gap);
+    }
+}
+
+void TwoTonePage::StoreToImage()
+{
+    for (int i = 0; i < 3; ++i) {
+        writeTone(m_image, kTonesAddress + 2 * i, ToTenths(LeadingNumber(m_tones[i]->text())));
+        m_image.setByte(kListsAddress + i, static_cast<std::uint8_t>(std::max(0, m_lists[i]->currentIndex())));
+    }
+    for (int n = 0; n < SignalGrid::kRows; ++n) {
+        const int base = kCallListAddress + kEntrySize * n;
+        for (int t = 0; t < 2; ++t) {
+            const QString text = m_grid->cellText(n + 1, kFirstTone + t);
+            if (text.isEmpty())
+                m_image.fill(base + 2 * t, 2, 0xFF);
+            else
+                writeTone(m_image, base + 2 * t, ToTenths(LeadingNumber(text)));
+        }
+        const QString gap = m_grid->cellText(n + 1, kGap);
+        const long long value = gap.isEmpty() ? kHighestGap : std::llround(LeadingNumber(gap));
+        m_image.setByte(base + 4, static_cast<std::uint8_t>(std::clamp<long long>(value, 0, kHighestGap)));
+    }
+}
+
+void TwoTonePage::CommitPendingEdit()
+{
+    m_editor->commitIfOpen();
+}
+
+void TwoTonePage::validateTone(int box)
+{
+    const QString text = m_tones[box]->text();
+    if (text.isEmpty())
+        return;
+    const double value = LeadingNumber(text);
+    m_tones[box]->setBoxText(value >= kLowestTone ? OneDecimal(value) : kLowestToneText);
+}
+
+bool TwoTonePage::gridKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const int row = m_grid->gridRow();
+        const int column = m_grid->gridColumn();
+        commitCell(row, column, m_grid->cellText(row, column), true);
+        return true;
+    }
+    case Qt::Key_Backspace:
+        // Empties the cell at once, without the checks of a commit.
+        m_grid->setCellText(m_grid->gridRow(), m_grid->gridColumn(), QString());
+        return true;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.at(0).isPrint()) {
+        if (!keys::Digit(typed.at(0)).isNull())
+            openEditor(typed.at(0));
+        return true; // other characters do nothing
+    }
+    return false;
+}
+
+void TwoTonePage::openEditor(QChar firstKey)
+{
+    // A gap or a second tone is never entered before the tones it follows.
+    const int row = m_grid->gridRow();
+    int column = m_grid->gridColumn();
+    if (row < 1 || column < 1)
+        return;
+    if (m_grid->cellText(row, kFirstTone).isEmpty())
+        column = kFirstTone;
+    else if (m_grid->cellText(row, kSecondTone).isEmpty() && column == kGap)
+        column = kSecondTone;
+    m_grid->setGridCell(row, column);
+    m_editor->setRule(column == kGap ? KeyRule{keys::Digit, 3} : KeyRule{keys::DigitOrPoint, 6});
+    m_editor->open(firstKey);
+}
+
+void TwoTonePage::commitCell(int row, int column, QString text, bool byEnter)
+{
+    auto filled = [this, row](int c) { return !m_grid->cellText(row, c).isEmpty(); };
+    if (column == kFirstTone || column == kSecondTone) {
+        if (!text.isEmpty()) {
+            const double value = std::clamp(LeadingNumber(text), kLowestTone, kHighestTone);
+            text = OneDecimal(value);
+        } else if (row == 1) {
+            text = kDefaultTones[column - 1];
+        } else {
+            if (column == kFirstTone)
+                m_grid->setCellText(row, kSecondTone, QString());
+            m_grid->setCellText(row, kGap, QString());
+        }
+        m_grid->setCellText(row, column, text);
+        if (!filled(kGap) && filled(kFirstTone) && filled(kSecondTone))
+            m_grid->setCellText(row, kGap, kDefaultGap);
+    } else if (column == kGap) {
+        if (!text.isEmpty()) {
+            const long long value = LeadingInteger(text);
+            text = value > kHighestGap ? QString::number(kHighestGap) : QString::number(value);
+        } else if (filled(kFirstTone) && filled(kSecondTone)) {
+            text = kDefaultGap;
+        }
+        m_grid->setCellText(row, kGap, text);
+    } else {
+        return;
+    }
+
+    if (column != kGap)
+        m_grid->setGridCell(row, column + 1);
+    else if (row < SignalGrid::kRows)
+        m_grid->setGridCell(row + 1, kFirstTone);
+    else if (byEnter)
+        FocusControl(m_tones[0]);
+}
+
+} // namespace quillon
