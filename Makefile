@@ -3,7 +3,7 @@
 
 BUILD ?= build
 GENERATOR ?= Ninja
-PACKAGES := cmake ninja-build g++ qt6-base-dev libqt6serialport6-dev libgtest-dev \
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev \
             fonts-wqy-microhei xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -38,3 +38,17 @@ run: build
 
 clean:
 	rm -rf $(BUILD)
+
+# `make demo`: the application with COM1 on a virtual radio (quillon-radio-sim on a
+# pseudo-terminal), so that Read from Radio and Write to Radio work without hardware. The virtual
+# radio stops when the application exits.
+DEMO_LINK ?= /tmp/quillon-radio
+.PHONY: demo
+demo: build
+	@[ ! -L $(DEMO_LINK) ] || rm -f $(DEMO_LINK); \
+	$(BUILD)/tools/quillon-radio-sim --link $(DEMO_LINK) & sim=$$!; \
+	trap 'kill $$sim 2>/dev/null' EXIT INT TERM; \
+	for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do \
+	  [ -L $(DEMO_LINK) ] && break; sleep 0.1; \
+	done; \
+	$(BUILD)/ui/main/quillon --port COM1=$(DEMO_LINK)

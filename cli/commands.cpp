@@ -8,6 +8,8 @@ const std::vector<Command> &Commands()
         std::vector<Command> list = FileCommands();
         for (auto &command : CsvCommands())
             list.push_back(std::move(command));
+        for (auto &command : TransferCommands())
+            list.push_back(std::move(command));
         return list;
     }();
     return all;

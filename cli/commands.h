@@ -8,5 +8,6 @@ namespace quillon::cli {
 
 std::vector<Command> FileCommands();
 std::vector<Command> CsvCommands();
+std::vector<Command> TransferCommands();
 
 } // namespace quillon::cli

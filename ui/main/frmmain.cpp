@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QUrl>
@@ -26,6 +28,7 @@
 #include "ui/main/mainmenus.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/maintoolbar.h"
+#include "ui/main/radiotransfer.h"
 #include "ui/main/prompter.h"
 #include "ui/main/serialports.h"
 #include "ui/main/settingsstore.h"
@@ -90,6 +93,7 @@ void frmMain::buildWindow()
     setCentralWidget(m_workArea);
 
     m_fileCommands = new FileCommands(this, m_document, *m_grid, this);
+    buildRadioTransfer();
 
     auto *help = new QAction(this);
     help->setObjectName(QStringLiteral("Help"));
@@ -97,6 +101,32 @@ void frmMain::buildWindow()
     help->setShortcutContext(Qt::WindowShortcut);
     addAction(help);
     connect(help, &QAction::triggered, this, &frmMain::showHelp);
+}
+
+void frmMain::buildRadioTransfer()
+{
+    RadioTransfer::Hooks hooks;
+    hooks.device = [this] { return portDevice(m_commPortNumber); };
+    hooks.appendLog = [this](const QString &text) { appendStatusLog(text); };
+    hooks.clearLog = [this] { clearStatusLog(); };
+    hooks.setComStatus = [this](const QString &text) { setComStatus(text); };
+    // While a transfer runs everything but the status bar (progress and Cancel) is disabled.
+    hooks.setEnabled = [this](bool enabled) {
+        menuBar()->setEnabled(enabled);
+        m_toolBar->setEnabled(enabled);
+        m_workArea->setEnabled(enabled);
+    };
+    hooks.refreshTable = [this] { m_grid->RefreshChannelTable(); };
+    hooks.updateTitle = [this] { refreshTitle(); };
+    m_transfer = new RadioTransfer(this, image(), bands(), std::move(hooks), this);
+    auto *progress = new QProgressBar(m_statusBar);
+    progress->setObjectName(QStringLiteral("TransferProgress"));
+    progress->setMaximumWidth(160);
+    auto *cancel = new QPushButton(m_statusBar);
+    cancel->setObjectName(QStringLiteral("TransferCancel"));
+    m_statusBar->addPermanentWidget(progress);
+    m_statusBar->addPermanentWidget(cancel);
+    m_transfer->setProgressWidgets(progress, cancel);
 }
 
 void frmMain::connectCommands()
@@ -139,6 +169,10 @@ void frmMain::connectCommands()
             &WorkArea::setButtonsShown);
     onItem("mnuHelp_About", [this] { showAbout(); });
     onItem("mnuProgram_Optional", [this] { showOptionalFeatures(); });
+    onItem("mnuTransfer_Read", [this] { m_transfer->ReadFromRadio(); });
+    onItem("mnuTransfer_Write", [this] { m_transfer->WriteToRadio(); });
+    onButton("Read", [this] { m_transfer->ReadFromRadio(); });
+    onButton("Write", [this] { m_transfer->WriteToRadio(); });
     onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
 
     onButton("New", [this] { m_fileCommands->newDocument(); });
@@ -371,6 +405,11 @@ void frmMain::showAbout()
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    // The title bar's close button stays live during a transfer: it waits for the transfer's end.
+    if (m_transfer && m_transfer->isBusy()) {
+        event->ignore();
+        return;
+    }
     if (!m_fileCommands->confirmClose()) {
         event->ignore();
         return;

@@ -20,6 +20,7 @@ class FileCommands;
 class MainMenus;
 class MainStatusBar;
 class MainToolBar;
+class RadioTransfer;
 class SerialPorts;
 class SettingsStore;
 class WorkArea;
@@ -121,6 +122,7 @@ private:
     void startUp();
     void placeOnScreen();
     void channelCommand(int command);
+    void buildRadioTransfer();
     void showOptionalFeatures();
     void showEmbeddedMessage();
 
@@ -129,6 +131,7 @@ private:
     SerialPorts *m_ports = nullptr;
     ChannelGrid *m_grid = nullptr;
     FileCommands *m_fileCommands = nullptr;
+    RadioTransfer *m_transfer = nullptr;
     MainMenus *m_menus = nullptr;
     MainToolBar *m_toolBar = nullptr;
     MainStatusBar *m_statusBar = nullptr;

@@ -1,0 +1,215 @@
+// Commands that talk to the radio: read and write, on the same engine and serial adapter as the
+// application. The status log and the progress go to stderr.
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+
+#include <cstdio>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include "cli/command.h"
+#include "cli/commands.h"
+#include "cli/fileio.h"
+#include "link/seriallink.h"
+#include "model/bandtable.h"
+#include "text/stringtable.h"
+
+namespace quillon::cli {
+namespace {
+
+constexpr int kCannotOpenPort = 1600;
+
+const QCommandLineOption &portOption()
+{
+    static const QCommandLineOption option(QStringLiteral("port"),
+                                           QStringLiteral("Serial device of the radio's cable, e.g. /dev/ttyUSB0."),
+                                           QStringLiteral("DEVICE"));
+    return option;
+}
+
+const QCommandLineOption &retriesOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("retries"), QStringLiteral("Answer the failure prompt with Retry N times (default 0)."),
+        QStringLiteral("N"), QStringLiteral("0"));
+    return option;
+}
+
+const QCommandLineOption &yesOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("yes"), QStringLiteral("Write even when the radio reports other band limits than the file."));
+    return option;
+}
+
+QString bandsText(const std::vector<std::uint8_t> &bytes)
+{
+    MemoryImage image;
+    image.write(BandTable::kAddress, bytes.data(), static_cast<int>(bytes.size()));
+    const BandTable table = DecodeBandBytes(image);
+    QStringList bands;
+    for (const auto &band : table.bands)
+        bands << QStringLiteral("%1-%2").arg(band.Low).arg(band.High);
+    return bands.join(QStringLiteral(", ")) + QStringLiteral(" MHz");
+}
+
+/// One transfer on the command line: questions are answered from the options, the log goes to
+/// stderr (with a live row count on a terminal).
+class Session {
+public:
+    Session(const MemoryImage &image, int retries, bool yes)
+        : m_image(image), m_link(image), m_retries(retries), m_yes(yes)
+    {
+#ifndef _WIN32
+        m_live = ::isatty(2) != 0;
+#endif
+    }
+
+    /// Runs the transfer to its end; false when it did not complete (the reason is printed).
+    bool run(const QString &device, LinkDirection direction)
+    {
+        QEventLoop loop;
+        QObject::connect(&m_link, &SerialLink::logAppended, &loop, [this](const QString &line) { print(line); });
+        QObject::connect(&m_link, &SerialLink::progressChanged, &loop, [this](int value, int maximum) {
+            if (m_live)
+                std::fprintf(stderr, "\r%d/%d", value, maximum);
+        });
+        QObject::connect(&m_link, &SerialLink::questionAsked, &loop,
+                         [this](LinkQuestion question, const QString &text, const QByteArray &bands) {
+                             answer(question, text, bands);
+                         });
+        QObject::connect(&m_link, &SerialLink::finished, &loop, [&loop] { loop.quit(); });
+        const bool started = m_link.start(device, direction);
+        if (started)
+            loop.exec();
+        if (started && m_link.transfer().outcome() == LinkOutcome::Completed)
+            return true;
+        // The port could not be opened, at the start or again for a retry.
+        if (!m_link.errorText().isEmpty())
+            PrintError(QString::fromStdString(Text(kCannotOpenPort)) + QLatin1Char('\n') + m_link.errorText());
+        return false;
+    }
+
+    const CloneTransfer &transfer() const { return m_link.transfer(); }
+
+private:
+    void print(const QString &line)
+    {
+        PrintError(m_live ? QStringLiteral("\r\x1b[K") + line : line);
+    }
+
+    void answer(LinkQuestion question, const QString &text, const QByteArray &radioBands)
+    {
+        if (question == LinkQuestion::BandsChanged) {
+            print(text);
+            const std::vector<std::uint8_t> radio(radioBands.begin(), radioBands.end());
+            const std::vector<std::uint8_t> file(m_image.bytes().begin() + BandTable::kAddress,
+                                                 m_image.bytes().begin() + BandTable::kAddress + 16);
+            print(QStringLiteral("quillon-cli: the radio reports the bands %1, the file holds %2")
+                      .arg(bandsText(radio), bandsText(file)));
+            if (m_yes) {
+                print(QStringLiteral("quillon-cli: writing anyway (--yes)"));
+                m_link.answer(LinkAnswer::Ok);
+            } else {
+                print(QStringLiteral("quillon-cli: nothing was written; --yes writes anyway"));
+                m_link.answer(LinkAnswer::Cancel);
+            }
+            return;
+        }
+        if (m_retries > 0) {
+            --m_retries;
+            print(text + QStringLiteral(" Retry"));
+            m_link.answer(LinkAnswer::Retry);
+        } else {
+            print(text + QStringLiteral(" Cancel"));
+            m_link.answer(LinkAnswer::Cancel);
+        }
+    }
+
+    const MemoryImage &m_image;
+    SerialLink m_link;
+    int m_retries;
+    bool m_yes;
+    bool m_live = false;
+};
+
+bool transferOptions(const QCommandLineParser &parser, QString *device, int *retries)
+{
+    *device = parser.value(portOption());
+    if (device->isEmpty()) {
+        PrintError(QStringLiteral("quillon-cli: --port DEVICE is required"));
+        return false;
+    }
+    bool ok = false;
+    *retries = parser.value(retriesOption()).toInt(&ok);
+    if (!ok || *retries < 0) {
+        PrintError(QStringLiteral("quillon-cli: --retries needs a whole number of at least 0"));
+        return false;
+    }
+    return true;
+}
+
+int runRead(const QCommandLineParser &parser)
+{
+    QString device;
+    int retries = 0;
+    if (!transferOptions(parser, &device, &retries))
+        return kUsage;
+    const QString path = parser.positionalArguments().at(0);
+    // Found out before the radio is read, not ten seconds later.
+    if (!QFileInfo(path).absoluteDir().exists()) {
+        PrintError(QStringLiteral("quillon-cli: cannot write %1: the folder does not exist").arg(path));
+        return kFailed;
+    }
+    const MemoryImage blank;
+    Session session(blank, retries, false);
+    if (!session.run(device, LinkDirection::Read))
+        return kFailed; // a failed or cancelled read writes no file
+    MemoryImage image;
+    session.transfer().applyReceived(image);
+    return StoreDataFile(path, image.bytes()) ? kOk : kFailed;
+}
+
+int runWrite(const QCommandLineParser &parser)
+{
+    QString device;
+    int retries = 0;
+    if (!transferOptions(parser, &device, &retries))
+        return kUsage;
+    MemoryImage::Bytes bytes;
+    if (!LoadDataFile(parser.positionalArguments().at(0), &bytes))
+        return kFailed;
+    MemoryImage image;
+    image.assign(bytes);
+    Session session(image, retries, parser.isSet(yesOption()));
+    return session.run(device, LinkDirection::Write) ? kOk : kFailed;
+}
+
+} // namespace
+
+std::vector<Command> TransferCommands()
+{
+    return {
+        {"read", "--port DEVICE FILE.dat", "Reads the whole image from the radio into a data file.",
+         [](QCommandLineParser &p) {
+             p.addOption(portOption());
+             p.addOption(retriesOption());
+             p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to write."));
+         },
+         runRead, 1, 1},
+        {"write", "--port DEVICE FILE.dat [--yes]", "Writes rows 0-239 of a data file's image to the radio.",
+         [](QCommandLineParser &p) {
+             p.addOption(portOption());
+             p.addOption(retriesOption());
+             p.addOption(yesOption());
+             p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
+         },
+         runWrite, 1, 1},
+    };
+}
+
+} // namespace quillon::cli

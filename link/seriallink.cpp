@@ -1,0 +1,189 @@
+#include "link/seriallink.h"
+
+#include <QMetaObject>
+
+#include "link/porterror.h"
+
+namespace quillon {
+
+SerialLink::SerialLink(const MemoryImage &image, LinkOptions options, QObject *parent)
+    : QObject(parent), m_transfer(image, options)
+{
+    m_sendTimer.setTimerType(Qt::PreciseTimer);
+    for (QTimer *single : {&m_replyTimer, &m_waitTimer, &m_patienceTimer}) {
+        single->setSingleShot(true);
+        single->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&m_sendTimer, &QTimer::timeout, this, [this] { run(m_transfer.sendTimerTick()); });
+    connect(&m_replyTimer, &QTimer::timeout, this, [this] { run(m_transfer.timerExpired(LinkTimer::Reply)); });
+    connect(&m_waitTimer, &QTimer::timeout, this, [this] { run(m_transfer.timerExpired(LinkTimer::Wait)); });
+    connect(&m_patienceTimer, &QTimer::timeout, this,
+            [this] { run(m_transfer.timerExpired(LinkTimer::Patience)); });
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialLink::deliverReply);
+    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        // The device went away: the reply timer runs out and the failure prompt follows.
+        if (error == QSerialPort::ResourceError && m_port.isOpen())
+            m_port.close();
+    });
+}
+
+SerialLink::~SerialLink()
+{
+    closePort();
+}
+
+bool SerialLink::start(const QString &device, LinkDirection direction)
+{
+    if (m_transfer.running())
+        return false;
+    m_device = device;
+    m_error.clear();
+    if (!openPort(false))
+        return false;
+    run(m_transfer.start(direction));
+    return true;
+}
+
+void SerialLink::answer(LinkAnswer answer)
+{
+    run(m_transfer.answer(answer));
+}
+
+void SerialLink::cancel()
+{
+    run(m_transfer.cancel());
+}
+
+QTimer &SerialLink::timer(LinkTimer which)
+{
+    switch (which) {
+    case LinkTimer::Send: return m_sendTimer;
+    case LinkTimer::Reply: return m_replyTimer;
+    case LinkTimer::Wait: return m_waitTimer;
+    case LinkTimer::Patience: return m_patienceTimer;
+    }
+    return m_replyTimer;
+}
+
+void SerialLink::run(LinkActions actions)
+{
+    // A question or the end is the last action of a batch; it is announced after the batch, so
+    // that a host may answer (or start again) from its slot. A host that calls in while the
+    // batch runs (Cancel from a progress slot) gets the engine's newer actions carried out; what
+    // is left of this batch is then out of date and dropped.
+    if (actions.empty())
+        return;
+    const quint64 batch = ++m_batch;
+    std::optional<LinkAction> announce;
+    while (!actions.empty()) {
+        LinkActions current = std::move(actions);
+        actions.clear();
+        for (const LinkAction &a : current) {
+            const bool done = perform(a, &announce);
+            if (m_batch != batch)
+                return;
+            if (!done) {
+                // The port could not be opened again: the transfer ends instead.
+                announce.reset();
+                actions = m_transfer.portFailed(m_error.toStdString());
+                break;
+            }
+        }
+    }
+    if (!announce)
+        return;
+    if (announce->kind == LinkAction::Kind::Finish) {
+        if (!announce->text.empty())
+            m_error = QString::fromStdString(announce->text);
+        emit finished(announce->outcome);
+    } else {
+        const QByteArray bands(reinterpret_cast<const char *>(announce->bytes.data()),
+                               static_cast<qsizetype>(announce->bytes.size()));
+        emit questionAsked(announce->question, QString::fromStdString(announce->text), bands);
+    }
+}
+
+bool SerialLink::perform(const LinkAction &a, std::optional<LinkAction> *announce)
+{
+    switch (a.kind) {
+    case LinkAction::Kind::OpenPort:
+    case LinkAction::Kind::ReopenPort:
+        return openPort(a.kind == LinkAction::Kind::ReopenPort);
+    case LinkAction::Kind::ClosePort:
+        closePort();
+        break;
+    case LinkAction::Kind::Send:
+        m_port.write(reinterpret_cast<const char *>(a.bytes.data()), static_cast<qint64>(a.bytes.size()));
+        m_port.flush();
+        break;
+    case LinkAction::Kind::ArmReceiver:
+        m_armed = a.count;
+        // Bytes may be waiting already; they are handed over from the event loop.
+        QMetaObject::invokeMethod(this, &SerialLink::deliverReply, Qt::QueuedConnection);
+        break;
+    case LinkAction::Kind::DisarmReceiver:
+        m_armed = 0;
+        break;
+    case LinkAction::Kind::StartTimer:
+        timer(a.timer).start(a.count);
+        break;
+    case LinkAction::Kind::StopTimer:
+        timer(a.timer).stop();
+        break;
+    case LinkAction::Kind::ClearLog:
+        emit logCleared();
+        break;
+    case LinkAction::Kind::AppendLog:
+        emit logAppended(QString::fromStdString(a.text));
+        break;
+    case LinkAction::Kind::SetComStatus:
+        emit comStatusChanged(QString::fromStdString(a.text));
+        break;
+    case LinkAction::Kind::Progress:
+        emit progressChanged(a.count, a.maximum);
+        break;
+    case LinkAction::Kind::Ask:
+    case LinkAction::Kind::Finish:
+        *announce = a;
+        break;
+    }
+    return true;
+}
+
+bool SerialLink::openPort(bool reopen)
+{
+    if (reopen)
+        closePort();
+    if (!m_port.isOpen()) {
+        m_port.setPortName(m_device);
+        ConfigureClonePort(m_port);
+        m_port.setReadBufferSize(kReceiveBufferSize);
+        if (!m_port.open(QIODevice::ReadWrite)) {
+            m_error = PortOpenErrorText(m_device, m_port.error(), m_port.errorString());
+            return false;
+        }
+    }
+    m_port.clear(QSerialPort::AllDirections);
+    m_armed = 0;
+    return true;
+}
+
+void SerialLink::closePort()
+{
+    m_armed = 0;
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+// "Notify when N bytes are waiting": once the armed number of bytes is there, exactly those are
+// taken; further bytes stay queued for the next reply.
+void SerialLink::deliverReply()
+{
+    if (m_armed <= 0 || !m_port.isOpen() || m_port.bytesAvailable() < m_armed)
+        return;
+    const QByteArray data = m_port.read(m_armed);
+    m_armed = 0;
+    run(m_transfer.replyArrived(std::vector<std::uint8_t>(data.begin(), data.end())));
+}
+
+} // namespace quillon

@@ -1,0 +1,331 @@
+// The real QSerialPort against the virtual radio on a pseudo-terminal. Full transfers take their
+// mandated time (a read about 10.3 s, a write about 4.9 s), so most faults sit early in the
+// dialogue.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSerialPort>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "link/porterror.h"
+#include "link/seriallink.h"
+#include "text/stringtable.h"
+#include "tools/ptyradio.h"
+
+namespace quillon {
+namespace {
+
+// Qt's warnings, e.g. a write on a closed port.
+QStringList g_warnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+MemoryImage::Bytes radioMemory()
+{
+    MemoryImage::Bytes memory{};
+    for (std::size_t i = 0; i < memory.size(); ++i)
+        memory[i] = static_cast<std::uint8_t>(i * 13 + (i >> 8));
+    return memory;
+}
+
+struct Recorded {
+    std::optional<LinkOutcome> outcome;
+    QStringList log;
+    QStringList comStatus;
+    std::vector<LinkQuestion> questions;
+    qint64 firstQuestionMs = -1;
+    int progress = -1;
+    int maximum = -1;
+    qint64 elapsedMs = 0;
+};
+
+class SerialLinkE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetLanguageIndex(kEnglish);
+        g_warnings.clear();
+    }
+    void startRadio(const MemoryImage::Bytes &memory, const RadioFaults &faults = {})
+    {
+        m_radio = std::make_unique<VirtualRadio>(memory, faults);
+        std::string error;
+        ASSERT_TRUE(m_radio->start(&error)) << error;
+    }
+
+    /// The radio after it has been stopped.
+    const RadioSimulator &radio() { return m_radio->stop(); }
+    QString device() const { return QString::fromStdString(m_radio->devicePath()); }
+
+    std::string frameKinds()
+    {
+        std::string kinds;
+        for (const auto &frame : radio().frames())
+            kinds += frame.kind;
+        return kinds;
+    }
+
+    /// Runs one transfer to its end. Questions are answered from `answers` (Cancel when none is
+    /// left); `onProgress` may act on the link while it runs.
+    Recorded transfer(SerialLink &link, LinkDirection direction, std::deque<LinkAnswer> answers = {},
+                      std::function<void(int)> onProgress = {})
+    {
+        Recorded r;
+        QEventLoop loop;
+        QElapsedTimer clock;
+        QObject::connect(&link, &SerialLink::logCleared, &loop, [&] { r.log.clear(); });
+        QObject::connect(&link, &SerialLink::logAppended, &loop, [&](const QString &line) { r.log << line; });
+        QObject::connect(&link, &SerialLink::comStatusChanged, &loop, [&](const QString &t) { r.comStatus << t; });
+        QObject::connect(&link, &SerialLink::progressChanged, &loop, [&](int value, int maximum) {
+            r.progress = value;
+            r.maximum = maximum;
+            if (onProgress)
+                onProgress(value);
+        });
+        QObject::connect(&link, &SerialLink::questionAsked, &loop, [&](LinkQuestion question) {
+            if (r.questions.empty())
+                r.firstQuestionMs = clock.elapsed();
+            r.questions.push_back(question);
+            LinkAnswer answer = LinkAnswer::Cancel;
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+            link.answer(answer);
+        });
+        QObject::connect(&link, &SerialLink::finished, &loop, [&](LinkOutcome outcome) {
+            r.outcome = outcome;
+            loop.quit();
+        });
+        QTimer::singleShot(40000, &loop, &QEventLoop::quit);
+        clock.start();
+        if (!link.start(device(), direction)) {
+            ADD_FAILURE() << link.errorText().toStdString();
+            return r;
+        }
+        loop.exec();
+        r.elapsedMs = clock.elapsed();
+        return r;
+    }
+
+    QStringList failureLines() const
+    {
+        return {QStringLiteral("ERROR:Timeout while waiting for data blocks."), QStringLiteral("Port Closed.")};
+    }
+
+    std::unique_ptr<VirtualRadio> m_radio;
+};
+
+TEST_F(SerialLinkE2E, FullReadEqualsTheRadioMemoryAndLogsLineByLine)
+{
+    startRadio(radioMemory());
+    MemoryImage image;
+    SerialLink link(image);
+    const Recorded r = transfer(link, LinkDirection::Read);
+
+    ASSERT_EQ(r.outcome, LinkOutcome::Completed);
+    EXPECT_EQ(link.transfer().received(), radioMemory());
+    QStringList expected = {QStringLiteral("Opening Port..."), QStringLiteral("Transfering data blocks...")};
+    for (int p = 10; p <= 100; p += 10)
+        expected << QStringLiteral("Completion percentage:  %1%").arg(p);
+    expected << QStringLiteral("Reading completed!") << QStringLiteral("Port Closed.");
+    EXPECT_EQ(r.log, expected);
+    EXPECT_EQ(r.comStatus, QStringList({QStringLiteral("Transfering..."), QStringLiteral("Complete.")}));
+    EXPECT_EQ(r.progress, 256);
+    EXPECT_EQ(r.maximum, 256);
+    std::string dialogue = "TQA";
+    for (int row = 0; row < 256; ++row)
+        dialogue += "RA";
+    EXPECT_EQ(frameKinds(), dialogue + "E");
+    std::printf("full read: %.3f s, %.3f of the 10.32 s floor\n", r.elapsedMs / 1000.0, r.elapsedMs / 10320.0);
+}
+
+// Silence early in a write: the failure prompt, Retry, and then the whole write from the
+// handshake; rows 0-239 reach the radio, rows 240-255 never leave the application.
+TEST_F(SerialLinkE2E, WriteAfterSilenceAndRetrySendsRows0To239Only)
+{
+    MemoryImage image;
+    for (int i = 0; i < MemoryImage::kSize; ++i)
+        image.setByte(i, static_cast<std::uint8_t>(0xFF - i));
+    MemoryImage::Bytes memory = radioMemory();
+    std::copy(image.bytes().begin() + 0xD00, image.bytes().begin() + 0xD10, memory.begin() + 0xD00);
+    RadioFaults faults;
+    faults.silenceFrom = 5; // the second block
+    faults.silenceCount = 1;
+    startRadio(memory, faults);
+    SerialLink link(image);
+    const Recorded r = transfer(link, LinkDirection::Write, {LinkAnswer::Retry});
+
+    ASSERT_EQ(r.questions, std::vector<LinkQuestion>{LinkQuestion::RetryOrCancel});
+    ASSERT_EQ(r.outcome, LinkOutcome::Completed);
+    EXPECT_EQ(r.log.first(), QStringLiteral("Opening Port..."));
+    EXPECT_EQ(r.log.last(), QStringLiteral("Port Closed."));
+    EXPECT_FALSE(r.log.contains(failureLines().first()));
+    EXPECT_EQ(r.progress, 240);
+
+    const RadioSimulator &radioAfter = radio();
+    int handshakes = 0;
+    for (const auto &frame : radioAfter.frames()) {
+        handshakes += frame.kind == 'T';
+        if (frame.kind == 'W') {
+            EXPECT_LT(frame.address, 0xF00);
+        }
+    }
+    EXPECT_EQ(handshakes, 2);
+    EXPECT_EQ(radioAfter.frames().back().kind, 'E');
+    EXPECT_TRUE(std::equal(image.bytes().begin(), image.bytes().begin() + 0xF00, radioAfter.memory().begin()));
+    EXPECT_TRUE(std::equal(memory.begin() + 0xF00, memory.end(), radioAfter.memory().begin() + 0xF00));
+}
+
+// Faults that end in the failure prompt; Cancel there closes the port.
+struct FaultCase {
+    const char *name;
+    RadioFaults faults;
+    qint64 earliestMs; ///< the prompt does not come before
+};
+
+void PrintTo(const FaultCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SerialLinkFault : public SerialLinkE2E, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SerialLinkFault, EndsInTheFailurePrompt)
+{
+    startRadio(radioMemory(), GetParam().faults);
+    MemoryImage image;
+    SerialLink link(image);
+    const Recorded r = transfer(link, LinkDirection::Read);
+    ASSERT_EQ(r.questions, std::vector<LinkQuestion>{LinkQuestion::RetryOrCancel});
+    EXPECT_GE(r.firstQuestionMs, GetParam().earliestMs);
+    EXPECT_LT(r.firstQuestionMs, GetParam().earliestMs + 1000);
+    EXPECT_EQ(r.outcome, LinkOutcome::Failed);
+    EXPECT_EQ(r.log.mid(r.log.size() - 2), failureLines());
+    EXPECT_EQ(r.comStatus.last(), QStringLiteral("Error!"));
+    // Cancel closed the port: it opens again.
+    QSerialPort port(device());
+    EXPECT_TRUE(port.open(QIODevice::ReadWrite)) << port.errorString().toStdString();
+}
+
+RadioFaults wrongAck()
+{
+    RadioFaults f;
+    f.wrongAckFrame = 3; // the acknowledgement after the query
+    return f;
+}
+
+RadioFaults shortReply()
+{
+    RadioFaults f;
+    f.shortReplyFrame = 4; // 19 bytes for row 0: the reply never completes
+    return f;
+}
+
+RadioFaults chatter()
+{
+    RadioFaults f;
+    f.chatter = true;
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(Radio, SerialLinkFault,
+                         ::testing::Values(FaultCase{"WrongAcknowledge", wrongAck(), 60},
+                                           FaultCase{"ShortReply", shortReply(), 860},
+                                           FaultCase{"ChatterIsBounded", chatter(), 10000}),
+                         [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
+
+// Bytes other than 0x06 before the handshake's acknowledgement are waited through; then the
+// user stops the read: nothing reaches the image and the radio hears no end frame.
+TEST_F(SerialLinkE2E, HandshakeNoiseIsWaitedThroughAndCancelStopsTheRead)
+{
+    RadioFaults faults;
+    faults.handshakeNoise = 4;
+    startRadio(radioMemory(), faults);
+    MemoryImage image;
+    const MemoryImage::Bytes before = image.bytes();
+    SerialLink link(image);
+    const Recorded r = transfer(link, LinkDirection::Read, {}, [&](int progress) {
+        if (progress == 3)
+            link.cancel();
+    });
+    EXPECT_TRUE(r.questions.empty());
+    ASSERT_EQ(r.outcome, LinkOutcome::Cancelled);
+    // Cancel came from a progress slot: nothing of the batch it cut short went on afterwards.
+    QEventLoop pause;
+    QTimer::singleShot(30, &pause, &QEventLoop::quit);
+    pause.exec();
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(link.isRunning());
+    EXPECT_EQ(r.log.last(), QStringLiteral("Port Closed."));
+    link.transfer().applyReceived(image);
+    EXPECT_EQ(image.bytes(), before);
+    EXPECT_EQ(frameKinds(), "TQARARAR");
+}
+
+// Block replies whose first four bytes are not an echo of the request, with the service link's
+// settings: rows 240-255 and the query byte arrive.
+TEST_F(SerialLinkE2E, BlockRepliesWithOtherHeadersAreAccepted)
+{
+    RadioFaults faults;
+    faults.nonEchoHeaders = true;
+    startRadio(radioMemory(), faults);
+    MemoryImage image;
+    SerialLink link(image, LinkOptions::Service());
+    const Recorded r = transfer(link, LinkDirection::Read);
+    ASSERT_EQ(r.outcome, LinkOutcome::Completed);
+    EXPECT_TRUE(r.log.isEmpty());
+    link.transfer().applyReceived(image);
+    EXPECT_TRUE(std::equal(image.bytes().begin() + 0xF00, image.bytes().end(), radioMemory().begin() + 0xF00));
+    EXPECT_EQ(image.byte(0xD06), radioMemory()[0xD06]);
+    EXPECT_EQ(image.byte(0xD05), 0xFF);
+}
+
+TEST(SerialLinkPort, APortThatCannotBeOpenedStartsNothingAndSaysWhy)
+{
+    MemoryImage image;
+    SerialLink link(image);
+    bool finished = false;
+    QObject::connect(&link, &SerialLink::finished, [&] { finished = true; });
+    EXPECT_FALSE(link.start(QStringLiteral("/dev/quillon-no-such-port"), LinkDirection::Read));
+    EXPECT_FALSE(link.isRunning());
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(link.errorText().startsWith(QStringLiteral("/dev/quillon-no-such-port: "))) << link.errorText().toStdString();
+}
+
+TEST(SerialLinkPort, PermissionErrorsNameTheDevicesGroup)
+{
+    QTemporaryFile node;
+    ASSERT_TRUE(node.open());
+    const QString hint = DeviceGroupHint(node.fileName());
+    ASSERT_FALSE(hint.isEmpty());
+    const QString text = PortOpenErrorText(node.fileName(), QSerialPort::PermissionError, QStringLiteral("Permission denied"));
+    EXPECT_TRUE(text.startsWith(node.fileName() + QStringLiteral(": Permission denied\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("belongs to the group \"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("usermod -aG ")));
+    EXPECT_FALSE(PortOpenErrorText(node.fileName(), QSerialPort::DeviceNotFoundError, QStringLiteral("No such file"))
+                     .contains(QStringLiteral("group")));
+}
+
+} // namespace
+} // namespace quillon
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quillon::recordWarning);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

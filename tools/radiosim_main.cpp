@@ -1,0 +1,252 @@
+// quillon-radio-sim: a virtual radio on a pseudo-terminal, for trying Read from Radio and Write to
+// Radio without hardware and for testing the link against faults.
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "files/datafile.h"
+#include "model/bandtable.h"
+#include "model/defaultimage.h"
+#include "tools/ptyradio.h"
+#include "tools/radiosimulator.h"
+
+using namespace quillon;
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void onSignal(int)
+{
+    g_stop = true;
+}
+
+const char kUsage[] =
+    "Usage: quillon-radio-sim [OPTIONS] [MEMORY]\n"
+    "\n"
+    "A virtual radio on a pseudo-terminal. Prints the device to open on its first line, then\n"
+    "answers Read from Radio and Write to Radio until interrupted.\n"
+    "\n"
+    "  MEMORY              the radio's memory: a .dat file or a raw 4096-byte image\n"
+    "                      (default: the image of a new document)\n"
+    "  --link PATH         also make PATH a symbolic link to the device\n"
+    "  --save FILE         save the memory after each write and on exit (.dat: data file,\n"
+    "                      otherwise the raw image)\n"
+    "  --log               print every frame and reply on stderr\n"
+    "Faults (frames count from 1, the first frame heard, the handshake included):\n"
+    "  --silence-from N    hear nothing from frame N on\n"
+    "  --silence-count K   ... for K frames only, then answer again\n"
+    "  --wrong-ack N       answer frame N with 0x15 instead of 0x06\n"
+    "  --short-reply N     leave the last byte off the reply to frame N\n"
+    "  --noise K           send K bytes 0x15 before the handshake's 0x06\n"
+    "  --chatter           after the handshake send 0x15 every 100 ms for ever, never 0x06\n"
+    "  --bands L-H,L-H,L-H,L-H   report these band limits (whole MHz) in the query reply\n"
+    "  --non-echo          block replies start with other bytes than the request\n"
+    "  --delay MS          wait MS milliseconds before each reply\n";
+
+bool readFile(const std::string &path, Bytes *content)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    content->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+bool endsWith(const std::string &text, const std::string &suffix)
+{
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool loadMemory(const std::string &path, MemoryImage::Bytes *memory)
+{
+    Bytes content;
+    if (!readFile(path, &content)) {
+        std::cerr << "quillon-radio-sim: cannot read " << path << ": " << std::strerror(errno) << '\n';
+        return false;
+    }
+    if (content.size() == static_cast<std::size_t>(MemoryImage::kSize)) {
+        std::copy(content.begin(), content.end(), memory->begin());
+        return true;
+    }
+    const auto image = DecodeDataFile(content);
+    if (!image) {
+        std::cerr << "quillon-radio-sim: " << path << " is neither a data file nor a 4096-byte image\n";
+        return false;
+    }
+    *memory = *image;
+    return true;
+}
+
+bool saveMemory(const std::string &path, const MemoryImage::Bytes &memory)
+{
+    Bytes content(memory.begin(), memory.end());
+    if (endsWith(path, ".dat")) {
+        const auto encoded = EncodeDataFile(memory);
+        if (!encoded)
+            return false;
+        content = *encoded;
+    }
+    const std::string temporary = path + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(content.data()), static_cast<std::streamsize>(content.size()));
+        if (!out.flush())
+            return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+bool parseNumber(const char *text, int *value)
+{
+    char *end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (!*text || *end || number < 0 || number > 1000000)
+        return false;
+    *value = static_cast<int>(number);
+    return true;
+}
+
+// "136-174,400-470,350-390,470-520" as the 16 band bytes of the image.
+bool parseBands(const std::string &text, std::array<std::uint8_t, 16> *bytes)
+{
+    BandTable table;
+    std::istringstream in(text);
+    std::string band;
+    int k = 0;
+    while (std::getline(in, band, ',')) {
+        int low = 0, high = 0;
+        char dash = 0;
+        std::istringstream pair(band);
+        if (k >= BandTable::kBandCount || !(pair >> low >> dash >> high) || dash != '-' || low < 0 || high > 999)
+            return false;
+        table.bands[static_cast<std::size_t>(k)].Low = static_cast<std::int16_t>(low);
+        table.bands[static_cast<std::size_t>(k)].High = static_cast<std::int16_t>(high);
+        ++k;
+    }
+    if (k != BandTable::kBandCount)
+        return false;
+    MemoryImage image;
+    StoreBandTable(table, image);
+    image.read(BandTable::kAddress, bytes->data(), 16);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::string memoryPath, linkPath, savePath;
+    bool logFrames = false;
+    RadioFaults faults;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto number = [&](int *target) {
+            if (!hasValue || !parseNumber(argv[++i], target)) {
+                std::cerr << "quillon-radio-sim: " << arg << " needs a whole number\n";
+                std::exit(2);
+            }
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--link" && hasValue) {
+            linkPath = argv[++i];
+        } else if (arg == "--save" && hasValue) {
+            savePath = argv[++i];
+        } else if (arg == "--log") {
+            logFrames = true;
+        } else if (arg == "--silence-from") {
+            number(&faults.silenceFrom);
+        } else if (arg == "--silence-count") {
+            number(&faults.silenceCount);
+        } else if (arg == "--wrong-ack") {
+            number(&faults.wrongAckFrame);
+        } else if (arg == "--short-reply") {
+            number(&faults.shortReplyFrame);
+        } else if (arg == "--noise") {
+            number(&faults.handshakeNoise);
+        } else if (arg == "--chatter") {
+            faults.chatter = true;
+        } else if (arg == "--non-echo") {
+            faults.nonEchoHeaders = true;
+        } else if (arg == "--delay") {
+            number(&faults.replyDelayMs);
+        } else if (arg == "--bands" && hasValue) {
+            std::array<std::uint8_t, 16> bytes{};
+            if (!parseBands(argv[++i], &bytes)) {
+                std::cerr << "quillon-radio-sim: --bands needs four LOW-HIGH pairs in MHz, e.g. "
+                             "136-174,400-470,350-390,470-520\n";
+                return 2;
+            }
+            faults.bands = bytes;
+        } else if (!arg.empty() && arg[0] != '-' && memoryPath.empty()) {
+            memoryPath = arg;
+        } else {
+            std::cerr << "quillon-radio-sim: unknown option " << arg << "\n\n" << kUsage;
+            return 2;
+        }
+    }
+
+    MemoryImage::Bytes memory{};
+    if (memoryPath.empty()) {
+        MemoryImage image;
+        LoadDefaultImage(image, BandTable());
+        memory = image.bytes();
+    } else if (!loadMemory(memoryPath, &memory)) {
+        return 1;
+    }
+
+    PtyRadio pty;
+    std::string error;
+    if (!pty.open(&error)) {
+        std::cerr << "quillon-radio-sim: " << error << '\n';
+        return 1;
+    }
+    if (!linkPath.empty()) {
+        struct stat existing {};
+        if (::lstat(linkPath.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode))
+            ::unlink(linkPath.c_str());
+        if (::symlink(pty.devicePath().c_str(), linkPath.c_str()) != 0) {
+            std::cerr << "quillon-radio-sim: cannot link " << linkPath << ": " << std::strerror(errno) << '\n';
+            return 1;
+        }
+    }
+    std::cout << pty.devicePath() << std::endl;
+    if (!linkPath.empty())
+        std::cerr << "quillon-radio-sim: " << linkPath << " -> " << pty.devicePath() << '\n';
+
+    RadioSimulator radio(memory, faults);
+    if (logFrames)
+        radio.onLog = [](const std::string &line) { std::cerr << line << '\n'; };
+    auto save = [&] {
+        if (!savePath.empty() && !saveMemory(savePath, radio.memory()))
+            std::cerr << "quillon-radio-sim: cannot save " << savePath << '\n';
+    };
+    radio.onWriteEnd = [&] {
+        save();
+        std::cerr << "quillon-radio-sim: write ended" << (savePath.empty() ? "" : ", memory saved") << '\n';
+    };
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);
+    pty.serve(radio, g_stop);
+
+    save();
+    if (!linkPath.empty())
+        ::unlink(linkPath.c_str());
+    return 0;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include "link/seriallink.h"
+
+class QAbstractButton;
+class QProgressBar;
+class QShortcut;
+class QWidget;
+
+namespace quillon {
+
+struct BandTable;
+class MemoryImage;
+
+/// Read from Radio and Write to Radio for the main window: the questions, the port check, the
+/// window disabled while the transfer runs, the status log, the ComStatus panel, a progress bar
+/// with a Cancel button (and Esc) in the status bar, and at the end of a completed read the new
+/// image with its snapshot, band table, table and title.
+///
+/// A read that fails or is cancelled leaves the image, its snapshot and the band table as they
+/// were: the rows reach the image only when the read completes.
+class RadioTransfer : public QObject {
+    Q_OBJECT
+
+public:
+    /// What the main window does for the transfer.
+    struct Hooks {
+        /// The device the selected COM port maps to.
+        std::function<QString()> device;
+        /// Appends to `StatusLog`; the text ends with CR LF.
+        std::function<void(const QString &text)> appendLog;
+        std::function<void()> clearLog;
+        /// The "ComStatus" panel of the status bar.
+        std::function<void(const QString &text)> setComStatus;
+        /// Disables (false) and enables again (true) the window, all but the status bar with the
+        /// progress bar and its Cancel button.
+        std::function<void(bool enabled)> setEnabled;
+        /// `RefreshChannelTable`.
+        std::function<void()> refreshTable;
+        /// Sets the window title again.
+        std::function<void()> updateTitle;
+    };
+
+    RadioTransfer(QWidget *window, MemoryImage &image, BandTable &bands, Hooks hooks, QObject *parent = nullptr);
+    ~RadioTransfer() override;
+
+    /// The status bar's progress bar and Cancel button; hidden while no transfer runs.
+    void setProgressWidgets(QProgressBar *bar, QAbstractButton *cancelButton);
+
+    /// Transfer > Read from Radio (after the pending edit is committed).
+    void ReadFromRadio();
+    /// Transfer > Write to Radio (after the pending edit is committed).
+    void WriteToRadio();
+
+    /// True from the first question until the transfer has ended.
+    bool isBusy() const { return m_busy; }
+    const SerialLink &link() const { return m_link; }
+
+public slots:
+    /// The Cancel button and Esc: ends a running transfer like Cancel at the failure prompt.
+    void cancel();
+
+signals:
+    void finished(LinkOutcome outcome);
+
+private:
+    bool askToContinue(int textId);
+    void checkPort(std::function<void()> then);
+    void showPortError(const QString &reason);
+    void begin(LinkDirection direction);
+    void answer(LinkQuestion question, const QString &text);
+    void end(LinkOutcome outcome);
+    void showProgress(bool shown);
+
+    QWidget *m_window;
+    MemoryImage &m_image;
+    BandTable &m_bands;
+    Hooks m_hooks;
+    SerialLink m_link;
+    QPointer<QProgressBar> m_bar;
+    QPointer<QAbstractButton> m_cancelButton;
+    QShortcut *m_escape = nullptr;
+    bool m_busy = false;
+};
+
+} // namespace quillon

@@ -1,0 +1,268 @@
+// Read from Radio and Write to Radio as the main window runs them, against the virtual radio on a
+// pseudo-terminal: questions, port check, disabled window, log, progress, Cancel, and the image,
+// its snapshot and the band table after a read.
+
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "model/bandtable.h"
+#include "model/defaultimage.h"
+#include "text/stringtable.h"
+#include "tools/ptyradio.h"
+#include "ui/main/prompter.h"
+#include "ui/main/radiotransfer.h"
+
+using namespace quillon;
+
+namespace {
+
+// The radio's memory: other channels and other band limits than the default document.
+MemoryImage::Bytes radioMemory()
+{
+    MemoryImage image;
+    BandTable bands;
+    bands.bands[1] = {410, 480};
+    LoadDefaultImage(image, bands);
+    for (int i = 0x10; i < 0x810; ++i)
+        image.setByte(i, static_cast<std::uint8_t>(i * 3));
+    return image.bytes();
+}
+
+} // namespace
+
+class RadioTransferTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void readReplacesTheImageOnlyWhenItCompletes();
+    void cancelLeavesTheImageItsSnapshotAndBandsAsTheyWere();
+    void silenceAsksRetryOrCancel();
+    void aPortThatCannotBeOpenedStopsBeforeTheTransfer();
+    void writeStopsAtTheBandWarningWhenCancelled();
+    void readStopsWhenTheQuestionIsCancelled();
+
+private:
+    void startRadio(const RadioFaults &faults = {});
+    LinkOutcome waitForEnd(int timeoutMs);
+
+    std::unique_ptr<ScriptedPrompter> m_prompter;
+    std::unique_ptr<QWidget> m_window;
+    QProgressBar *m_bar = nullptr;
+    QPushButton *m_cancel = nullptr;
+    MemoryImage m_image;
+    BandTable m_bands;
+    std::unique_ptr<RadioTransfer> m_transfer;
+    std::unique_ptr<VirtualRadio> m_radio;
+    QString m_device;
+    QString m_log;
+    QString m_comStatus;
+    QList<bool> m_enabled;
+    int m_refreshes = 0;
+    int m_titles = 0;
+};
+
+void RadioTransferTest::init()
+{
+    SetLanguageIndex(kEnglish);
+    m_prompter = std::make_unique<ScriptedPrompter>();
+    m_window = std::make_unique<QWidget>();
+    m_bar = new QProgressBar(m_window.get());
+    m_cancel = new QPushButton(m_window.get());
+    ResetBandTable(m_bands);
+    LoadDefaultImage(m_image, m_bands);
+    m_image.TakeSnapshot();
+    m_log.clear();
+    m_comStatus.clear();
+    m_enabled.clear();
+    m_refreshes = m_titles = 0;
+    m_device = QStringLiteral("/dev/quillon-no-such-port");
+
+    RadioTransfer::Hooks hooks;
+    hooks.device = [this] { return m_device; };
+    hooks.appendLog = [this](const QString &text) { m_log += text; };
+    hooks.clearLog = [this] { m_log.clear(); };
+    hooks.setComStatus = [this](const QString &text) { m_comStatus = text; };
+    hooks.setEnabled = [this](bool enabled) { m_enabled << enabled; };
+    hooks.refreshTable = [this] { ++m_refreshes; };
+    hooks.updateTitle = [this] { ++m_titles; };
+    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_image, m_bands, hooks);
+    m_transfer->setProgressWidgets(m_bar, m_cancel);
+    m_window->show();
+}
+
+void RadioTransferTest::cleanup()
+{
+    m_transfer.reset();
+    m_radio.reset();
+    m_window.reset();
+    m_prompter.reset();
+}
+
+void RadioTransferTest::startRadio(const RadioFaults &faults)
+{
+    m_radio = std::make_unique<VirtualRadio>(radioMemory(), faults);
+    std::string error;
+    QVERIFY2(m_radio->start(&error), error.c_str());
+    m_device = QString::fromStdString(m_radio->devicePath());
+}
+
+LinkOutcome RadioTransferTest::waitForEnd(int timeoutMs)
+{
+    QSignalSpy spy(m_transfer.get(), &RadioTransfer::finished);
+    if (!spy.wait(timeoutMs))
+        return LinkOutcome::Failed;
+    return spy.at(0).at(0).value<LinkOutcome>();
+}
+
+void RadioTransferTest::readReplacesTheImageOnlyWhenItCompletes()
+{
+    startRadio();
+    m_prompter->answers = {Answer::Ok};
+    int rowsWhileRunning = -1;
+    connect(m_bar, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value == 100) {
+            rowsWhileRunning = value;
+            QVERIFY(m_bar->isVisible());
+            QVERIFY(m_cancel->isVisible());
+            QCOMPARE(m_bar->maximum(), 256);
+            QVERIFY(m_image.bytes() != radioMemory()); // collected aside until the end
+        }
+    });
+    m_transfer->ReadFromRadio();
+    QCOMPARE(m_prompter->questions.size(), std::size_t(1));
+    QCOMPARE(m_prompter->questions[0].title, QStringLiteral("Quillon"));
+    QCOMPARE(m_prompter->questions[0].text, QStringLiteral("Read data from radio\nDo you wish to continue?"));
+    QCOMPARE(m_prompter->questions[0].icon, Icon::Question);
+    QCOMPARE(m_prompter->questions[0].buttons, Buttons::OkCancel);
+    QCOMPARE(waitForEnd(20000), LinkOutcome::Completed);
+
+    QCOMPARE(rowsWhileRunning, 100);
+    QVERIFY(m_image.bytes() == radioMemory());
+    QVERIFY(m_image.IsModified());
+    QCOMPARE(m_bands.bands[1].Low, std::int16_t(410));
+    QCOMPARE(m_bands.bands[1].High, std::int16_t(480));
+    QCOMPARE(m_refreshes, 1);
+    QCOMPARE(m_titles, 1);
+    QCOMPARE(m_enabled, QList<bool>({false, true}));
+    QString expected = QStringLiteral("Opening Port...\r\nTransfering data blocks...\r\n");
+    for (int p = 10; p <= 100; p += 10)
+        expected += QStringLiteral("Completion percentage:  %1%\r\n").arg(p);
+    expected += QStringLiteral("Reading completed!\r\nPort Closed.\r\n");
+    QCOMPARE(m_log, expected);
+    QCOMPARE(m_comStatus, QStringLiteral("Complete."));
+    QVERIFY(!m_bar->isVisible());
+    QVERIFY(!m_cancel->isVisible());
+}
+
+void RadioTransferTest::cancelLeavesTheImageItsSnapshotAndBandsAsTheyWere()
+{
+    startRadio();
+    m_image.setByte(0x10, 0x14); // an unsaved edit
+    const MemoryImage::Bytes before = m_image.bytes();
+    const BandTable bandsBefore = m_bands;
+    m_prompter->answers = {Answer::Ok};
+    connect(m_bar, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value == 5)
+            QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    });
+    m_transfer->ReadFromRadio();
+    QCOMPARE(waitForEnd(5000), LinkOutcome::Cancelled);
+    QVERIFY(m_image.bytes() == before);
+    QVERIFY(m_image.IsModified());
+    QVERIFY(m_bands == bandsBefore);
+    QCOMPARE(m_refreshes, 0);
+    QCOMPARE(m_enabled, QList<bool>({false, true}));
+    QVERIFY(m_log.endsWith(QStringLiteral("Port Closed.\r\n")));
+    QCOMPARE(m_comStatus, QString());
+
+    // The Cancel button does the same.
+    m_prompter->answers = {Answer::Ok};
+    disconnect(m_bar, nullptr, this, nullptr);
+    connect(m_bar, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value == 2)
+            m_cancel->click();
+    });
+    m_transfer->ReadFromRadio();
+    QCOMPARE(waitForEnd(5000), LinkOutcome::Cancelled);
+    QVERIFY(m_image.bytes() == before);
+}
+
+void RadioTransferTest::silenceAsksRetryOrCancel()
+{
+    RadioFaults faults;
+    faults.silenceFrom = 3;
+    startRadio(faults);
+    m_prompter->answers = {Answer::Ok, Answer::Cancel};
+    m_transfer->ReadFromRadio();
+    QCOMPARE(waitForEnd(5000), LinkOutcome::Failed);
+    QCOMPARE(m_prompter->questions.size(), std::size_t(2));
+    const auto &prompt = m_prompter->questions[1];
+    QCOMPARE(prompt.title, QStringLiteral("Error"));
+    QCOMPARE(prompt.text, QStringLiteral("Check Connection. Retry or Cancel?"));
+    QCOMPARE(prompt.icon, Icon::Error);
+    QCOMPARE(prompt.buttons, Buttons::RetryCancel);
+    QVERIFY(m_log.endsWith(QStringLiteral("ERROR:Timeout while waiting for data blocks.\r\nPort Closed.\r\n")));
+    QCOMPARE(m_comStatus, QStringLiteral("Error!"));
+    QCOMPARE(m_enabled, QList<bool>({false, true}));
+    QVERIFY(!m_image.IsModified());
+}
+
+void RadioTransferTest::aPortThatCannotBeOpenedStopsBeforeTheTransfer()
+{
+    // Write checks the port before it asks.
+    m_transfer->WriteToRadio();
+    QCOMPARE(m_prompter->questions.size(), std::size_t(1));
+    const auto &error = m_prompter->questions[0];
+    QCOMPARE(error.title, QStringLiteral("Quillon"));
+    QVERIFY2(error.text.startsWith(QStringLiteral("Cannot Open Communication Port.\n\n/dev/quillon-no-such-port: ")),
+             qPrintable(error.text));
+    QCOMPARE(error.icon, Icon::Error);
+    QVERIFY(m_enabled.isEmpty());
+    QVERIFY(!m_transfer->isBusy());
+
+    // Read asks first.
+    m_prompter->answers = {Answer::Ok};
+    m_transfer->ReadFromRadio();
+    QCOMPARE(m_prompter->questions.size(), std::size_t(3));
+    QVERIFY(m_prompter->questions[2].text.startsWith(QStringLiteral("Cannot Open Communication Port.")));
+    QVERIFY(!m_transfer->isBusy());
+}
+
+void RadioTransferTest::writeStopsAtTheBandWarningWhenCancelled()
+{
+    startRadio();
+    const MemoryImage::Bytes before = m_image.bytes();
+    m_prompter->answers = {Answer::Ok, Answer::Cancel};
+    m_transfer->WriteToRadio();
+    QCOMPARE(waitForEnd(5000), LinkOutcome::Cancelled);
+    QCOMPARE(m_prompter->questions.size(), std::size_t(2));
+    QCOMPARE(m_prompter->questions[0].text, QStringLiteral("Write data to radio.\nDo you wish to continue?"));
+    const auto &warning = m_prompter->questions[1];
+    QCOMPARE(warning.title, QStringLiteral("Warning"));
+    QCOMPARE(warning.text, QStringLiteral("FrequencyRange has been changed!Go on?"));
+    QCOMPARE(warning.icon, Icon::Error);
+    QCOMPARE(warning.buttons, Buttons::OkCancel);
+    QVERIFY(m_image.bytes() == before);
+    QCOMPARE(m_enabled, QList<bool>({false, true}));
+    QCOMPARE(m_radio->stop().frames().size(), std::size_t(2)); // the handshake and the query
+}
+
+void RadioTransferTest::readStopsWhenTheQuestionIsCancelled()
+{
+    startRadio();
+    m_prompter->answers = {Answer::Cancel};
+    m_transfer->ReadFromRadio();
+    QVERIFY(!m_transfer->isBusy());
+    QVERIFY(m_enabled.isEmpty());
+    QTest::qWait(50);
+    QVERIFY(m_radio->stop().frames().empty());
+}
+
+QTEST_MAIN(RadioTransferTest)
+#include "radiotransfer_test.moc"
