@@ -72,6 +72,7 @@ private slots:
     void languageSwitchCommitsTheEdit();
     void commandsCommitTheOpenEdit_data();
     void commandsCommitTheOpenEdit();
+    void transferCommandsCheckThePort();
     void signallingWindows();
     void advancedGesture_data();
     void advancedGesture();
@@ -327,6 +328,23 @@ void MainWindowTest::commandsCommitTheOpenEdit()
     action->trigger();
     QVERIFY(!grid->isEditing());
     QCOMPARE(f.cell(5, 1), QStringLiteral("440.50000"));
+}
+
+void MainWindowTest::transferCommandsCheckThePort()
+{
+    // COM1 maps to a device that does not exist: Read asks first, Write checks the port first; both
+    // stop at the port check with string 1600 and the system's reason; the image stays as it was.
+    for (const auto &[key, questions] : {std::pair{"mnuTransfer_Read", 2}, std::pair{"mnuTransfer_Write", 1}}) {
+        ScriptedPrompter prompter;
+        prompter.answers = {Answer::Ok, Answer::Ok};
+        WindowFixture f;
+        const auto before = f.window().image().bytes();
+        f.window().menuItem(QLatin1String(key))->trigger();
+        QCOMPARE(prompter.questions.size(), std::size_t(questions));
+        QVERIFY(prompter.questions.back().text.startsWith(QStringLiteral("Cannot Open Communication Port.")));
+        QVERIFY(f.window().image().bytes() == before);
+        QVERIFY(f.window().menuBar()->isEnabled());
+    }
 }
 
 void MainWindowTest::signallingWindows()
