@@ -110,11 +110,13 @@ void frmMain::buildRadioTransfer()
     hooks.appendLog = [this](const QString &text) { appendStatusLog(text); };
     hooks.clearLog = [this] { clearStatusLog(); };
     hooks.setComStatus = [this](const QString &text) { setComStatus(text); };
-    // While a transfer runs everything but the status bar (progress and Cancel) is disabled.
+    // While a transfer runs the commands and the table are disabled; the status window stays
+    // readable (it is read-only) and the status bar holds the progress and Cancel.
     hooks.setEnabled = [this](bool enabled) {
         menuBar()->setEnabled(enabled);
         m_toolBar->setEnabled(enabled);
-        m_workArea->setEnabled(enabled);
+        m_grid->setEnabled(enabled);
+        m_buttons->setEnabled(enabled);
     };
     hooks.refreshTable = [this] { m_grid->RefreshChannelTable(); };
     hooks.updateTitle = [this] { refreshTitle(); };
