@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/memoryimage.h"
-#include "ui/channels/channelrows.h"
+#include "model/channelrows.h"
 
 namespace quillon {
 

@@ -11,7 +11,8 @@
 #include "text/stringtable.h"
 #include "ui/channels/celllisteditor.h"
 #include "ui/channels/celltexteditor.h"
-#include "ui/channels/channelrows.h"
+#include "model/channelrows.h"
+#include "model/radiosettings.h"
 #include "ui/channels/channeltablemodel.h"
 #include "ui/main/prompter.h"
 
@@ -29,8 +30,6 @@ constexpr int kMore = static_cast<int>(Column::More);
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kMinimumRowHeightTwips = 300;
-constexpr int kManualAddress = 0x831;
-constexpr int kManualBit = 4;
 constexpr int kInsertQuestion = 1710;
 // Room around a cell text: the view leaves 3 pixels on either side.
 constexpr int kTextMargin = 6;
@@ -159,7 +158,7 @@ void ChannelGrid::RefreshChannelTable()
             setFocus(Qt::OtherFocusReason);
         editor->hide();
     }
-    emit manualFlagChanged(m_image.bit(kManualAddress, kManualBit));
+    emit manualFlagChanged(ManualFlag::get(m_image));
     m_model->renderChannels(1, Channels::kCount);
     setCurrentCell(1, kRx);
 }

@@ -19,6 +19,7 @@
 
 #include "files/document.h"
 #include "model/defaultimage.h"
+#include "model/radiosettings.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/main/appicon.h"
@@ -38,10 +39,6 @@
 
 namespace quillon {
 namespace {
-
-// Bit 4 of 0x831: the radio's manual mode (Settings > Manual).
-constexpr int kManualAddress = 0x831;
-constexpr int kManualBit = 4;
 
 constexpr int kButtonsBarTwips = 2000;
 constexpr int kStatusBarTwips = 6000;
@@ -156,7 +153,7 @@ void frmMain::connectCommands()
     onItem("mnuEdit_Paste", [this] { m_grid->pasteChannel(); });
     onItem("mnuEdit_Clear", [this] { m_grid->clearCurrentChannel(); });
     onItem("mnuSet_Manual", [this] {
-        image().setBit(kManualAddress, kManualBit, m_menus->item(QStringLiteral("mnuSet_Manual"))->isChecked());
+        ManualFlag::set(image(), m_menus->item(QStringLiteral("mnuSet_Manual"))->isChecked());
     });
     connect(m_menus->item(QStringLiteral("mnuSet_SingleClick")), &QAction::toggled, m_grid,
             &ChannelGrid::setSingleClickEditing);
@@ -229,7 +226,7 @@ void frmMain::showOptionalFeatures()
     window.exec();
     // Save may have changed the Manual flag, which the Settings menu shows.
     if (window.wasSaved())
-        m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(image().bit(kManualAddress, kManualBit));
+        m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
 }
 
 void frmMain::showEmbeddedMessage()

@@ -1,4 +1,4 @@
-#include "ui/channels/channelrows.h"
+#include "model/channelrows.h"
 
 #include "model/channeledit.h"
 #include "model/channelrecord.h"
