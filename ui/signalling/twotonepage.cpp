@@ -43,16 +43,22 @@ void writeTone(MemoryImage &image, int address, long long tenths)
     image.setByte(address + 1, static_cast<std::uint8_t>(value % 256));
 }
 
+// "A Tone[Hz]" beside the tone boxes; the call list's headers have no space: "ATone[Hz]".
 QString toneLabel(const QString &letter)
 {
     return letter + QLatin1Char(' ') + UiText(1695) + QStringLiteral("[Hz]");
+}
+
+QString toneHeader(const QString &letter)
+{
+    return letter + UiText(1695) + QStringLiteral("[Hz]");
 }
 
 } // namespace
 
 TwoTonePage::TwoTonePage(MemoryImage &image, QWidget *parent)
     : SignallingPage(image, parent),
-      m_grid(new SignalGrid({UiText(1048), toneLabel(QStringLiteral("A")), toneLabel(QStringLiteral("B")),
+      m_grid(new SignalGrid({UiText(1048), toneHeader(QStringLiteral("A")), toneHeader(QStringLiteral("B")),
                              UiText(1696)},
                             this)),
       m_editor(new CellEditor(m_grid))

@@ -1,6 +1,7 @@
 // The optional-features window as a whole: opening, the page tree, Save, Reset and Close.
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +25,8 @@ private slots:
     void closeAndCloseBoxWriteNothing();
     void resetBringsEveryPageBack();
     void treeRootsRedirectToTheirFirstPage();
+    void listsAndComposedTexts_data();
+    void listsAndComposedTexts();
     void chineseTexts();
 };
 
@@ -214,6 +217,84 @@ void FrmOpSignTest::treeRootsRedirectToTheirFirstPage()
     QTest::keyClick(tree, Qt::Key_Down);
     QTRY_COMPARE(tree->currentItem()->data(0, Qt::UserRole).toString(), QStringLiteral("C0"));
     QCOMPARE(window.currentPage(), Page::CommonSet);
+}
+
+void FrmOpSignTest::listsAndComposedTexts_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("texts");
+    // A list gives all its items in order, a grid its header row, a label or frame its caption,
+    // the page tree its nodes in order as key:text.
+    const char *rows[][2] = {
+        {"TreeOPS", "B:MainSet|B0:Function Setting|B1:PTT ID Setting|C:Option Signal|C0:Common Set|C1:DTMF|C2:MSK"
+                    "|C3:2-Tone|C4:5-Tone"},
+        {"cboSqLevel", "0|1|2|3|4|5|6|7|8|9"},
+        {"cboTot", "Off|30sec|60sec|90sec|120sec|150sec|180sec|210sec|240sec|270sec"},
+        {"cboScanModes", "Time|Carrier|Seek"},
+        {"cboBattSave", "Off|On"},
+        {"CboChord", "Off|On"},
+        {"cboChDis", "Frequency|Name"},
+        {"cboLamp", "Off|On|Auto"},
+        {"cboRogerTone", "Off|On"},
+        {"cboMsgMode", "Off|DC|MSG"},
+        {"cboVoxLevel", "1|2|3|4|5|6|7|8"},
+        {"cboVoxDelay", "1sec|2sec|3sec|4sec"},
+        {"Cbo2Tone0", "A-B|C-B|C-A|B-C|B-A|A-C"},
+        {"Cbo2Tone1", "None|ATone|BTone|CTone"},
+        {"Cbo2Tone2", "None|Alert|Transpond"},
+        {"Cbo5Tone0", "CCIR1|CCIR2|CCITT|EEA|EIA|NATEL|ZVEI1|ZVEI2"},
+        {"Cbo5Tone1", "5sec|10sec|15sec|20sec"},
+        {"Cbo5Tone2", "0|1|2|3|4"},
+        {"CboPttID", "MSK|DTMF"},
+        {"GridDTMF", "Num|Fast Call List"},
+        {"GridMSK", "Num|CallList"},
+        {"Grid2Tone", "Num|ATone[Hz]|BTone[Hz]|GAP Time[ms]"},
+        {"Lbl2T0", "A Tone[Hz]"},
+        {"Lbl2T2", "C Tone[Hz]"},
+        {"Lbl2T3", "Decoder Call Format"},
+        {"Lbl2T4", "Group Call"},
+        {"LblDTMF2", "First Digit Time [ms]"},
+        {"LblMSK", "ID Code"},
+        {"FraMSK", "CallList"},
+        {"LblPTTID1", "PTT ID Type"},
+        {"LblPTTID2", "BOT"},
+        {"LblPTTID3", "EOT"},
+        {"ChkPTTID", "ANI"},
+        {"fraTone", "5-Tone Standard"},
+        {"lblTone15", "F"},
+        {"ChkManual", "Manual"},
+        {"CmdOps1", "&Reset"},
+        {"CmdOps2", "&Close"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << row[0] << row[1];
+}
+
+void FrmOpSignTest::listsAndComposedTexts()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, texts);
+    MemoryImage image = DefaultImage();
+    FrmOpSign window(image);
+    QWidget *widget = Find<QWidget>(&window, control);
+    QStringList shown;
+    if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->itemText(i);
+    } else if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            shown << (*it)->data(0, Qt::UserRole).toString() + QLatin1Char(':') + (*it)->text(0);
+    } else if (auto *grid = qobject_cast<SignalGrid *>(widget)) {
+        for (int c = 0; c < grid->columnCount(); ++c)
+            shown << grid->horizontalHeaderItem(c)->text();
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        shown << label->text();
+    } else if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
+        shown << frame->title();
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        shown << button->text();
+    }
+    QCOMPARE(shown.join(QLatin1Char('|')), texts);
 }
 
 void FrmOpSignTest::chineseTexts()
