@@ -10,11 +10,36 @@
 #endif
 
 namespace quillon {
+namespace {
+
+bool MayReadAndWrite(const QString &device)
+{
+#ifdef _WIN32
+    Q_UNUSED(device);
+    return false;
+#else
+    return ::access(QFile::encodeName(DeviceNodePath(device)).constData(), R_OK | W_OK) == 0;
+#endif
+}
+
+} // namespace
+
+QString DeviceNodePath(const QString &device)
+{
+#ifdef _WIN32
+    return device;
+#else
+    if (device.startsWith(QLatin1Char('/')) || device.startsWith(QLatin1String("./"))
+        || device.startsWith(QLatin1String("../")))
+        return device;
+    return QStringLiteral("/dev/") + device;
+#endif
+}
 
 QString PortOpenErrorText(const QString &device, QSerialPort::SerialPortError error, const QString &systemText)
 {
     QString text = QStringLiteral("%1: %2").arg(device, systemText);
-    if (error == QSerialPort::PermissionError) {
+    if (error == QSerialPort::PermissionError && !MayReadAndWrite(device)) {
         const QString hint = DeviceGroupHint(device);
         if (!hint.isEmpty())
             text += QLatin1Char('\n') + hint;
@@ -29,7 +54,7 @@ QString DeviceGroupHint(const QString &device)
     return QString();
 #else
     struct stat node {};
-    if (::stat(QFile::encodeName(device).constData(), &node) != 0)
+    if (::stat(QFile::encodeName(DeviceNodePath(device)).constData(), &node) != 0)
         return QString();
     const struct group *owner = ::getgrgid(node.st_gid);
     if (!owner || !owner->gr_name)

@@ -59,6 +59,28 @@ void sameBands(FakeLine &line)
         line.radio[static_cast<std::size_t>(0xD00 + i)] = line.image.byte(0xD00 + i);
 }
 
+// The frames byte for byte as they go on the line.
+TEST(CloneFrames, BytesOnTheLine)
+{
+    MemoryImage::Row row{};
+    for (std::size_t i = 0; i < row.size(); ++i)
+        row[i] = static_cast<std::uint8_t>(0xA0 + i);
+    Bytes8 write = {0x57, 0x0E, 0xF0, 0x10};
+    write.insert(write.end(), row.begin(), row.end());
+    const std::pair<Bytes8, Bytes8> cases[] = {
+        {CloneFrame::Handshake(), {0x54, 0x41, 0x56, 0x52, 0x4F, 0x5A, 0x45}},
+        {CloneFrame::Query(), {0x02}},
+        {CloneFrame::Ack(), {0x06}},
+        {CloneFrame::End(), {0x45}},
+        {CloneFrame::ReadRequest(0), {0x52, 0x00, 0x00, 0x10}},
+        {CloneFrame::ReadRequest(0x12), {0x52, 0x01, 0x20, 0x10}},
+        {CloneFrame::ReadRequest(255), {0x52, 0x0F, 0xF0, 0x10}},
+        {CloneFrame::WriteBlock(239, row), write},
+    };
+    for (const auto &[frame, bytes] : cases)
+        EXPECT_EQ(frame, bytes);
+}
+
 class CloneTransferTest : public ::testing::Test {
 protected:
     void SetUp() override { SetLanguageIndex(kEnglish); }

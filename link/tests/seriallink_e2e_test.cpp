@@ -14,6 +14,10 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "link/porterror.h"
 #include "link/seriallink.h"
@@ -305,18 +309,83 @@ TEST(SerialLinkPort, APortThatCannotBeOpenedStartsNothingAndSaysWhy)
     EXPECT_TRUE(link.errorText().startsWith(QStringLiteral("/dev/quillon-no-such-port: "))) << link.errorText().toStdString();
 }
 
-TEST(SerialLinkPort, PermissionErrorsNameTheDevicesGroup)
+// The reason as a user who may not read and write `node` sees it: the test's own user when it is
+// not root, else a child process that gives up root first. Empty when that cannot be arranged.
+std::optional<QString> reasonWithoutAccess(const QString &node)
+{
+    if (::geteuid() != 0)
+        return PortOpenErrorText(node, QSerialPort::PermissionError, QStringLiteral("Permission denied"));
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const QByteArray text =
+            PortOpenErrorText(node, QSerialPort::PermissionError, QStringLiteral("Permission denied")).toUtf8();
+        const bool written = ::write(pipeEnds[1], text.constData(), static_cast<std::size_t>(text.size())) == text.size();
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<qsizetype>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return QString::fromUtf8(text);
+}
+
+// A node the user may not open names its group and the fix; a port that is only in use (locked by
+// another program, also a permission error) or missing gets no advice about groups.
+TEST(SerialLinkPort, OnlyANodeTheUserMayNotOpenNamesItsGroup)
 {
     QTemporaryFile node;
     ASSERT_TRUE(node.open());
-    const QString hint = DeviceGroupHint(node.fileName());
-    ASSERT_FALSE(hint.isEmpty());
-    const QString text = PortOpenErrorText(node.fileName(), QSerialPort::PermissionError, QStringLiteral("Permission denied"));
-    EXPECT_TRUE(text.startsWith(node.fileName() + QStringLiteral(": Permission denied\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("belongs to the group \"")));
-    EXPECT_TRUE(text.contains(QStringLiteral("usermod -aG ")));
-    EXPECT_FALSE(PortOpenErrorText(node.fileName(), QSerialPort::DeviceNotFoundError, QStringLiteral("No such file"))
-                     .contains(QStringLiteral("group")));
+    ASSERT_FALSE(DeviceGroupHint(node.fileName()).isEmpty());
+    const QString prefix = node.fileName() + QStringLiteral(": ");
+
+    ASSERT_TRUE(node.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    EXPECT_EQ(PortOpenErrorText(node.fileName(), QSerialPort::PermissionError,
+                                QStringLiteral("Permission error while locking the device")),
+              prefix + QStringLiteral("Permission error while locking the device"));
+    EXPECT_EQ(PortOpenErrorText(node.fileName(), QSerialPort::DeviceNotFoundError, QStringLiteral("No such file")),
+              prefix + QStringLiteral("No such file"));
+
+    ASSERT_TRUE(node.setPermissions({}));
+    const std::optional<QString> denied = reasonWithoutAccess(node.fileName());
+    ASSERT_TRUE(denied) << "no user without access to the node";
+    EXPECT_TRUE(denied->startsWith(prefix + QStringLiteral("Permission denied\nThe device belongs to the group \"")))
+        << denied->toStdString();
+    EXPECT_TRUE(denied->contains(QStringLiteral("usermod -aG "))) << denied->toStdString();
+}
+
+TEST(SerialLinkPort, BareNamesStandForNodesUnderDev)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"ttyUSB0", "/dev/ttyUSB0"}, {"/tmp/quillon-radio", "/tmp/quillon-radio"}, {"./radio", "./radio"},
+        {"../radio", "../radio"}};
+    for (const auto &[name, node] : cases)
+        EXPECT_EQ(DeviceNodePath(QString::fromLatin1(name)), QString::fromLatin1(node)) << name;
+}
+
+// The port is held by another program: the start fails with the system's reason, and no advice
+// to join a group the user need not join.
+TEST_F(SerialLinkE2E, APortInUseSaysSoWithoutGroupAdvice)
+{
+    startRadio(radioMemory());
+    QSerialPort other(device());
+    ASSERT_TRUE(other.open(QIODevice::ReadWrite)) << other.errorString().toStdString();
+    MemoryImage image;
+    SerialLink link(image);
+    EXPECT_FALSE(link.start(device(), LinkDirection::Read));
+    EXPECT_FALSE(link.isRunning());
+    EXPECT_TRUE(link.errorText().startsWith(device() + QStringLiteral(": "))) << link.errorText().toStdString();
+    EXPECT_FALSE(link.errorText().contains(QStringLiteral("group"))) << link.errorText().toStdString();
 }
 
 } // namespace

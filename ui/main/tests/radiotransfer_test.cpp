@@ -123,6 +123,11 @@ LinkOutcome RadioTransferTest::waitForEnd(int timeoutMs)
 void RadioTransferTest::readReplacesTheImageOnlyWhenItCompletes()
 {
     startRadio();
+    // The document was saved with the radio's data and edited since. The snapshot of a read is
+    // the image at its start, so the document counts as modified once the radio's data are in.
+    m_image.assign(radioMemory());
+    m_image.TakeSnapshot();
+    m_image.setByte(0x20, m_image.byte(0x20) ^ 0x01);
     m_prompter->answers = {Answer::Ok};
     int rowsWhileRunning = -1;
     connect(m_bar, &QProgressBar::valueChanged, this, [&](int value) {
