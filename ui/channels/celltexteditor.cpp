@@ -99,6 +99,11 @@ void CellTextEditor::focusOutEvent(QFocusEvent *event)
 
 void CellTextEditor::mousePressEvent(QMouseEvent *event)
 {
+    // The middle button would paste the desktop's selection past the character rules.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         m_rightPressed = true;
         event->accept();
@@ -109,6 +114,10 @@ void CellTextEditor::mousePressEvent(QMouseEvent *event)
 
 void CellTextEditor::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         event->accept();
         if (m_rightPressed && rect().contains(event->position().toPoint()))

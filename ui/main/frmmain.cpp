@@ -306,7 +306,9 @@ void frmMain::refreshTitle()
 
 bool frmMain::openFile(const QString &path)
 {
-    return m_fileCommands->openFile(path);
+    // `DocumentPath` is a full path: a name given relative to the working folder is made whole,
+    // as the file dialogs would give it.
+    return m_fileCommands->openFile(path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
 }
 
 void frmMain::setCommPortNumber(int comNumber)
@@ -331,6 +333,7 @@ void frmMain::appendStatusLog(const QString &text)
     QTextCursor end = m_txtStatus->textCursor();
     end.movePosition(QTextCursor::End);
     end.insertText(shown);
+    m_txtStatus->moveCursor(QTextCursor::End);
     m_txtStatus->verticalScrollBar()->setValue(m_txtStatus->verticalScrollBar()->maximum());
 }
 

@@ -164,12 +164,17 @@ private slots:
         QFETCH(QString, expectText);
         QFETCH(int, expectColumn);
 
+        // Neither the desktop clipboard (Shift+Insert) nor, where the desktop has one, the
+        // selection (middle button) gets past the character rules.
         QApplication::clipboard()->setText(QStringLiteral("999"));
+        if (QApplication::clipboard()->supportsSelection())
+            QApplication::clipboard()->setText(QStringLiteral("12345678901 xyz"), QClipboard::Selection);
         f->program(5, standardRecord(), name.toLatin1().constData());
         f->image.TakeSnapshot();
         f->grid->setCurrentCell(5, column);
         f->type(keys);
         QTest::keyClick(f->textEditor(), Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::mouseClick(f->textEditor(), Qt::MiddleButton, {}, QPoint(4, 4));
         QCOMPARE(f->openEditor(), QStringLiteral("txtMemChannel"));
         QCOMPARE(f->textEditor()->text(), expectText);
         QCOMPARE(f->grid->CurrentColumn(), expectColumn);

@@ -1,7 +1,9 @@
 // File > New, Open, Save, Save As and Exit of the main window, and the close sequence, with the
 // message boxes and file dialogs answered by a ScriptedPrompter.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "files/codec.h"
@@ -472,6 +474,15 @@ void FileCommandsTest::commandLineFileOpensWithoutQuestion()
     QVERIFY(prompter.dialogs.isEmpty());
     QCOMPARE(f.cell(7, 1), QStringLiteral("440.12500"));
     QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("seven.dat")));
+    QCOMPARE(f.window().DocumentPath(), path);
+
+    // A name relative to the working folder becomes the full path of the document.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(f.path(QString())));
+    const bool opened = f.window().openFile(QStringLiteral("seven.dat"));
+    QDir::setCurrent(before);
+    QVERIFY(opened);
+    QCOMPARE(f.window().DocumentPath(), QFileInfo(path).absoluteFilePath());
 }
 
 QTEST_MAIN(FileCommandsTest)
