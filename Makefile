@@ -4,7 +4,7 @@
 BUILD ?= build
 GENERATOR ?= Ninja
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev \
-            fonts-wqy-microhei xvfb xauth
+            fonts-wqy-microhei qt6-translations-l10n xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build test run clean

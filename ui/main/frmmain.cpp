@@ -33,6 +33,7 @@
 #include "ui/main/prompter.h"
 #include "ui/main/serialports.h"
 #include "ui/main/settingsstore.h"
+#include "ui/main/uitext.h"
 #include "ui/main/workarea.h"
 #include "ui/signalling/frmembmsg.h"
 #include "ui/signalling/frmopsign.h"
@@ -239,6 +240,7 @@ void frmMain::startUp()
 {
     // The language kept by the last run (the channel clipboard of a new grid holds nothing).
     SetLanguageIndex(m_settings->language());
+    ApplyToolkitLanguage(LanguageIndex());
     m_commPortNumber = 1;
 
     // Edit menu shown, Paste disabled, single-click editing on.
@@ -295,6 +297,7 @@ void frmMain::switchLanguage(int language)
 {
     m_grid->CommitCellEdit();
     SetLanguageIndex(language == kChinese ? kChinese : kEnglish);
+    ApplyToolkitLanguage(LanguageIndex());
     ApplyLanguageTexts();
     m_grid->RefreshChannelTable();
 }

@@ -1,6 +1,9 @@
 #include "ui/main/uitext.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include "text/stringtable.h"
 
@@ -9,6 +12,25 @@ namespace quillon {
 QString UiText(int baseId)
 {
     return QString::fromStdString(Text(baseId));
+}
+
+void ApplyToolkitLanguage(int language)
+{
+    static QTranslator *translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    if (language != kChinese || !QCoreApplication::instance())
+        return;
+    auto *chinese = new QTranslator;
+    if (chinese->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(chinese);
+        translator = chinese;
+    } else {
+        delete chinese;
+    }
 }
 
 QString WithoutAccelerator(const QString &caption)

@@ -11,4 +11,8 @@ QString UiText(int baseId);
 /// bracketed accelerator of a Chinese caption goes with its brackets ("读取(&R)" gives "读取").
 QString WithoutAccelerator(const QString &caption);
 
+/// Qt's own texts (standard buttons of message boxes, file dialogs) in `language`: the desktop's
+/// Qt translations for Chinese when they are installed, Qt's English otherwise.
+void ApplyToolkitLanguage(int language);
+
 } // namespace quillon
