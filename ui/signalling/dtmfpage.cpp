@@ -1,7 +1,6 @@
 #include "ui/signalling/dtmfpage.h"
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "ui/signalling/celleditor.h"
@@ -76,13 +75,7 @@ DtmfPage::DtmfPage(MemoryImage &image, QWidget *parent)
     layout->addLayout(times);
     setTabOrder(m_grid, m_times[kFirstDigitTime]);
 
-    m_grid->keyHandler = [this](QKeyEvent *event) { return gridKey(event); };
-    connect(m_grid, &SignalGrid::leftButtonReleased, this, [this] { m_editor->open(); });
-    connect(m_editor, &CellEditor::committed, this, [this](int row, int column, const QString &text, bool byEnter) {
-        m_grid->setCellText(row, column, text);
-        if (byEnter)
-            moveOn();
-    });
+    wireCodeList(m_grid, m_editor, keys::DtmfSymbol);
 }
 
 int DtmfPage::ValidTime(long long ms)
@@ -120,31 +113,6 @@ void DtmfPage::StoreToImage()
 void DtmfPage::CommitPendingEdit()
 {
     m_editor->commitIfOpen();
-}
-
-bool DtmfPage::gridKey(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        moveOn();
-        return true;
-    }
-    const QString typed = event->text();
-    if (typed.size() == 1) {
-        const QChar symbol = keys::DtmfSymbol(typed.at(0));
-        if (!symbol.isNull()) {
-            m_editor->open(symbol);
-            return true;
-        }
-    }
-    return false;
-}
-
-void DtmfPage::moveOn()
-{
-    if (m_grid->gridRow() >= SignalGrid::kRows)
-        focusSave();
-    else
-        m_grid->setGridCell(m_grid->gridRow() + 1, 1);
 }
 
 void DtmfPage::validateTime(int box)

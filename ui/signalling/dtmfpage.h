@@ -31,8 +31,6 @@ public:
     static int ValidTime(long long ms);
 
 private:
-    bool gridKey(QKeyEvent *event);
-    void moveOn();
     void validateTime(int box);
     void stepTime(int box, int direction, bool byArrow);
 

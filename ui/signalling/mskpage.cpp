@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -51,13 +50,7 @@ MskPage::MskPage(MemoryImage &image, QWidget *parent)
     setTabOrder(m_id, m_grid);
 
     OnEnter(m_id, [this] { PressTab(m_id); });
-    m_grid->keyHandler = [this](QKeyEvent *event) { return gridKey(event); };
-    connect(m_grid, &SignalGrid::leftButtonReleased, this, [this] { m_editor->open(); });
-    connect(m_editor, &CellEditor::committed, this, [this](int row, int column, const QString &text, bool byEnter) {
-        m_grid->setCellText(row, column, text);
-        if (byEnter)
-            moveOn();
-    });
+    wireCodeList(m_grid, m_editor, keys::MskFirstKey);
 }
 
 QString MskPage::ReadCode(const MemoryImage &image, int address)
@@ -104,31 +97,6 @@ void MskPage::StoreToImage()
 void MskPage::CommitPendingEdit()
 {
     m_editor->commitIfOpen();
-}
-
-bool MskPage::gridKey(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        moveOn();
-        return true;
-    }
-    const QString typed = event->text();
-    if (typed.size() == 1) {
-        const QChar first = keys::MskFirstKey(typed.at(0));
-        if (!first.isNull()) {
-            m_editor->open(first);
-            return true;
-        }
-    }
-    return false;
-}
-
-void MskPage::moveOn()
-{
-    if (m_grid->gridRow() >= SignalGrid::kRows)
-        focusSave();
-    else
-        m_grid->setGridCell(m_grid->gridRow() + 1, 1);
 }
 
 } // namespace quillon

@@ -31,9 +31,6 @@ public:
     static void WriteCode(MemoryImage &image, int address, const QString &code);
 
 private:
-    bool gridKey(QKeyEvent *event);
-    void moveOn();
-
     RuleEdit *m_id;       // TxtMSK(0)
     SignalGrid *m_grid;   // GridMSK
     CellEditor *m_editor; // TxtMSK(1)

@@ -7,6 +7,9 @@
 
 namespace quillon {
 
+class CellEditor;
+class SignalGrid;
+
 /// The pages of the optional-features window, numbered as the window's page array counts them.
 enum class Page { CommonSet = 0, Dtmf = 1, Msk = 2, TwoTone = 3, FiveTone = 4, FunctionSetting = 5, PttId = 6 };
 
@@ -29,6 +32,10 @@ public:
 
 protected:
     void focusSave();
+    /// Wires a list of codes edited in one column (DTMF and MSK call lists): a key that
+    /// `firstKey` accepts opens the editor holding it, a click opens it, and Enter in the grid or
+    /// in the editor moves to the next row, from the last row to Save.
+    void wireCodeList(SignalGrid *grid, CellEditor *editor, QChar (*firstKey)(QChar));
 
     MemoryImage &m_image;
 
