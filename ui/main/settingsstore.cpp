@@ -21,7 +21,7 @@ QString standardFileName()
 }
 
 /// True for text an INI file may hold: UTF-8 without control characters, every line empty, a
-/// comment, a [section], a name=value pair or the continuation of a value ended by "\".
+/// ";" comment, a [section], a name=value pair or the continuation of a value ended by "\".
 bool readsAsSettings(const Bytes &content)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(content.data()), static_cast<qsizetype>(content.size()));
@@ -39,7 +39,6 @@ bool readsAsSettings(const Bytes &content)
         }
         const QString trimmed = line.trimmed();
         const bool fits = continued || trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';'))
-                          || trimmed.startsWith(QLatin1Char('#'))
                           || (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']')))
                           || trimmed.contains(QLatin1Char('='));
         if (!fits)
