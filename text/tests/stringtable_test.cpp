@@ -44,7 +44,15 @@ private:
 TEST(StringTableContent, HoldsExactlyTheProgramsBaseIds)
 {
     ASSERT_EQ(kAllBaseIds.size(), 204u);
-    EXPECT_EQ(StringTable::instance().baseIds(), kAllBaseIds);
+    // The radio's texts, then the program's own from 9000 on.
+    std::vector<int> radio;
+    std::vector<int> own;
+    for (int id : StringTable::instance().baseIds())
+        (id < 9000 ? radio : own).push_back(id);
+    EXPECT_EQ(radio, kAllBaseIds);
+    for (int id : own)
+        EXPECT_TRUE(id >= 9000 && id <= 9999) << id;
+    EXPECT_TRUE(StringTable::instance().contains(9150));
 }
 
 TEST(StringTableContent, EveryTextIsPresentInBothLanguages)
@@ -202,6 +210,8 @@ TEST(StringTableLoad, RejectsMalformedRows)
         {"id with a sign", "+1000\tFile\t文件\n"},
         {"id below range", "999\tFile\t文件\n"},
         {"id above range", "1727\tFile\t文件\n"},
+        {"id between the ranges", "8999\tFile\t文件\n"},
+        {"id above the own range", "10000\tFile\t文件\n"},
         {"Chinese entry id", "2000\tFile\t文件\n"},
         {"id twice", "1000\tFile\t文件\n1000\tEdit\t编辑\n"},
         {"empty English", "1000\t\t文件\n"},
