@@ -105,6 +105,7 @@ void frmMain::buildRadioTransfer()
 {
     RadioTransfer::Hooks hooks;
     hooks.device = [this] { return portDevice(m_commPortNumber); };
+    hooks.freeDevice = [this](const QString &device) { m_ports->endProbe(device); };
     hooks.appendLog = [this](const QString &text) { appendStatusLog(text); };
     hooks.clearLog = [this] { clearStatusLog(); };
     hooks.setComStatus = [this](const QString &text) { setComStatus(text); };
@@ -118,6 +119,8 @@ void frmMain::buildRadioTransfer()
     };
     hooks.refreshTable = [this] { m_grid->RefreshChannelTable(); };
     hooks.updateTitle = [this] { refreshTitle(); };
+    hooks.offerToSave = [this] { return m_fileCommands->offerToSave(); };
+    hooks.focusTable = [this] { m_grid->setFocus(); };
     m_transfer = new RadioTransfer(this, image(), bands(), std::move(hooks), this);
     auto *progress = new QProgressBar(m_statusBar);
     progress->setObjectName(QStringLiteral("TransferProgress"));
@@ -268,6 +271,8 @@ void frmMain::startUp()
     m_document.setDocumentPath(QString::fromLatin1(kUntitled));
     refreshTitle();
     m_applicationFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // Typing right after start-up goes into the table's current cell, row 1, column 1.
+    m_grid->setFocus();
 }
 
 void frmMain::placeOnScreen()

@@ -73,6 +73,8 @@ private slots:
     void startsUntitled();
     void saveUntitledOffersUntitledDat();
     void saveAsOffersTheDocumentPath();
+    void aNameWithoutSuffixGetsDat_data();
+    void aNameWithoutSuffixGetsDat();
     void saveThatFails();
     void openReplacesTheDocument();
     void openAsksAboutAModifiedDocument();
@@ -169,6 +171,34 @@ void FileCommandsTest::saveThatFails()
     QVERIFY(!QFile::exists(path));
 }
 
+void FileCommandsTest::aNameWithoutSuffixGetsDat_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("Save As, no suffix") << "mnuFile_SaveAs" << "myplan" << "myplan.dat";
+    QTest::newRow("Save, no suffix") << "mnuFile_Save" << "myplan" << "myplan.dat";
+    QTest::newRow("Save As, .dat") << "mnuFile_SaveAs" << "myplan.dat" << "myplan.dat";
+    QTest::newRow("Save As, other suffix kept") << "mnuFile_SaveAs" << "myplan.bak" << "myplan.bak";
+}
+
+// The Open dialog shows *.dat files only: a name typed without a suffix is saved with ".dat".
+void FileCommandsTest::aNameWithoutSuffixGetsDat()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    prompter.fileNames = {f.path(typed)};
+    f.window().menuItem(command)->trigger();
+    QCOMPARE(f.window().DocumentPath(), f.path(written));
+    QCOMPARE(f.window().windowTitle(), titleFor(written));
+    QVERIFY(QFile::exists(f.path(written)));
+    if (typed != written)
+        QVERIFY(!QFile::exists(f.path(typed)));
+}
+
 void FileCommandsTest::openReplacesTheDocument()
 {
     ScriptedPrompter prompter;
@@ -205,6 +235,8 @@ void FileCommandsTest::openReplacesTheDocument()
     QVERIFY(pasteDisabled(f.window()));
     QCOMPARE(f.cell(5, 1), QStringLiteral("150.00000"));
     QCOMPARE(f.cell(10, 1), QString());
+    // The table has the focus, as after New.
+    QCOMPARE(f.window().focusWidget(), static_cast<QWidget *>(f.window().channelGrid()));
 
     // Saving the opened file and opening it again gives the same image, not modified.
     f.window().fileCommands()->save();
