@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QUrl>
 
 #include <exception>
@@ -271,8 +272,18 @@ void frmMain::startUp()
     m_document.setDocumentPath(QString::fromLatin1(kUntitled));
     refreshTitle();
     m_applicationFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    // Typing right after start-up goes into the table's current cell, row 1, column 1.
-    m_grid->setFocus();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Start-up ends with the focus on the table, so that typing right away goes into its current
+    // cell (row 1, RX Freq) rather than into the first channel button. The window must be
+    // visible for the focus to stick; it takes effect when the window becomes active.
+    if (!m_shown) {
+        m_shown = true;
+        m_grid->setFocus();
+    }
 }
 
 void frmMain::placeOnScreen()

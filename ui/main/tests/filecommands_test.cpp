@@ -1,6 +1,7 @@
 // File > New, Open, Save, Save As and Exit of the main window, and the close sequence, with the
 // message boxes and file dialogs answered by a ScriptedPrompter.
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +78,7 @@ private slots:
     void aNameWithoutSuffixGetsDat();
     void saveThatFails();
     void openReplacesTheDocument();
+    void openGivesTheTableTheFocus();
     void openAsksAboutAModifiedDocument();
     void openStopsWhenTheSaveDoesNot_data();
     void openStopsWhenTheSaveDoesNot();
@@ -199,6 +201,25 @@ void FileCommandsTest::aNameWithoutSuffixGetsDat()
         QVERIFY(!QFile::exists(f.path(typed)));
 }
 
+// After Open the table has the focus, as after New, even when a channel button had it.
+void FileCommandsTest::openGivesTheTableTheFocus()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString path = f.path(QStringLiteral("radio.dat"));
+    QString error;
+    QVERIFY(SaveDataFile(path, defaultImage(), &error));
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QWidget *button = f.window().findChild<QWidget *>(QStringLiteral("CmdButtons0"));
+    QVERIFY(button);
+    button->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button);
+    prompter.fileNames = {path};
+    f.window().menuItem(QStringLiteral("mnuFile_Open"))->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window().channelGrid()));
+}
+
 void FileCommandsTest::openReplacesTheDocument()
 {
     ScriptedPrompter prompter;
@@ -235,8 +256,6 @@ void FileCommandsTest::openReplacesTheDocument()
     QVERIFY(pasteDisabled(f.window()));
     QCOMPARE(f.cell(5, 1), QStringLiteral("150.00000"));
     QCOMPARE(f.cell(10, 1), QString());
-    // The table has the focus, as after New.
-    QCOMPARE(f.window().focusWidget(), static_cast<QWidget *>(f.window().channelGrid()));
 
     // Saving the opened file and opening it again gives the same image, not modified.
     f.window().fileCommands()->save();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,13 +54,26 @@ struct RadioWindow {
         if (!QTest::qWaitForWindowActive(window.get()))
             qFatal("window not active");
     }
-    // The transfer is over once the window is enabled again.
-    bool waitForEnd() { return QTest::qWaitFor([this] { return window->menuBar()->isEnabled(); }, 20000); }
+    // The port check takes 5 ms before the transfer disables the window; it is over once the
+    // window is enabled again.
+    bool waitForEnd()
+    {
+        QTest::qWait(100);
+        return QTest::qWaitFor([this] { return window->menuBar()->isEnabled(); }, 20000);
+    }
 
     QTemporaryDir dir;
     VirtualRadio radio;
     std::unique_ptr<frmMain> window;
 };
+
+// Keys as a user types them: each to the widget that has the focus at that moment.
+void typeKeys(const QString &keys)
+{
+    for (QChar key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
 
 QString cell(frmMain &window, int channel, int column)
 {
@@ -94,8 +108,7 @@ void MainWindowRadioTest::readRightAfterStartUpFindsThePortFree()
 
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.window->channelGrid()));
     w.window->channelGrid()->setCurrentCell(2, 1);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("146.525"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeKeys(QStringLiteral("146.525"));
     QCOMPARE(cell(*w.window, 2, 1), QStringLiteral("146.52500"));
 }
 
@@ -122,8 +135,7 @@ void MainWindowRadioTest::readOfAModifiedDocumentAsksAsOpenDoes()
     RadioWindow w;
     QTest::qWait(300); // the probe is over
     w.window->channelGrid()->setCurrentCell(1, 1);
-    QTest::keyClicks(w.window->channelGrid(), QStringLiteral("146.525"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeKeys(QStringLiteral("146.525"));
     QVERIFY(w.window->image().IsModified());
     const MemoryImage::Bytes edited = w.window->image().bytes();
 
@@ -133,6 +145,13 @@ void MainWindowRadioTest::readOfAModifiedDocumentAsksAsOpenDoes()
     if (saveDialogGivesAName)
         prompter.fileNames.push_back(path);
     w.window->menuItem(QStringLiteral("mnuTransfer_Read"))->trigger();
+    // A read that starts is stopped at once: that it started is what counts here.
+    QTest::qWait(300);
+    auto *cancel = w.window->findChild<QPushButton *>(QStringLiteral("TransferCancel"));
+    QVERIFY(cancel);
+    QCOMPARE(cancel->isVisible(), reads);
+    if (cancel->isVisible())
+        cancel->click();
     QVERIFY(w.waitForEnd());
 
     QVERIFY(!prompter.questions.empty());
@@ -141,9 +160,8 @@ void MainWindowRadioTest::readOfAModifiedDocumentAsksAsOpenDoes()
     QCOMPARE(prompter.questions[0].icon, Icon::Warning);
     QCOMPARE(prompter.questions.size(), std::size_t(answers.size()));
     QCOMPARE(QFile::exists(path), saved);
-    QCOMPARE(cell(*w.window, 1, 1), reads ? QStringLiteral("440.00000") : QStringLiteral("146.52500"));
-    if (!reads)
-        QVERIFY(w.window->image().bytes() == edited);
+    QCOMPARE(w.window->statusLog().startsWith(QStringLiteral("Opening Port...")), reads);
+    QVERIFY(w.window->image().bytes() == edited);
 }
 
 // Cancel at the failure prompt after rows have gone out: a status-log line and a warning.

@@ -245,7 +245,8 @@ void MainWindowTest::typingRightAfterStartUpReachesTheTable()
     f.window().show();
     QVERIFY(QTest::qWaitForWindowActive(&f.window()));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window().channelGrid()));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("146.525"));
+    for (QChar key : QStringLiteral("146.525"))
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(f.cell(1, 1), QStringLiteral("146.52500"));
     QCOMPARE(f.cell(1, 2), QStringLiteral("146.52500"));
