@@ -195,7 +195,10 @@ TEST_P(RejectTest, EndsInTheFailurePrompt)
     EXPECT_EQ(line.questions[0].first, LinkQuestion::RetryOrCancel);
     ASSERT_EQ(line.sent.size(), static_cast<std::size_t>(c.frame));
     EXPECT_EQ(line.questions[0].second, line.sent.back().at + 20 + 1);
-    EXPECT_EQ(std::vector<std::string>(line.log.end() - 2, line.log.end()), failureLines());
+    // A write whose rows had begun to go out ends with one line more (the radio is partly written).
+    const auto end = line.log.end() - (line.transfer.partlyWritten() ? 1 : 0);
+    EXPECT_EQ(line.transfer.partlyWritten(), c.direction == LinkDirection::Write && c.frame > 3);
+    EXPECT_EQ(std::vector<std::string>(end - 2, end), failureLines());
     EXPECT_EQ(line.comStatus.back(), "Error!");
     // Cancel at the prompt ends the transfer; the port closes and the image stays as it was.
     EXPECT_EQ(line.outcome, LinkOutcome::Failed);
