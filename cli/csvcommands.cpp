@@ -15,6 +15,9 @@ constexpr qint64 kMaxCsvSize = 1024 * 1024;
 
 const QCommandLineOption kLangOption(QStringLiteral("lang"), QStringLiteral("Language of the cell texts: en or zh."),
                                      QStringLiteral("en|zh"), QStringLiteral("en"));
+const QCommandLineOption kStrictOption(QStringLiteral("strict"),
+                                       QStringLiteral("Refuse frequencies outside the radio's bands instead of "
+                                                      "warning and storing the band edge the table would."));
 const QCommandLineOption kOutputOption(QStringLiteral("output"),
                                        QStringLiteral("Data file to write (default: replace FILE.dat)."),
                                        QStringLiteral("OUT.dat"));
@@ -52,7 +55,14 @@ int runImport(const QCommandLineParser &parser)
     BandTable bands;
     LoadBandTable(bands, image);
     std::string error;
-    if (!ImportChannelsCsv(image, bands, std::string(csv.begin(), csv.end()), &error)) {
+    std::vector<std::string> warnings;
+    CsvImportOptions options;
+    options.strict = parser.isSet(kStrictOption);
+    options.warnings = &warnings;
+    const bool imported = ImportChannelsCsv(image, bands, std::string(csv.begin(), csv.end()), &error, options);
+    for (const auto &warning : warnings)
+        PrintError(QStringLiteral("quillon-cli import: %1: warning: %2").arg(args.at(1), QString::fromStdString(warning)));
+    if (!imported) {
         PrintError(QStringLiteral("quillon-cli import: %1: %2").arg(args.at(1), QString::fromStdString(error)));
         return kFailed;
     }
@@ -74,13 +84,14 @@ std::vector<Command> CsvCommands()
              p.addOption(kLangOption);
          },
          runExport, 1, 2},
-        {"import", "FILE.dat IN.csv [--output OUT.dat]",
+        {"import", "FILE.dat IN.csv [--output OUT.dat] [--strict]",
          "Applies CSV rows to the channels as if typed into the channel table; nothing is written on an error.",
          [](QCommandLineParser &p) {
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
              p.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("CSV rows: a header naming the columns, "
                                                                               "CH and any of the export's columns."));
              p.addOption(kOutputOption);
+             p.addOption(kStrictOption);
          },
          runImport, 2, 2},
     };

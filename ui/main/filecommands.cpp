@@ -1,5 +1,7 @@
 #include "ui/main/filecommands.h"
 
+#include <QFileInfo>
+
 #include "files/document.h"
 #include "files/filestore.h"
 #include "model/defaultimage.h"
@@ -31,6 +33,13 @@ QString reasonText(const FileError &error, int notAnOrdinaryFile)
     }
 }
 
+// A name chosen for saving without a suffix ("myplan") gets ".dat", so that the Open dialog, which
+// shows *.dat files only, finds it again.
+QString withDataSuffix(const QString &path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + kDataSuffix : path;
+}
+
 } // namespace
 
 const QString FileCommands::kFilter = QStringLiteral("FPU Data Files (*.dat)|*.dat");
@@ -56,18 +65,23 @@ void FileCommands::newDocument()
     emit documentReplaced();
 }
 
+bool FileCommands::offerToSave()
+{
+    if (!m_document.IsModified())
+        return true;
+    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kModifiedSaveNow), Icon::Warning,
+                                                  Buttons::YesNoCancel, Answer::Yes);
+    if (answer == Answer::Cancel)
+        return false;
+    // A save that was cancelled or failed keeps the unsaved document.
+    return answer == Answer::No || save();
+}
+
 bool FileCommands::open()
 {
     m_grid.CommitCellEdit();
-    if (m_document.IsModified()) {
-        const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kModifiedSaveNow), Icon::Warning,
-                                                      Buttons::YesNoCancel, Answer::Yes);
-        if (answer == Answer::Cancel)
-            return false;
-        // A save that was cancelled or failed keeps the unsaved document.
-        if (answer == Answer::Yes && !save())
-            return false;
-    }
+    if (!offerToSave())
+        return false;
     const QString path = Prompter::current().openFileName(m_window, kFilter);
     if (path.isEmpty())
         return false;
@@ -98,6 +112,7 @@ bool FileCommands::openFile(const QString &path)
     m_document.image().TakeSnapshot();
     m_document.setDocumentPath(path);
     emit documentReplaced();
+    m_grid.setFocus();
     return true;
 }
 
@@ -108,7 +123,7 @@ bool FileCommands::save()
         const QString path = Prompter::current().saveFileName(m_window, QStringLiteral("Untitled.dat"), kFilter);
         if (path.isEmpty())
             return false;
-        m_document.setDocumentPath(path);
+        m_document.setDocumentPath(withDataSuffix(path));
     }
     return writeDocument();
 }
@@ -119,7 +134,7 @@ bool FileCommands::saveAs()
     const QString path = Prompter::current().saveFileName(m_window, m_document.DocumentPath(), kFilter);
     if (path.isEmpty())
         return false;
-    m_document.setDocumentPath(path);
+    m_document.setDocumentPath(withDataSuffix(path));
     return writeDocument();
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QUrl>
 
 #include <cstdio>
@@ -109,6 +110,7 @@ void frmMain::buildRadioTransfer()
 {
     RadioTransfer::Hooks hooks;
     hooks.device = [this] { return portDevice(m_commPortNumber); };
+    hooks.freeDevice = [this](const QString &device) { m_ports->endProbe(device); };
     hooks.appendLog = [this](const QString &text) { appendStatusLog(text); };
     hooks.clearLog = [this] { clearStatusLog(); };
     hooks.setComStatus = [this](const QString &text) { setComStatus(text); };
@@ -122,6 +124,8 @@ void frmMain::buildRadioTransfer()
     };
     hooks.refreshTable = [this] { m_grid->RefreshChannelTable(); };
     hooks.updateTitle = [this] { refreshTitle(); };
+    hooks.offerToSave = [this] { return m_fileCommands->offerToSave(); };
+    hooks.focusTable = [this] { m_grid->setFocus(); };
     m_transfer = new RadioTransfer(this, image(), bands(), std::move(hooks), this);
     auto *progress = new QProgressBar(m_statusBar);
     progress->setObjectName(QStringLiteral("TransferProgress"));
@@ -272,6 +276,18 @@ void frmMain::startUp()
     m_document.setDocumentPath(QString::fromLatin1(kUntitled));
     refreshTitle();
     m_applicationFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Start-up ends with the focus on the table, so that typing right away goes into its current
+    // cell (row 1, RX Freq) rather than into the first channel button. The window must be
+    // visible for the focus to stick; it takes effect when the window becomes active.
+    if (!m_shown) {
+        m_shown = true;
+        m_grid->setFocus();
+    }
 }
 
 void frmMain::placeOnScreen()

@@ -115,6 +115,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildWindow();
@@ -141,6 +142,7 @@ private:
     QString m_statusLog;
     QString m_applicationFolder;
     int m_commPortNumber = 1;
+    bool m_shown = false;
     int m_helpTopic = 0;
 };
 

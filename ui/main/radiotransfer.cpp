@@ -19,6 +19,7 @@ constexpr int kContinue = 1602;       // "Do you wish to continue?"
 constexpr int kWriteToRadio = 1603;   // "Write data to radio."
 constexpr int kReadFromRadio = 1633;  // "Read data from radio"
 constexpr int kCancelButton = 1103;   // "&Cancel"
+constexpr int kPartlyWritten = 9150;  // the radio holds a partly written memory
 constexpr int kPortCheckMs = 5;
 
 QString text(int id)
@@ -67,7 +68,8 @@ void RadioTransfer::ReadFromRadio()
     if (m_busy)
         return;
     m_busy = true;
-    if (!askToContinue(kReadFromRadio)) {
+    // The read replaces the whole image, and undo cannot bring unsaved edits back.
+    if ((m_hooks.offerToSave && !m_hooks.offerToSave()) || !askToContinue(kReadFromRadio)) {
         m_busy = false;
         return;
     }
@@ -98,6 +100,8 @@ bool RadioTransfer::askToContinue(int textId)
 void RadioTransfer::checkPort(std::function<void()> then)
 {
     const QString device = m_hooks.device();
+    if (m_hooks.freeDevice)
+        m_hooks.freeDevice(device);
     auto *port = new QSerialPort(device, this);
     ConfigureClonePort(*port);
     if (!port->open(QIODevice::ReadWrite)) {
@@ -163,9 +167,14 @@ void RadioTransfer::end(LinkOutcome outcome)
         m_hooks.updateTitle();
     }
     m_hooks.setEnabled(true);
+    const bool completedRead = outcome == LinkOutcome::Completed && m_link.transfer().direction() == LinkDirection::Read;
+    if (completedRead && m_hooks.focusTable)
+        m_hooks.focusTable();
     m_busy = false;
     if (outcome == LinkOutcome::Failed && !m_link.errorText().isEmpty())
         showPortError(m_link.errorText());
+    if (m_link.transfer().partlyWritten())
+        Prompter::current().ask(m_window, kProductName, text(kPartlyWritten), Icon::Warning, Buttons::Ok, Answer::Ok);
     emit finished(outcome);
 }
 

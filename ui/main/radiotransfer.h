@@ -24,7 +24,9 @@ class MemoryImage;
 /// image with its snapshot, band table, table and title.
 ///
 /// A read that fails or is cancelled leaves the image, its snapshot and the band table as they
-/// were: the rows reach the image only when the read completes.
+/// were: the rows reach the image only when the read completes. A read of a modified document
+/// first offers to save it, as Open does. A write that ends early after its first row warns that
+/// the radio holds a partly written memory.
 class RadioTransfer : public QObject {
     Q_OBJECT
 
@@ -33,6 +35,9 @@ public:
     struct Hooks {
         /// The device the selected COM port maps to.
         std::function<QString()> device;
+        /// Lets go of `device` where the application itself still holds it (the start-up probe),
+        /// before the transfer opens it.
+        std::function<void(const QString &device)> freeDevice;
         /// Appends to `StatusLog`; the text ends with CR LF.
         std::function<void(const QString &text)> appendLog;
         std::function<void()> clearLog;
@@ -45,6 +50,11 @@ public:
         std::function<void()> refreshTable;
         /// Sets the window title again.
         std::function<void()> updateTitle;
+        /// Before a read replaces the image: the save question of a modified document; false
+        /// stops the read (Cancel, or a save that was cancelled or failed).
+        std::function<bool()> offerToSave;
+        /// Gives the channel table the focus (after a completed read).
+        std::function<void()> focusTable;
     };
 
     RadioTransfer(QWidget *window, MemoryImage &image, BandTable &bands, Hooks hooks, QObject *parent = nullptr);

@@ -1,6 +1,7 @@
 // File > New, Open, Save, Save As and Exit of the main window, and the close sequence, with the
 // message boxes and file dialogs answered by a ScriptedPrompter.
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -79,8 +80,11 @@ private slots:
     void startsUntitled();
     void saveUntitledOffersUntitledDat();
     void saveAsOffersTheDocumentPath();
+    void aNameWithoutSuffixGetsDat_data();
+    void aNameWithoutSuffixGetsDat();
     void saveThatFails();
     void openReplacesTheDocument();
+    void openGivesTheTableTheFocus();
     void openAsksAboutAModifiedDocument();
     void openStopsWhenTheSaveDoesNot_data();
     void openStopsWhenTheSaveDoesNot();
@@ -179,6 +183,53 @@ void FileCommandsTest::saveThatFails()
     QCOMPARE(f.window().DocumentPath(), path);
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
     QVERIFY(!QFile::exists(path));
+}
+
+void FileCommandsTest::aNameWithoutSuffixGetsDat_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("Save As, no suffix") << "mnuFile_SaveAs" << "myplan" << "myplan.dat";
+    QTest::newRow("Save, no suffix") << "mnuFile_Save" << "myplan" << "myplan.dat";
+    QTest::newRow("Save As, .dat") << "mnuFile_SaveAs" << "myplan.dat" << "myplan.dat";
+    QTest::newRow("Save As, other suffix kept") << "mnuFile_SaveAs" << "myplan.bak" << "myplan.bak";
+}
+
+// The Open dialog shows *.dat files only: a name typed without a suffix is saved with ".dat".
+void FileCommandsTest::aNameWithoutSuffixGetsDat()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    prompter.fileNames = {f.path(typed)};
+    f.window().menuItem(command)->trigger();
+    QCOMPARE(f.window().DocumentPath(), f.path(written));
+    QCOMPARE(f.window().windowTitle(), titleFor(written));
+    QVERIFY(QFile::exists(f.path(written)));
+    if (typed != written)
+        QVERIFY(!QFile::exists(f.path(typed)));
+}
+
+// After Open the table has the focus, as after New, even when a channel button had it.
+void FileCommandsTest::openGivesTheTableTheFocus()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString path = f.path(QStringLiteral("radio.dat"));
+    QString error;
+    QVERIFY(SaveDataFile(path, defaultImage(), &error));
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QWidget *button = f.window().findChild<QWidget *>(QStringLiteral("CmdButtons0"));
+    QVERIFY(button);
+    button->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button);
+    prompter.fileNames = {path};
+    f.window().menuItem(QStringLiteral("mnuFile_Open"))->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window().channelGrid()));
 }
 
 void FileCommandsTest::openReplacesTheDocument()

@@ -68,6 +68,7 @@ private slots:
     void menuItems();
     void toolbarPositions();
     void startState();
+    void typingRightAfterStartUpReachesTheTable();
     void languageSwitch();
     void languageSwitchCommitsTheEdit();
     void commandsCommitTheOpenEdit_data();
@@ -235,6 +236,20 @@ void MainWindowTest::startState()
     QCOMPARE(w.width(), screen.width() * 3 / 4);
     QCOMPARE(w.workArea()->layoutState().barX(), WorkArea::twipsToPixels(&w, 2000));
     QCOMPARE(w.workArea()->layoutState().barY(), WorkArea::twipsToPixels(&w, 6000));
+}
+
+// Start-up ends on row 1, RX Freq, with the focus on the table (not on a channel button).
+void MainWindowTest::typingRightAfterStartUpReachesTheTable()
+{
+    WindowFixture f;
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window().channelGrid()));
+    for (QChar key : QStringLiteral("146.525"))
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.cell(1, 1), QStringLiteral("146.52500"));
+    QCOMPARE(f.cell(1, 2), QStringLiteral("146.52500"));
 }
 
 void MainWindowTest::languageSwitch()
