@@ -27,7 +27,7 @@ const std::vector<int> kAllBaseIds = {
     1667, 1669, 1676, 1677, 1679, 1680, 1681, 1682, 1683, 1684, 1686, 1687, 1688, 1689,
     1690, 1691, 1692, 1693, 1694, 1695, 1696, 1697, 1698, 1699, 1700, 1701, 1702, 1703,
     1704, 1705, 1707, 1708, 1709, 1710, 1711, 1712, 1713, 1714, 1715, 1716, 1717, 1718,
-    1719, 1720, 1721, 1722, 1723, 1724, 1725, 1726,
+    1719, 1720, 1721, 1722, 1723, 1724, 1725, 1726, 9200, 9201,
 };
 
 /// Restores the application language after each test that changes it.
@@ -43,7 +43,7 @@ private:
 
 TEST(StringTableContent, HoldsExactlyTheProgramsBaseIds)
 {
-    ASSERT_EQ(kAllBaseIds.size(), 204u);
+    ASSERT_EQ(kAllBaseIds.size(), 206u);
     EXPECT_EQ(StringTable::instance().baseIds(), kAllBaseIds);
 }
 
@@ -93,6 +93,8 @@ TEST(StringTableContent, EnglishTextsAreThoseOfTheProduct)
         {1721, "Wrong Password,Please try again!"},
         {1724, "Complete."},
         {1726, "TOT Penalty"},
+        {9200, "&Undo"},
+        {9201, "&Redo"},
     };
     for (const auto &[id, english] : samples)
         EXPECT_EQ(StringTable::instance().text(id, quillon::kEnglish), english) << id;
@@ -202,6 +204,8 @@ TEST(StringTableLoad, RejectsMalformedRows)
         {"id with a sign", "+1000\tFile\t文件\n"},
         {"id below range", "999\tFile\t文件\n"},
         {"id above range", "1727\tFile\t文件\n"},
+        {"id below the own range", "9199\tFile\t文件\n"},
+        {"id above the own range", "9250\tFile\t文件\n"},
         {"Chinese entry id", "2000\tFile\t文件\n"},
         {"id twice", "1000\tFile\t文件\n1000\tEdit\t编辑\n"},
         {"empty English", "1000\t\t文件\n"},
