@@ -12,29 +12,16 @@ std::string EmbeddedStringTable();
 
 namespace {
 
-// The radio's own texts, then texts of this application's own commands (Undo, Redo ...).
 constexpr int kFirstBaseId = 1000;
-constexpr int kLastBaseId = 1726;
-constexpr int kFirstOwnId = 9200;
-constexpr int kLastOwnId = 9249;
-constexpr std::size_t kRadioSlots = kLastBaseId - kFirstBaseId + 1;
-constexpr std::size_t kSlots = kRadioSlots + (kLastOwnId - kFirstOwnId + 1);
-constexpr std::size_t kNoSlot = kSlots;
+constexpr int kLastOriginalId = 1726;
+// 9000-9999: texts that Quillon adds to those of the radio software (1000-1726).
+constexpr int kFirstOwnId = 9000;
+constexpr int kLastBaseId = 9999;
+constexpr std::size_t kSlots = kLastBaseId - kFirstBaseId + 1;
 
-/// Place of a base id in the table, kNoSlot for an id outside both ranges.
-std::size_t slotOf(int baseId)
+bool isBaseId(int id)
 {
-    if (baseId >= kFirstBaseId && baseId <= kLastBaseId)
-        return static_cast<std::size_t>(baseId - kFirstBaseId);
-    if (baseId >= kFirstOwnId && baseId <= kLastOwnId)
-        return kRadioSlots + static_cast<std::size_t>(baseId - kFirstOwnId);
-    return kNoSlot;
-}
-
-int baseIdOf(std::size_t slot)
-{
-    return slot < kRadioSlots ? kFirstBaseId + static_cast<int>(slot)
-                              : kFirstOwnId + static_cast<int>(slot - kRadioSlots);
+    return (id >= kFirstBaseId && id <= kLastOriginalId) || (id >= kFirstOwnId && id <= kLastBaseId);
 }
 
 std::atomic<int> g_languageIndex{kEnglish};
@@ -82,7 +69,7 @@ bool parseBaseId(const std::string &field, int *id)
             return false;
         value = value * 10 + (c - '0');
     }
-    if (slotOf(value) == kNoSlot)
+    if (!isBaseId(value))
         return false;
     *id = value;
     return true;
@@ -113,7 +100,9 @@ const StringTable &StringTable::instance()
 
 const std::string &StringTable::text(int baseId, int language) const
 {
-    const std::size_t slot = slotOf(baseId);
+    if (baseId < kFirstBaseId || baseId > kLastBaseId)
+        return emptyText();
+    const std::size_t slot = static_cast<std::size_t>(baseId - kFirstBaseId);
     if (slot >= m_present.size() || !m_present[slot])
         return emptyText();
     switch (language) {
@@ -125,7 +114,9 @@ const std::string &StringTable::text(int baseId, int language) const
 
 bool StringTable::contains(int baseId) const
 {
-    const std::size_t slot = slotOf(baseId);
+    if (baseId < kFirstBaseId || baseId > kLastBaseId)
+        return false;
+    const std::size_t slot = static_cast<std::size_t>(baseId - kFirstBaseId);
     return slot < m_present.size() && m_present[slot];
 }
 
@@ -134,7 +125,7 @@ std::vector<int> StringTable::baseIds() const
     std::vector<int> ids;
     for (std::size_t slot = 0; slot < m_present.size(); ++slot) {
         if (m_present[slot])
-            ids.push_back(baseIdOf(slot));
+            ids.push_back(kFirstBaseId + static_cast<int>(slot));
     }
     return ids;
 }
@@ -181,9 +172,9 @@ bool StringTable::load(const std::string &tsv, std::string *error)
         const std::string idField = line.substr(0, tab1);
         if (!parseBaseId(idField, &id))
             return fail("bad base id \"" + idField + "\" (expected " + std::to_string(kFirstBaseId)
-                        + "-" + std::to_string(kLastBaseId) + " or " + std::to_string(kFirstOwnId) + "-"
-                        + std::to_string(kLastOwnId) + ")");
-        const std::size_t slot = slotOf(id);
+                        + "-" + std::to_string(kLastOriginalId) + " or " + std::to_string(kFirstOwnId) + "-"
+                        + std::to_string(kLastBaseId) + ")");
+        const std::size_t slot = static_cast<std::size_t>(id - kFirstBaseId);
         if (present[slot])
             return fail("base id " + idField + " appears twice");
 
