@@ -4,7 +4,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fileio.h"
-#include "model/bandtable.h"
+#include "model/document.h"
 #include "text/stringtable.h"
 
 namespace quillon::cli {
@@ -33,9 +33,9 @@ int runExport(const QCommandLineParser &parser)
     const QStringList args = parser.positionalArguments();
     if (!LoadDataFile(args.at(0), &bytes))
         return kFailed;
-    MemoryImage image;
-    image.assign(bytes);
-    const std::string csv = ExportChannelsCsv(image, lang == QLatin1String("zh") ? kChinese : kEnglish);
+    Document document;
+    document.replace(bytes, args.at(0).toStdString());
+    const std::string csv = ExportChannelsCsv(document.image(), lang == QLatin1String("zh") ? kChinese : kEnglish);
     const QString out = args.size() > 1 ? args.at(1) : QStringLiteral("-");
     return StoreFile(out, Bytes(csv.begin(), csv.end())) ? kOk : kFailed;
 }
@@ -50,24 +50,26 @@ int runImport(const QCommandLineParser &parser)
     if (!LoadFile(args.at(1), kMaxCsvSize, &csv))
         return kFailed;
 
-    MemoryImage image;
-    image.assign(bytes);
-    BandTable bands;
-    LoadBandTable(bands, image);
+    Document document;
+    document.replace(bytes, args.at(0).toStdString());
     std::string error;
     std::vector<std::string> warnings;
     CsvImportOptions options;
     options.strict = parser.isSet(kStrictOption);
     options.warnings = &warnings;
-    const bool imported = ImportChannelsCsv(image, bands, std::string(csv.begin(), csv.end()), &error, options);
-    for (const auto &warning : warnings)
-        PrintError(QStringLiteral("quillon-cli import: %1: warning: %2").arg(args.at(1), QString::fromStdString(warning)));
-    if (!imported) {
-        PrintError(QStringLiteral("quillon-cli import: %1: %2").arg(args.at(1), QString::fromStdString(error)));
-        return kFailed;
+    {
+        auto import = document.edit();
+        const bool imported =
+            ImportChannelsCsv(import.image(), import.bands(), std::string(csv.begin(), csv.end()), &error, options);
+        for (const auto &warning : warnings)
+            PrintError(QStringLiteral("quillon-cli import: %1: warning: %2").arg(args.at(1), QString::fromStdString(warning)));
+        if (!imported) {
+            PrintError(QStringLiteral("quillon-cli import: %1: %2").arg(args.at(1), QString::fromStdString(error)));
+            return kFailed;
+        }
     }
     const QString out = parser.isSet(kOutputOption) ? parser.value(kOutputOption) : args.at(0);
-    return StoreDataFile(out, image.bytes()) ? kOk : kFailed;
+    return StoreDataFile(out, document.image().bytes()) ? kOk : kFailed;
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "link/porterror.h"
-#include "model/bandtable.h"
+#include "model/document.h"
 #include "text/stringtable.h"
 #include "ui/main/prompter.h"
 
@@ -29,8 +29,8 @@ QString text(int id)
 
 } // namespace
 
-RadioTransfer::RadioTransfer(QWidget *window, MemoryImage &image, BandTable &bands, Hooks hooks, QObject *parent)
-    : QObject(parent), m_window(window), m_image(image), m_bands(bands), m_hooks(std::move(hooks)), m_link(image)
+RadioTransfer::RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent)
+    : QObject(parent), m_window(window), m_document(document), m_hooks(std::move(hooks)), m_link(document.image())
 {
     connect(&m_link, &SerialLink::logCleared, this, [this] { m_hooks.clearLog(); });
     connect(&m_link, &SerialLink::logAppended, this,
@@ -160,9 +160,10 @@ void RadioTransfer::end(LinkOutcome outcome)
     if (outcome == LinkOutcome::Completed && m_link.transfer().direction() == LinkDirection::Read) {
         // The snapshot is the image as it was before the read, so that the document counts as
         // modified exactly when the radio's data differ from it.
-        m_image.TakeSnapshot();
-        m_link.transfer().applyReceived(m_image);
-        LoadBandTable(m_bands, m_image);
+        MemoryImage received;
+        received.assign(m_document.image().bytes());
+        m_link.transfer().applyReceived(received);
+        m_document.replace(received.bytes(), m_document.path(), Document::Snapshot::OfOldBytes);
         m_hooks.refreshTable();
         m_hooks.updateTitle();
     }

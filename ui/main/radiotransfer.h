@@ -15,13 +15,13 @@ class QWidget;
 
 namespace quillon {
 
-struct BandTable;
-class MemoryImage;
+class Document;
 
 /// Read from Radio and Write to Radio for the main window: the questions, the port check, the
 /// window disabled while the transfer runs, the status log, the ComStatus panel, a progress bar
-/// with a Cancel button (and Esc) in the status bar, and at the end of a completed read the new
-/// image with its snapshot, band table, table and title.
+/// with a Cancel button (and Esc) in the status bar, and at the end of a completed read the
+/// document replaced by the radio's image (the snapshot is the image of before), the table and
+/// the title.
 ///
 /// A read that fails or is cancelled leaves the image, its snapshot and the band table as they
 /// were: the rows reach the image only when the read completes. A read of a modified document
@@ -57,7 +57,7 @@ public:
         std::function<void()> focusTable;
     };
 
-    RadioTransfer(QWidget *window, MemoryImage &image, BandTable &bands, Hooks hooks, QObject *parent = nullptr);
+    RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent = nullptr);
     ~RadioTransfer() override;
 
     /// The status bar's progress bar and Cancel button; hidden while no transfer runs.
@@ -89,8 +89,7 @@ private:
     void showProgress(bool shown);
 
     QWidget *m_window;
-    MemoryImage &m_image;
-    BandTable &m_bands;
+    Document &m_document;
     Hooks m_hooks;
     SerialLink m_link;
     QPointer<QProgressBar> m_bar;

@@ -139,7 +139,7 @@ void FileCommandsTest::saveUntitledOffersUntitledDat()
     QVERIFY(readDataFile(path) == f.window().image().bytes());
 
     // A titled document is saved again without a dialog.
-    f.window().image().setByte(0x840, 0x12);
+    f.window().document().edit().image().setByte(0x840, 0x12);
     f.window().menuItem(QStringLiteral("mnuFile_Save"))->trigger();
     QCOMPARE(prompter.dialogs.size(), 2);
     QCOMPARE(readDataFile(path)[0x840], 0x12);
@@ -254,7 +254,7 @@ void FileCommandsTest::openReplacesTheDocument()
     f.window().channelGrid()->setCurrentCell(10, 1);
     f.window().channelGrid()->copyChannel();
     QVERIFY(pasteEnabled(f.window()));
-    f.window().image().TakeSnapshot(); // not modified: Open asks nothing
+    f.window().document().takeSnapshot(); // not modified: Open asks nothing
 
     prompter.fileNames = {path};
     f.window().toolbarButton(QStringLiteral("Open"))->trigger();

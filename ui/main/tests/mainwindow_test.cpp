@@ -101,7 +101,8 @@ void MainWindowTest::menusInOrder()
     QCOMPARE(itemNames(menu("mnuFile")),
              (QStringList{"mnuFile_New", "mnuFile_Open", "mnuFile_Save", "mnuFile_SaveAs", "-", "mnuFile_Exit"}));
     QCOMPARE(itemNames(menu("mnuEdit")),
-             (QStringList{"mnuEdit_Copy", "mnuEdit_Paste", "mnuEdit_Clear", "mnuEdit_Delete"}));
+             (QStringList{"mnuEdit_Undo", "mnuEdit_Redo", "-", "mnuEdit_Copy", "mnuEdit_Paste", "mnuEdit_Clear",
+                          "mnuEdit_Delete"}));
     QCOMPARE(itemNames(menu("mnuProgram")), (QStringList{"mnuProgram_Optional", "mnuProgram_Advanced", "-",
                                                         "mnuProgram_Radio", "-", "mnuProgram_Message"}));
     QCOMPARE(itemNames(menu("mnuTransfer")), (QStringList{"mnuTransfer_Read", "mnuTransfer_Write"}));
@@ -256,7 +257,7 @@ void MainWindowTest::languageSwitch()
 {
     WindowFixture f;
     f.programChannels(1, 128);
-    f.window().image().TakeSnapshot();
+    f.window().document().takeSnapshot();
     const MemoryImage::Bytes before = f.window().image().bytes();
     QCOMPARE(f.cell(2, 5), QStringLiteral("High"));
     QCOMPARE(f.cell(1, 5), QStringLiteral("Low"));
@@ -461,7 +462,7 @@ void MainWindowTest::manualItem()
 {
     WindowFixture f;
     QAction *manual = f.window().menuItem(QStringLiteral("mnuSet_Manual"));
-    MemoryImage &image = f.window().image();
+    MemoryImage &image = f.window().document().viewImage();
     // The check mark follows the image at every refresh of the table.
     for (const bool on : {false, true}) {
         image.setBit(0x831, 4, on);
