@@ -65,7 +65,7 @@ void FileCommands::newDocument()
 
 bool FileCommands::offerToSave()
 {
-    if (!m_document.IsModified())
+    if (!m_document.isModified())
         return true;
     const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kModifiedSaveNow), Icon::Warning,
                                                   Buttons::YesNoCancel, Answer::Yes);

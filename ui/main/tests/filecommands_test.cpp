@@ -219,7 +219,7 @@ void FileCommandsTest::openGivesTheTableTheFocus()
     ScriptedPrompter prompter;
     WindowFixture f;
     const QString path = f.path(QStringLiteral("radio.dat"));
-    QString error;
+    FileError error;
     QVERIFY(SaveDataFile(path, defaultImage(), &error));
     f.window().show();
     QVERIFY(QTest::qWaitForWindowActive(&f.window()));
@@ -646,7 +646,8 @@ void FileCommandsTest::saveOntoAPipeOrFolder()
 {
     ScriptedPrompter prompter;
     WindowFixture f;
-    const QString fifo = f.path(QStringLiteral("fifo"));
+    // Named with the data suffix, so that Save As does not add one and write beside the pipe.
+    const QString fifo = f.path(QStringLiteral("fifo.dat"));
     const QString folder = f.path(QStringLiteral("folder.dat"));
     QVERIFY(testpaths::MakeFifo(fifo));
     QVERIFY(QDir().mkpath(folder));
