@@ -74,7 +74,7 @@ frmMain::~frmMain() = default;
 void frmMain::buildWindow()
 {
     m_menus = new MainMenus(menuBar(), this);
-    m_toolBar = new MainToolBar(this);
+    m_toolBar = new MainToolBar(*m_menus, this);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     // The toolbar's right button belongs to the memory map gesture, not to a toolbar menu.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -142,15 +142,20 @@ void frmMain::buildRadioTransfer()
 void frmMain::connectCommands()
 {
     // First of all, every command commits the open cell edit; the command's own work is
-    // connected after this, so it runs second.
-    for (QAction *item : m_menus->committingItems())
-        connect(item, &QAction::triggered, m_grid, &ChannelGrid::CommitCellEdit);
-    for (QAction *button : m_toolBar->buttons())
-        connect(button, &QAction::triggered, m_grid, &ChannelGrid::CommitCellEdit);
+    // connected after this, so it runs second. A command on both menu and toolbar is one action,
+    // wired once.
+    QList<QAction *> committing = m_menus->committingItems();
+    for (QAction *button : m_toolBar->buttons()) {
+        if (!committing.contains(button))
+            committing << button;
+    }
+    for (QAction *command : committing)
+        connect(command, &QAction::triggered, m_grid, &ChannelGrid::CommitCellEdit);
 
     const auto onItem = [this](const char *name, auto slot) {
         connect(m_menus->item(QLatin1String(name)), &QAction::triggered, this, slot);
     };
+    // The toolbar's own commands (CH-Up, CH-Down, Insert, Delete); the others are menu items.
     const auto onButton = [this](const char *key, auto slot) {
         connect(m_toolBar->button(QLatin1String(key)), &QAction::triggered, this, slot);
     };
@@ -165,6 +170,10 @@ void frmMain::connectCommands()
     onItem("mnuEdit_Copy", [this] { m_grid->copyChannel(); });
     onItem("mnuEdit_Paste", [this] { m_grid->pasteChannel(); });
     onItem("mnuEdit_Clear", [this] { m_grid->clearCurrentChannel(); });
+    onButton("MoveUp", [this] { m_grid->moveChannelUp(); });
+    onButton("MoveDown", [this] { m_grid->moveChannelDown(); });
+    onButton("Insert", [this] { m_grid->insertChannel(); });
+    onButton("Delete", [this] { m_grid->deleteChannel(); });
     onItem("mnuSet_Manual", [this] {
         auto group = m_document.edit();
         ManualFlag::set(group.image(), m_menus->item(QStringLiteral("mnuSet_Manual"))->isChecked());
@@ -184,21 +193,7 @@ void frmMain::connectCommands()
     onItem("mnuProgram_Optional", [this] { showOptionalFeatures(); });
     onItem("mnuTransfer_Read", [this] { m_transfer->ReadFromRadio(); });
     onItem("mnuTransfer_Write", [this] { m_transfer->WriteToRadio(); });
-    onButton("Read", [this] { m_transfer->ReadFromRadio(); });
-    onButton("Write", [this] { m_transfer->WriteToRadio(); });
     onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
-
-    onButton("New", [this] { m_fileCommands->newDocument(); });
-    onButton("Open", [this] { m_fileCommands->open(); });
-    onButton("Save", [this] { m_fileCommands->save(); });
-    onButton("Copy", [this] { m_grid->copyChannel(); });
-    onButton("Paste", [this] { m_grid->pasteChannel(); });
-    onButton("Clear", [this] { m_grid->clearCurrentChannel(); });
-    onButton("MoveUp", [this] { m_grid->moveChannelUp(); });
-    onButton("MoveDown", [this] { m_grid->moveChannelDown(); });
-    onButton("Insert", [this] { m_grid->insertChannel(); });
-    onButton("Delete", [this] { m_grid->deleteChannel(); });
-    onButton("About", [this] { showAbout(); });
 
     connect(m_buttons, &ChannelButtonPane::commandClicked, this,
             [this](ChannelButtonPane::Command command) { channelCommand(static_cast<int>(command)); });
@@ -439,8 +434,8 @@ void frmMain::setAdvancedShown(bool shown)
 
 void frmMain::setPasteEnabled(bool enabled)
 {
+    // The toolbar's Paste is the same action.
     menuItem(QStringLiteral("mnuEdit_Paste"))->setEnabled(enabled);
-    toolbarButton(QStringLiteral("Paste"))->setEnabled(enabled);
 }
 
 QString frmMain::helpFilePath() const

@@ -80,7 +80,8 @@ public:
     QMenu *editMenu() const;
     /// Menu items and submenus by objectName (mnuFile_New, mnuEdit_Copy, mnuSet_COM2 ...).
     QAction *menuItem(const QString &objectName) const;
-    /// Toolbar buttons by key ("New", "Read", "About" ...).
+    /// The action of a toolbar button by key ("New", "Read", "About" ...): for a command that is also
+    /// a menu item, that item's action.
     QAction *toolbarButton(const QString &key) const;
     // Items whose windows and transfers come with later work; they commit an open edit when
     // chosen (where the menu rules say so) and do nothing more until connected.

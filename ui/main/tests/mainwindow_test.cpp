@@ -67,6 +67,7 @@ private slots:
     void menuItems_data();
     void menuItems();
     void toolbarPositions();
+    void menuAndToolbarShareOneAction();
     void startState();
     void typingRightAfterStartUpReachesTheTable();
     void languageSwitch();
@@ -186,9 +187,14 @@ void MainWindowTest::toolbarPositions()
     WindowFixture f;
     QStringList keys, tips;
     for (QAction *action : f.window().toolBar()->actions()) {
-        keys << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        if (!action->isSeparator())
+        // Each button widget carries its key; the action behind it is found by the same key.
+        const QString key = action->isSeparator() ? QStringLiteral("-")
+                                                  : f.window().toolBar()->widgetForAction(action)->objectName();
+        keys << key;
+        if (!action->isSeparator()) {
             tips << action->toolTip();
+            QCOMPARE(f.window().toolbarButton(key), action);
+        }
     }
     QCOMPARE(keys, (QStringList{"New", "Open", "Save", "-", "Copy", "Paste", "Clear", "-", "MoveUp", "MoveDown",
                                 "Insert", "Delete", "-", "Read", "Write", "-", "About"}));
@@ -200,6 +206,42 @@ void MainWindowTest::toolbarPositions()
     QCOMPARE(f.window().toolbarButton(QStringLiteral("Read"))->toolTip(), QStringLiteral("读取"));
     QCOMPARE(f.window().toolbarButton(QStringLiteral("Delete"))->toolTip(), zh(1714));
     QCOMPARE(f.window().toolbarButton(QStringLiteral("About"))->toolTip(), QStringLiteral("关于Quillon"));
+}
+
+// A command on menu and toolbar is one action: one trigger runs it once, and enabling it from
+// either side changes both places. The toolbar's own commands keep their key as objectName.
+void MainWindowTest::menuAndToolbarShareOneAction()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    const std::pair<const char *, const char *> shared[] = {
+        {"New", "mnuFile_New"},        {"Open", "mnuFile_Open"},           {"Save", "mnuFile_Save"},
+        {"Copy", "mnuEdit_Copy"},      {"Paste", "mnuEdit_Paste"},         {"Clear", "mnuEdit_Clear"},
+        {"Read", "mnuTransfer_Read"}, {"Write", "mnuTransfer_Write"},     {"About", "mnuHelp_About"}};
+    for (const auto &[key, item] : shared) {
+        QAction *action = w.menuItem(QLatin1String(item));
+        QCOMPARE(w.toolbarButton(QLatin1String(key)), action);
+        QCOMPARE(action->objectName(), QLatin1String(item));
+        QVERIFY(!action->isIconVisibleInMenu());
+    }
+    for (const char *key : {"MoveUp", "MoveDown", "Insert", "Delete"})
+        QCOMPARE(w.toolbarButton(QLatin1String(key))->objectName(), QLatin1String(key));
+    // The Edit menu's Delete does nothing; the toolbar's Delete deletes a channel.
+    QVERIFY(w.toolbarButton(QStringLiteral("Delete")) != w.menuItem(QStringLiteral("mnuEdit_Delete")));
+    QCOMPARE(w.menuItem(QStringLiteral("mnuFile_New"))->text(), QStringLiteral("&New"));
+    QCOMPARE(w.toolbarButton(QStringLiteral("New"))->toolTip(), QStringLiteral("New"));
+
+    QAction *paste = w.menuItem(QStringLiteral("mnuEdit_Paste"));
+    QWidget *pasteButton = w.toolBar()->widgetForAction(paste);
+    QVERIFY(!pasteButton->isEnabled());
+    paste->setEnabled(true);
+    QVERIFY(pasteButton->isEnabled());
+
+    // Copy once: the clipboard is filled once (Copy is wired once, not once per place).
+    f.programChannels(1, 2);
+    QSignalSpy copied(w.channelGrid(), &ChannelGrid::channelCopied);
+    w.toolbarButton(QStringLiteral("Copy"))->trigger();
+    QCOMPARE(copied.count(), 1);
 }
 
 void MainWindowTest::startState()
