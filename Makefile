@@ -3,7 +3,7 @@
 
 BUILD ?= build
 GENERATOR ?= Ninja
-PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev \
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev libssl-dev \
             fonts-wqy-microhei qt6-translations-l10n xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

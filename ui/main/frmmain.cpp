@@ -32,7 +32,7 @@
 #include "ui/main/radiotransfer.h"
 #include "ui/main/prompter.h"
 #include "ui/main/serialports.h"
-#include "ui/main/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "ui/main/uitext.h"
 #include "ui/main/workarea.h"
 #include "ui/signalling/frmembmsg.h"

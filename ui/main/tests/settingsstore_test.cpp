@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "ui/main/serialports.h"
-#include "ui/main/settingsstore.h"
+#include "settings/settingsstore.h"
 
 using quillon::SerialPorts;
 using quillon::SettingsStore;
