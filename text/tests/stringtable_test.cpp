@@ -27,7 +27,7 @@ const std::vector<int> kAllBaseIds = {
     1667, 1669, 1676, 1677, 1679, 1680, 1681, 1682, 1683, 1684, 1686, 1687, 1688, 1689,
     1690, 1691, 1692, 1693, 1694, 1695, 1696, 1697, 1698, 1699, 1700, 1701, 1702, 1703,
     1704, 1705, 1707, 1708, 1709, 1710, 1711, 1712, 1713, 1714, 1715, 1716, 1717, 1718,
-    1719, 1720, 1721, 1722, 1723, 1724, 1725, 1726,
+    1719, 1720, 1721, 1722, 1723, 1724, 1725, 1726, 9400,
 };
 
 /// Restores the application language after each test that changes it.
@@ -43,7 +43,7 @@ private:
 
 TEST(StringTableContent, HoldsExactlyTheProgramsBaseIds)
 {
-    ASSERT_EQ(kAllBaseIds.size(), 204u);
+    ASSERT_EQ(kAllBaseIds.size(), 205u);
     EXPECT_EQ(StringTable::instance().baseIds(), kAllBaseIds);
 }
 

@@ -20,6 +20,7 @@
 #include "files/document.h"
 #include "model/defaultimage.h"
 #include "model/radiosettings.h"
+#include "settings/settingsstore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/main/appicon.h"
@@ -32,9 +33,9 @@
 #include "ui/main/radiotransfer.h"
 #include "ui/main/prompter.h"
 #include "ui/main/serialports.h"
-#include "settings/settingsstore.h"
 #include "ui/main/uitext.h"
 #include "ui/main/workarea.h"
+#include "ui/service/servicemode.h"
 #include "ui/signalling/frmembmsg.h"
 #include "ui/signalling/frmopsign.h"
 
@@ -174,6 +175,9 @@ void frmMain::connectCommands()
     onButton("Read", [this] { m_transfer->ReadFromRadio(); });
     onButton("Write", [this] { m_transfer->WriteToRadio(); });
     onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
+    onItem("mnuProgram_Advanced", [this] {
+        OpenServiceMode(this, *m_settings, image(), bands(), [this] { return portDevice(m_commPortNumber); });
+    });
 
     onButton("New", [this] { m_fileCommands->newDocument(); });
     onButton("Open", [this] { m_fileCommands->open(); });
