@@ -9,6 +9,7 @@ namespace quillon::cli {
 std::vector<Command> FileCommands();
 std::vector<Command> CsvCommands();
 std::vector<Command> TransferCommands();
+std::vector<Command> DiffCommands();
 std::vector<Command> ServiceCommands();
 
 } // namespace quillon::cli

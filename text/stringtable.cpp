@@ -12,7 +12,7 @@ std::string EmbeddedStringTable();
 
 namespace {
 
-// The product's texts, then the application's own additions (9000-9999).
+// The product's texts, and after them texts of our own for situations it never reported.
 constexpr int kFirstBaseId = 1000;
 constexpr int kLastBaseId = 1726;
 constexpr int kFirstOwnId = 9000;
@@ -20,18 +20,17 @@ constexpr int kLastOwnId = 9999;
 constexpr std::size_t kProductSlots = kLastBaseId - kFirstBaseId + 1;
 constexpr std::size_t kSlots = kProductSlots + (kLastOwnId - kFirstOwnId + 1);
 
-bool isBaseId(int id)
+/// The slot of a base id, or kSlots for an id outside both ranges.
+std::size_t slotOf(int baseId)
 {
-    return (id >= kFirstBaseId && id <= kLastBaseId) || (id >= kFirstOwnId && id <= kLastOwnId);
+    if (baseId >= kFirstBaseId && baseId <= kLastBaseId)
+        return static_cast<std::size_t>(baseId - kFirstBaseId);
+    if (baseId >= kFirstOwnId && baseId <= kLastOwnId)
+        return kProductSlots + static_cast<std::size_t>(baseId - kFirstOwnId);
+    return kSlots;
 }
 
-std::size_t slotOf(int id)
-{
-    return id <= kLastBaseId ? static_cast<std::size_t>(id - kFirstBaseId)
-                             : kProductSlots + static_cast<std::size_t>(id - kFirstOwnId);
-}
-
-int idOf(std::size_t slot)
+int baseIdOf(std::size_t slot)
 {
     return slot < kProductSlots ? kFirstBaseId + static_cast<int>(slot)
                                 : kFirstOwnId + static_cast<int>(slot - kProductSlots);
@@ -82,7 +81,7 @@ bool parseBaseId(const std::string &field, int *id)
             return false;
         value = value * 10 + (c - '0');
     }
-    if (!isBaseId(value))
+    if (slotOf(value) == kSlots)
         return false;
     *id = value;
     return true;
@@ -113,8 +112,6 @@ const StringTable &StringTable::instance()
 
 const std::string &StringTable::text(int baseId, int language) const
 {
-    if (!isBaseId(baseId))
-        return emptyText();
     const std::size_t slot = slotOf(baseId);
     if (slot >= m_present.size() || !m_present[slot])
         return emptyText();
@@ -127,8 +124,6 @@ const std::string &StringTable::text(int baseId, int language) const
 
 bool StringTable::contains(int baseId) const
 {
-    if (!isBaseId(baseId))
-        return false;
     const std::size_t slot = slotOf(baseId);
     return slot < m_present.size() && m_present[slot];
 }
@@ -138,7 +133,7 @@ std::vector<int> StringTable::baseIds() const
     std::vector<int> ids;
     for (std::size_t slot = 0; slot < m_present.size(); ++slot) {
         if (m_present[slot])
-            ids.push_back(idOf(slot));
+            ids.push_back(baseIdOf(slot));
     }
     return ids;
 }

@@ -27,7 +27,7 @@ const std::vector<int> kAllBaseIds = {
     1667, 1669, 1676, 1677, 1679, 1680, 1681, 1682, 1683, 1684, 1686, 1687, 1688, 1689,
     1690, 1691, 1692, 1693, 1694, 1695, 1696, 1697, 1698, 1699, 1700, 1701, 1702, 1703,
     1704, 1705, 1707, 1708, 1709, 1710, 1711, 1712, 1713, 1714, 1715, 1716, 1717, 1718,
-    1719, 1720, 1721, 1722, 1723, 1724, 1725, 1726, 9400,
+    1719, 1720, 1721, 1722, 1723, 1724, 1725, 1726,
 };
 
 /// Restores the application language after each test that changes it.
@@ -43,8 +43,12 @@ private:
 
 TEST(StringTableContent, HoldsExactlyTheProgramsBaseIds)
 {
-    ASSERT_EQ(kAllBaseIds.size(), 205u);
-    EXPECT_EQ(StringTable::instance().baseIds(), kAllBaseIds);
+    ASSERT_EQ(kAllBaseIds.size(), 204u);
+    std::vector<int> original;
+    for (int id : StringTable::instance().baseIds())
+        if (id < 9000) // 9000-9999: Quillon's own texts
+            original.push_back(id);
+    EXPECT_EQ(original, kAllBaseIds);
 }
 
 TEST(StringTableContent, EveryTextIsPresentInBothLanguages)
@@ -202,6 +206,8 @@ TEST(StringTableLoad, RejectsMalformedRows)
         {"id with a sign", "+1000\tFile\t文件\n"},
         {"id below range", "999\tFile\t文件\n"},
         {"id above range", "1727\tFile\t文件\n"},
+        {"id between the ranges", "8999\tFile\t文件\n"},
+        {"id above our own range", "10000\tFile\t文件\n"},
         {"Chinese entry id", "2000\tFile\t文件\n"},
         {"id twice", "1000\tFile\t文件\n1000\tEdit\t编辑\n"},
         {"empty English", "1000\t\t文件\n"},
