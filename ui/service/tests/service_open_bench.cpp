@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
             clock.start();
             quillon::frmAdv window(image, bands, [] { return QString(); });
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            if (!QTest::qWaitForWindowExposed(&window))
+                return 1;
             micros.push_back(clock.nsecsElapsed() / 1000);
         }
         std::sort(micros.begin(), micros.end());
