@@ -239,8 +239,16 @@ void frmAdv::saveAll()
     m_tuningPage->save();
 }
 
+void frmAdv::writing(const std::function<void()> &write)
+{
+    emit aboutToWrite();
+    write();
+    emit written();
+}
+
 void frmAdv::saveShown()
 {
+    emit aboutToWrite();
     switch (m_page) {
     case Page::BandLimits:
         m_bandPage->save();
@@ -256,6 +264,7 @@ void frmAdv::saveShown()
         m_tuningPage->save();
         break;
     }
+    emit written();
 }
 
 void frmAdv::loadShown()
@@ -297,7 +306,7 @@ void frmAdv::Write()
         if (answer == Answer::Cancel)
             return;
         if (answer == Answer::Yes)
-            saveAll();
+            writing([this] { saveAll(); });
         else
             loadAll();
         m_modified = false;
@@ -341,7 +350,7 @@ void frmAdv::linkFinished(LinkOutcome outcome)
         const bool read = m_link.transfer().direction() == LinkDirection::Read;
         // The rows reach the image only now: a failed or stopped read leaves it as it was.
         if (read)
-            m_link.transfer().applyReceived(m_image);
+            writing([this] { m_link.transfer().applyReceived(m_image); });
         Prompter::current().ask(this, kProductName,
                                 UiText(read ? ServiceText::kReadingCompleted : ServiceText::kWritingCompleted),
                                 Icon::Information, Buttons::Ok, Answer::Ok);

@@ -63,6 +63,12 @@ public:
     /// Pixels for a length in twips on this window's screen.
     int twipsToPixels(int twips) const;
 
+signals:
+    /// The window is about to write pages or received rows into the image; written() follows
+    /// at once. A host may make each such write one step of its history.
+    void aboutToWrite();
+    void written();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void done(int result) override;
@@ -81,6 +87,8 @@ private:
     void linkQuestion(LinkQuestion question, const QString &text);
     void linkFinished(LinkOutcome outcome);
     void endTransfer();
+    /// Runs `write` between aboutToWrite and written.
+    void writing(const std::function<void()> &write);
     void applyLanguageTexts();
 
     MemoryImage &m_image;

@@ -1,5 +1,8 @@
 #include "ui/service/servicemode.h"
 
+#include <optional>
+
+#include "model/document.h"
 #include "settings/servicepassword.h"
 #include "settings/settingsstore.h"
 #include "ui/main/prompter.h"
@@ -10,7 +13,7 @@
 
 namespace quillon {
 
-void OpenServiceMode(QWidget *parent, const SettingsStore &settings, MemoryImage &image, BandTable &bands,
+void OpenServiceMode(QWidget *parent, const SettingsStore &settings, Document &document,
                      std::function<QString()> device)
 {
     if (!ServicePassword::isConfigured(settings)) {
@@ -22,7 +25,16 @@ void OpenServiceMode(QWidget *parent, const SettingsStore &settings, MemoryImage
     login.exec();
     if (!login.LoginSucceeded())
         return;
-    frmAdv window(image, bands, std::move(device), parent);
+    // The window edits a copy of the band table; each write hands it to the document with the bytes.
+    BandTable bands = document.bands();
+    std::optional<Document::EditGroup> group;
+    frmAdv window(document.viewImage(), bands, std::move(device), parent);
+    QObject::connect(&window, &frmAdv::aboutToWrite, &window, [&] { group.emplace(document.edit()); });
+    QObject::connect(&window, &frmAdv::written, &window, [&] {
+        if (bands != document.bands())
+            group->setBands(bands);
+        group.reset();
+    });
     window.exec();
 }
 

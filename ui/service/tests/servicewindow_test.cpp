@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "model/document.h"
 #include "model/servicetables.h"
 #include "settings/servicepassword.h"
 #include "settings/settingsstore.h"
@@ -108,13 +109,10 @@ void ServiceWindowTest::lockedWithoutAPassword()
 {
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath(QStringLiteral("quillon.ini")));
-    MemoryImage image;
-    BandTable bands;
-    test::fillImage(image, bands);
-    const MemoryImage::Bytes before = image.bytes();
+    Document document;
+    const MemoryImage::Bytes before = document.image().bytes();
     ScriptedPrompter prompter;
-    QStringList opened;
-    OpenServiceMode(nullptr, settings, image, bands, [] { return QString(); });
+    OpenServiceMode(nullptr, settings, document, [] { return QString(); });
     QCOMPARE(prompter.questions.size(), std::size_t(1));
     QVERIFY(prompter.questions[0].text.contains(QStringLiteral("quillon-cli service-password")));
     QVERIFY(prompter.questions[0].text.contains(QStringLiteral("locked")));
@@ -147,11 +145,12 @@ void ServiceWindowTest::lockedWithoutAPassword()
         }
     });
     driver.start();
-    OpenServiceMode(nullptr, settings, image, bands, [] { return QString(); });
+    OpenServiceMode(nullptr, settings, document, [] { return QString(); });
     QVERIFY(sawLogin);
     QVERIFY(!sawService);
     QCOMPARE(prompter.questions.size(), std::size_t(2));
-    QCOMPARE(image.bytes(), before);
+    QCOMPARE(document.image().bytes(), before);
+    QCOMPARE(document.undoCount(), std::size_t(0));
 }
 
 void ServiceWindowTest::treeRedirectsAndButtonsFollowThePage()
