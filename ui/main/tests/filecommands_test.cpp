@@ -646,7 +646,8 @@ void FileCommandsTest::saveOntoAPipeOrFolder()
 {
     ScriptedPrompter prompter;
     WindowFixture f;
-    const QString fifo = f.path(QStringLiteral("fifo"));
+    // Named with the data suffix, so that Save As takes the name as it is.
+    const QString fifo = f.path(QStringLiteral("fifo.dat"));
     const QString folder = f.path(QStringLiteral("folder.dat"));
     QVERIFY(testpaths::MakeFifo(fifo));
     QVERIFY(QDir().mkpath(folder));
