@@ -646,7 +646,7 @@ void FileCommandsTest::saveOntoAPipeOrFolder()
 {
     ScriptedPrompter prompter;
     WindowFixture f;
-    // Named with the data suffix, so that Save As takes the name as it is.
+    // Named with the data suffix, so that Save As does not add one and write beside the pipe.
     const QString fifo = f.path(QStringLiteral("fifo.dat"));
     const QString folder = f.path(QStringLiteral("folder.dat"));
     QVERIFY(testpaths::MakeFifo(fifo));
