@@ -4,9 +4,9 @@
 #include "files/filestore.h"
 #include "model/defaultimage.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/prompter.h"
+#include "ui/common/uitext.h"
 #include "ui/main/document.h"
-#include "ui/main/prompter.h"
-#include "ui/main/uitext.h"
 
 namespace quillon {
 namespace {

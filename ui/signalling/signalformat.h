@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/main/uitext.h"
+#include "ui/common/uitext.h"
 
 class QComboBox;
 

@@ -12,8 +12,8 @@
 #include "model/channeledit.h"
 #include "model/defaultimage.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/prompter.h"
 #include "ui/main/filecommands.h"
-#include "ui/main/prompter.h"
 #include "ui/main/tests/windowfixture.h"
 
 using namespace quillon;
