@@ -1,6 +1,7 @@
 # Checks the direction of includes between the faces of the desktop application: ui/main may
 # include every folder; every other folder under ui/ includes only itself and ui/common, so no file
-# outside ui/main includes ui/main/ and nothing under ui/common includes a face's folder. Run as: cmake -DUI_DIR=<source>/ui -P CheckUiIncludes.cmake
+# outside ui/main includes ui/main/ and nothing under ui/common includes a face's folder. A face's
+# tests may also drive another face (not ui/main) where the two meet. Run as: cmake -DUI_DIR=<source>/ui -P CheckUiIncludes.cmake
 if(NOT UI_DIR)
   message(FATAL_ERROR "UI_DIR not set")
 endif()
@@ -13,7 +14,10 @@ foreach(source IN LISTS sources)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<](ui/[^\">]*)[\">].*$" "\\1" included "${line}")
     string(REGEX REPLACE "/.*$" "" folder "${source}")
     string(REGEX REPLACE "^ui/([^/]*)/.*$" "\\1" target "${included}")
-    if(NOT folder STREQUAL "main" AND NOT target STREQUAL folder AND NOT target STREQUAL "common")
+    if(folder STREQUAL "main" OR target STREQUAL folder OR target STREQUAL "common")
+      continue()
+    endif()
+    if(target STREQUAL "main" OR folder STREQUAL "common" OR NOT source MATCHES "/tests/")
       list(APPEND faults "ui/${source} includes ${included}")
     endif()
   endforeach()

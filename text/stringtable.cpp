@@ -13,8 +13,16 @@ std::string EmbeddedStringTable();
 namespace {
 
 constexpr int kFirstBaseId = 1000;
-constexpr int kLastBaseId = 1726;
+constexpr int kLastOriginalId = 1726;
+// 9000-9999: texts that Quillon adds to those of the radio software (1000-1726).
+constexpr int kFirstOwnId = 9000;
+constexpr int kLastBaseId = 9999;
 constexpr std::size_t kSlots = kLastBaseId - kFirstBaseId + 1;
+
+bool isBaseId(int id)
+{
+    return (id >= kFirstBaseId && id <= kLastOriginalId) || (id >= kFirstOwnId && id <= kLastBaseId);
+}
 
 std::atomic<int> g_languageIndex{kEnglish};
 
@@ -61,7 +69,7 @@ bool parseBaseId(const std::string &field, int *id)
             return false;
         value = value * 10 + (c - '0');
     }
-    if (value < kFirstBaseId || value > kLastBaseId)
+    if (!isBaseId(value))
         return false;
     *id = value;
     return true;
@@ -164,7 +172,8 @@ bool StringTable::load(const std::string &tsv, std::string *error)
         const std::string idField = line.substr(0, tab1);
         if (!parseBaseId(idField, &id))
             return fail("bad base id \"" + idField + "\" (expected " + std::to_string(kFirstBaseId)
-                        + "-" + std::to_string(kLastBaseId) + ")");
+                        + "-" + std::to_string(kLastOriginalId) + " or " + std::to_string(kFirstOwnId) + "-"
+                        + std::to_string(kLastBaseId) + ")");
         const std::size_t slot = static_cast<std::size_t>(id - kFirstBaseId);
         if (present[slot])
             return fail("base id " + idField + " appears twice");

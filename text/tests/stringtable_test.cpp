@@ -44,7 +44,11 @@ private:
 TEST(StringTableContent, HoldsExactlyTheProgramsBaseIds)
 {
     ASSERT_EQ(kAllBaseIds.size(), 204u);
-    EXPECT_EQ(StringTable::instance().baseIds(), kAllBaseIds);
+    std::vector<int> original;
+    for (int id : StringTable::instance().baseIds())
+        if (id < 9000) // 9000-9999: Quillon's own texts
+            original.push_back(id);
+    EXPECT_EQ(original, kAllBaseIds);
 }
 
 TEST(StringTableContent, EveryTextIsPresentInBothLanguages)
