@@ -1,9 +1,7 @@
 // Commands that talk to the radio: read and write, on the same engine and serial adapter as the
 // application. The status log and the progress go to stderr.
 
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -162,10 +160,8 @@ int runRead(const QCommandLineParser &parser)
         return kUsage;
     const QString path = parser.positionalArguments().at(0);
     // Found out before the radio is read, not ten seconds later.
-    if (!QFileInfo(path).absoluteDir().exists()) {
-        PrintError(QStringLiteral("quillon-cli: cannot write %1: the folder does not exist").arg(path));
+    if (!CheckDestination(path))
         return kFailed;
-    }
     const bool backup = !parser.isSet(NoBackupOption());
     if (backup)
         PruneBackups();
