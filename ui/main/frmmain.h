@@ -6,7 +6,8 @@
 
 #include <memory>
 
-#include "ui/main/document.h"
+#include "model/document.h"
+#include "model/subscription.h"
 
 class QAction;
 class QMenu;
@@ -45,9 +46,12 @@ public:
 
     // The document.
     Document &document() { return m_document; }
-    MemoryImage &image() { return m_document.image(); }
-    BandTable &bands() { return m_document.bands(); }
-    QString DocumentPath() const { return m_document.DocumentPath(); }
+    const MemoryImage &image() const { return m_document.image(); }
+    const BandTable &bands() const { return m_document.bands(); }
+    QString DocumentPath() const { return QString::fromStdString(m_document.path()); }
+    /// Edit > Undo and Redo: commit an open edit, then step back or forward one edit group.
+    void undo();
+    void redo();
     ChannelGrid *channelGrid() const { return m_grid; }
     FileCommands *fileCommands() const { return m_fileCommands; }
     /// Opens a data file without asking first (a file named on the command line).
@@ -115,6 +119,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildWindow();
@@ -125,6 +130,8 @@ private:
     void buildRadioTransfer();
     void showOptionalFeatures();
     void showEmbeddedMessage();
+    /// Undo and Redo are enabled when there is a step to take and no transfer runs.
+    void updateUndoItems();
 
     Document m_document;
     std::unique_ptr<SettingsStore> m_settings;
@@ -141,7 +148,10 @@ private:
     QString m_statusLog;
     QString m_applicationFolder;
     int m_commPortNumber = 1;
+    bool m_shown = false;
     int m_helpTopic = 0;
+    bool m_transferRunning = false;
+    Subscription m_documentSubscription;
 };
 
 } // namespace quillon
