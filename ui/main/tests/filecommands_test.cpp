@@ -15,8 +15,8 @@
 #include "model/defaultimage.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/common/prompter.h"
 #include "ui/main/filecommands.h"
+#include "ui/main/prompter.h"
 #include "ui/main/tests/windowfixture.h"
 
 #ifdef Q_OS_LINUX
@@ -646,6 +646,7 @@ void FileCommandsTest::saveOntoAPipeOrFolder()
 {
     ScriptedPrompter prompter;
     WindowFixture f;
+    // Named with the data suffix, so that Save As does not add one and write beside the pipe.
     const QString fifo = f.path(QStringLiteral("fifo.dat"));
     const QString folder = f.path(QStringLiteral("folder.dat"));
     QVERIFY(testpaths::MakeFifo(fifo));
