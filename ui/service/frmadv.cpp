@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "model/bandtable.h"
-#include "ui/main/prompter.h"
-#include "ui/main/uitext.h"
+#include "ui/common/prompter.h"
+#include "ui/common/uitext.h"
 #include "ui/service/analoguegainpage.h"
 #include "ui/service/bandlimitspage.h"
 #include "ui/service/servicetexts.h"

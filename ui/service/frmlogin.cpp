@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/main/prompter.h"
-#include "ui/main/uitext.h"
+#include "ui/common/prompter.h"
+#include "ui/common/uitext.h"
 #include "ui/service/servicetexts.h"
 
 namespace quillon {

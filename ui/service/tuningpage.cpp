@@ -6,7 +6,7 @@
 
 #include "model/bandtable.h"
 #include "model/servicetables.h"
-#include "ui/main/uitext.h"
+#include "ui/common/uitext.h"
 #include "ui/service/servicegrid.h"
 #include "ui/service/servicetexts.h"
 

@@ -10,7 +10,7 @@
 #include "model/defaultimage.h"
 #include "model/memoryimage.h"
 #include "text/stringtable.h"
-#include "ui/main/uitext.h"
+#include "ui/common/uitext.h"
 #include "ui/service/frmadv.h"
 
 int main(int argc, char *argv[])

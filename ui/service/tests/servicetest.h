@@ -12,7 +12,7 @@
 #include "model/bandtable.h"
 #include "model/memoryimage.h"
 #include "model/servicetables.h"
-#include "ui/main/prompter.h"
+#include "ui/common/prompter.h"
 #include "ui/service/frmadv.h"
 #include "ui/service/servicegrid.h"
 
