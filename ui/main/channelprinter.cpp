@@ -11,7 +11,7 @@
 
 #include "model/document.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/main/uitext.h"
+#include "ui/common/uitext.h"
 #include "ui/signalling/frmopsign.h"
 
 namespace quillon {

@@ -30,11 +30,14 @@
 
 #include "model/defaultimage.h"
 #include "model/radiosettings.h"
+#include "settings/settingsstore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/main/appicon.h"
+#include "ui/common/prompter.h"
+#include "ui/common/uitext.h"
 #include "ui/help/helplauncher.h"
 #include "ui/help/helptopics.h"
+#include "ui/main/appicon.h"
 #include "ui/main/channelbuttonpane.h"
 #include "ui/main/channelprinter.h"
 #include "ui/main/filecommands.h"
@@ -43,13 +46,11 @@
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/maintoolbar.h"
 #include "ui/main/radiotransfer.h"
-#include "ui/main/recentfiles.h"
 #include "ui/main/portpicker.h"
-#include "ui/main/prompter.h"
+#include "ui/main/recentfiles.h"
 #include "ui/main/serialports.h"
-#include "ui/main/settingsstore.h"
-#include "ui/main/uitext.h"
 #include "ui/main/workarea.h"
+#include "ui/service/servicemode.h"
 #include "ui/signalling/frmembmsg.h"
 #include "ui/signalling/frmopsign.h"
 
@@ -240,6 +241,9 @@ void frmMain::connectCommands()
     onItem("mnuTransfer_Read", [this] { m_transfer->ReadFromRadio(); });
     onItem("mnuTransfer_Write", [this] { m_transfer->WriteToRadio(); });
     onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
+    onItem("mnuProgram_Advanced", [this] {
+        OpenServiceMode(this, *m_settings, m_document, [this] { return portDevice(m_commPortNumber); });
+    });
 
     connect(m_buttons, &ChannelButtonPane::commandClicked, this,
             [this](ChannelButtonPane::Command command) { channelCommand(static_cast<int>(command)); });

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QMouseEvent>
 
+#include "ui/common/uitext.h"
 #include "ui/main/mainmenus.h"
 #include "ui/main/toolbaricons.h"
-#include "ui/main/uitext.h"
 
 namespace quillon {
 namespace {

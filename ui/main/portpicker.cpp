@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/main/uitext.h"
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {

@@ -10,7 +10,7 @@
 #include "link/verifysession.h"
 #include "model/document.h"
 #include "text/stringtable.h"
-#include "ui/main/prompter.h"
+#include "ui/common/prompter.h"
 
 namespace quillon {
 namespace {

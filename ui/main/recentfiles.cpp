@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "ui/main/settingsstore.h"
+#include "settings/settingsstore.h"
 
 namespace quillon {
 namespace {

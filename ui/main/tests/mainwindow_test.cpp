@@ -21,13 +21,15 @@
 #include <cstdlib>
 
 #include "model/channelrecord.h"
+#include "settings/servicepassword.h"
+#include "settings/settingsstore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/prompter.h"
 #include "ui/main/channelbuttonpane.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/maintoolbar.h"
-#include "ui/main/prompter.h"
 #include "ui/main/splitterbar.h"
 #include "ui/main/tests/windowfixture.h"
 #include "ui/main/workarea.h"
@@ -78,6 +80,7 @@ private slots:
     void signallingWindows();
     void advancedGesture_data();
     void advancedGesture();
+    void advancedOpensTheServiceLogin();
     void memoryMapGesture_data();
     void memoryMapGesture();
     void manualItem();
@@ -100,20 +103,21 @@ void MainWindowTest::menusInOrder()
 
     const auto menu = [&f](const char *name) { return f.window().menuItem(QLatin1String(name))->menu(); };
     QCOMPARE(itemNames(menu("mnuFile")),
-             (QStringList{"mnuFile_New", "mnuFile_Open", "mnuFile_Save", "mnuFile_SaveAs", "-", "mnuFile_Exit"}));
+             (QStringList{"mnuFile_New", "mnuFile_Open", "mnuFile_Save", "mnuFile_SaveAs", "-", "mnuFile_Print",
+                          "mnuFile_ExportPdf", "-", "mnuFile_Recent", "mnuFile_Backups", "-", "mnuFile_Exit"}));
     QCOMPARE(itemNames(menu("mnuEdit")),
              (QStringList{"mnuEdit_Undo", "mnuEdit_Redo", "-", "mnuEdit_Copy", "mnuEdit_Paste", "mnuEdit_Clear",
                           "mnuEdit_Delete"}));
     QCOMPARE(itemNames(menu("mnuProgram")), (QStringList{"mnuProgram_Optional", "mnuProgram_Advanced", "-",
                                                         "mnuProgram_Radio", "-", "mnuProgram_Message"}));
     QCOMPARE(itemNames(menu("mnuTransfer")), (QStringList{"mnuTransfer_Read", "mnuTransfer_Write"}));
-    QCOMPARE(itemNames(menu("mnuSet")), (QStringList{"mnuSet_GUI", "mnuSet_SingleClick", "mnuSet_Manual", "-",
-                                                    "mnuSet_Port", "mnuSet_Lan"}));
+    QCOMPARE(itemNames(menu("mnuSet")), (QStringList{"mnuSet_GUI", "mnuSet_SingleClick", "mnuSet_Manual",
+                                                    "mnuSet_Verify", "-", "mnuSet_Port", "mnuSet_Lan"}));
     QCOMPARE(itemNames(menu("mnuSet_Port")),
-             (QStringList{"mnuSet_COM1", "mnuSet_COM2", "mnuSet_COM3", "mnuSet_COM4"}));
+             (QStringList{"mnuSet_COM1", "mnuSet_COM2", "mnuSet_COM3", "mnuSet_COM4", "-", "mnuSet_PortDevice"}));
     QCOMPARE(itemNames(menu("mnuSet_Lan")), (QStringList{"mnuSet_LanE", "mnuSet_LanC"}));
     QCOMPARE(itemNames(menu("mnuView")), (QStringList{"mnuView_Status", "mnuView_Buttons", "mnuView_Columns"}));
-    QCOMPARE(itemNames(menu("mnuHelp")), QStringList{"mnuHelp_About"});
+    QCOMPARE(itemNames(menu("mnuHelp")), (QStringList{"mnuHelp_Manual", "mnuHelp_About"}));
     QCOMPARE(f.window().editMenu(), menu("mnuEdit"));
 }
 
@@ -163,6 +167,13 @@ void MainWindowTest::menuItems_data()
     row("mnuView_Columns", "&Visible Columns...", 1064);
     row("mnuHelp", "&Help", 1024);
     row("mnuHelp_About", "&About...", 1026);
+    row("mnuHelp_Manual", "&Manual", 9324);
+    row("mnuFile_Print", "&Print...", 9325, "Ctrl+P");
+    row("mnuFile_ExportPdf", "&Export PDF...", 9326);
+    row("mnuFile_Recent", "Recent &Files", 9321);
+    row("mnuFile_Backups", "&Backups...", 9320);
+    row("mnuSet_Verify", "&Verify After Write", 9323);
+    row("mnuSet_PortDevice", "Choose &Device...", 9327);
 }
 
 void MainWindowTest::menuItems()
@@ -471,6 +482,36 @@ void MainWindowTest::advancedGesture()
         QCOMPARE(f.window().advancedShown(), toggles ? !before : before);
     }
     QVERIFY(!f.window().advancedShown()); // twice toggled, or never
+}
+
+// Program > Advanced: locked without a service password; with one, the login over the blocked
+// main window, and Cancel there opens nothing.
+void MainWindowTest::advancedOpensTheServiceLogin()
+{
+    WindowFixture f;
+    f.window().setAdvancedShown(true);
+    const MemoryImage::Bytes before = f.window().image().bytes();
+    ScriptedPrompter prompter;
+    f.window().advancedItem()->trigger();
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+    QVERIFY(prompter.questions[0].text.contains(QStringLiteral("quillon-cli service-password")));
+
+    SettingsStore(f.settingsFile())
+        .setValue(ServicePassword::kValueName, ServicePassword::makeRecord(QStringLiteral("135790"), 1000));
+    QString modalName;
+    bool parentBlocked = false;
+    QTimer::singleShot(50, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        modalName = modal->objectName();
+        parentBlocked = modal->parentWidget() == &f.window() && modal->isModal();
+        modal->findChild<QPushButton *>(QStringLiteral("CmdCancel"))->click();
+    });
+    f.window().advancedItem()->trigger();
+    QCOMPARE(modalName, QStringLiteral("frmLogin"));
+    QVERIFY(parentBlocked);
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+    QCOMPARE(f.window().image().bytes(), before);
 }
 
 void MainWindowTest::memoryMapGesture_data()

@@ -17,11 +17,11 @@
 
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/prompter.h"
 #include "ui/help/helplauncher.h"
 #include "ui/main/filecommands.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/portpicker.h"
-#include "ui/main/prompter.h"
 #include "ui/main/tests/windowfixture.h"
 
 using namespace quillon;
