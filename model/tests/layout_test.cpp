@@ -10,6 +10,7 @@
 #include "model/memorylayout.h"
 #include "model/paddedtext.h"
 #include "model/servicelayout.h"
+#include "model/servicetables.h"
 #include "model/settingslayout.h"
 #include "model/signallinglayout.h"
 #include "testutil.h"
@@ -118,6 +119,28 @@ TEST(Layout, FieldsLieWhereTheRadioKeepsThem)
     EXPECT_EQ(layout::Tuning::address(3, 2, 2), 0xFF3);
     EXPECT_EQ(layout::Deviation::address(2, 7, 12), 0xFC8);
     EXPECT_EQ(layout::Deviation::kCleared.last(), 0xF8F);
+}
+
+TEST(Layout, TheServiceWindowsTablesAgreeWithTheLayout)
+{
+    for (int mode = 0; mode < layout::Gains::kModeCount; ++mode) {
+        EXPECT_EQ(GainTable::inputAddress(2 * mode), layout::Gains::kDiscInput[mode].address);
+        EXPECT_EQ(GainTable::outputAddress(2 * mode), layout::Gains::kAudioOutput[mode].address);
+        EXPECT_EQ(GainTable::inputAddress(2 * mode + 1), layout::Gains::kMicInput[mode].address);
+        EXPECT_EQ(GainTable::outputAddress(2 * mode + 1), layout::Gains::kModOutput[mode].address);
+    }
+    for (int k = 0; k < layout::Gains::kFineCount; ++k)
+        EXPECT_EQ(GainTable::fineAddress(k), layout::Gains::kFine[k].address);
+    for (int band = 0; band < layout::Tuning::kBandCount; ++band)
+        for (int row = 0; row < 3; ++row)
+            for (int point = 0; point < 3; ++point)
+                EXPECT_EQ(TuningTable::address(band, row, point), layout::Tuning::address(band, row, point));
+    for (int column = 0; column < 8; ++column)
+        for (int row = 0; row < layout::Deviation::kRowCount; ++row) {
+            if (column < 5)
+                EXPECT_EQ(DeviationTable::address(0, column, row), layout::Deviation::address(1, column, row));
+            EXPECT_EQ(DeviationTable::address(1, column, row), layout::Deviation::address(2, column, row));
+        }
 }
 
 TEST(Layout, FieldsStayInTheirRegionAndShareNoBit)
