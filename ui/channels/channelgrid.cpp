@@ -161,6 +161,7 @@ void ChannelGrid::RefreshChannelTable()
     emit manualFlagChanged(ManualFlag::get(m_image));
     m_model->renderChannels(1, Channels::kCount);
     setCurrentCell(1, kRx);
+    emit tableRefreshed();
 }
 
 void ChannelGrid::applyLanguageTexts()

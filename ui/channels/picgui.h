@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "model/bandtable.h"
+#include "model/channeledit.h"
+#include "model/memoryimage.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace quillon {
+
+class ChannelGrid;
+class PanelBox;
+
+/// The single-channel panel (`PicGUI`): one channel at a time in labelled boxes and lists, with
+/// the channel's signalling type and 5-tone auto response that the table does not show. It shows
+/// the table's current channel, edits the same image through the same channel commits as the
+/// table, and so leaves the table showing every change it made.
+///
+/// Boxes commit when they lose the focus; lists write on every choice the user makes. Loading
+/// the panel (`InitGUI`) writes nothing.
+class PicGUI : public QWidget {
+    Q_OBJECT
+
+public:
+    PicGUI(MemoryImage &image, BandTable &bands, ChannelGrid &grid, QWidget *parent = nullptr);
+
+    /// The panel switch (Settings > Use Alternate GUI, the More column, ">>").
+    bool isShown() const { return m_shown; }
+    void setShown(bool shown);
+    void toggle() { setShown(!m_shown); }
+
+    /// Loads the panel for the table's current channel (channel 1 when there is none).
+    void InitGUI();
+    /// InitGUI when the panel is shown (after a channel operation).
+    void reloadIfShown();
+    /// Commits the box that has the focus, as leaving it would; the commands of the main window
+    /// call it before their own work.
+    void commitPending();
+    /// Captions and list entries in the current language.
+    void applyLanguageTexts();
+
+signals:
+    void shownChanged(bool shown);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The lists that write a value column of the table, in the panel's order.
+    static constexpr std::array<Column, 8> kValueColumns = {Column::ScanAdd, Column::TxPower, Column::WideNarrow,
+                                                           Column::Bcl,     Column::PttId,   Column::Vox,
+                                                           Column::Option,  Column::Scrambler};
+
+    void build();
+    void setTabChain();
+    QComboBox *addList(const char *name);
+    QComboBox *valueList(Column column) const;
+
+    int channel() const;
+    void selectChannel(int channel);
+    void stepChannel(int delta, bool wrap);
+    void channelEdited();
+    void channelLeft();
+
+    void rxLeft();
+    void txLeft();
+    void nameLeft();
+    void toneChosen(QComboBox *list, ToneSlot slot);
+    void valueChosen(Column column);
+    void typeChosen(int index);
+    void autoResponseChosen(int index);
+    void clearClicked();
+
+    void setDetailsEnabled(bool enabled);
+    void loadEncode();
+    void showAutoResponse(bool shown);
+    static void selectText(QComboBox *list, const QString &text);
+
+    MemoryImage &m_image;
+    BandTable &m_bands;
+    ChannelGrid &m_grid;
+    bool m_shown = false;
+
+    PanelBox *m_channel = nullptr;
+    QToolButton *m_up = nullptr;
+    QToolButton *m_down = nullptr;
+    PanelBox *m_name = nullptr;
+    PanelBox *m_rx = nullptr;
+    PanelBox *m_tx = nullptr;
+    QGroupBox *m_toneFrame = nullptr;
+    QComboBox *m_decode = nullptr;
+    QComboBox *m_encode = nullptr;
+    std::array<QComboBox *, kValueColumns.size()> m_values{};
+    QGroupBox *m_signalFrame = nullptr;
+    QComboBox *m_type = nullptr;
+    QComboBox *m_autoResponse = nullptr;
+    QPushButton *m_clear = nullptr;
+    QPushButton *m_close = nullptr;
+
+    // Captions set by applyLanguageTexts: label and string id.
+    struct Caption {
+        QLabel *label;
+        int id;
+    };
+    std::vector<Caption> m_captions;
+    QLabel *m_autoResponseLabel = nullptr;
+};
+
+} // namespace quillon
