@@ -21,6 +21,8 @@
 #include "model/defaultimage.h"
 #include "model/radiosettings.h"
 #include "text/stringtable.h"
+#include "ui/auxiliary/frmmemorymap.h"
+#include "ui/auxiliary/frmradio.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/channels/frmselcolumns.h"
 #include "ui/channels/picgui.h"
@@ -181,6 +183,7 @@ void frmMain::connectCommands()
     onButton("Read", [this] { m_transfer->ReadFromRadio(); });
     onButton("Write", [this] { m_transfer->WriteToRadio(); });
     onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
+    onItem("mnuProgram_Radio", [this] { showRadioPresets(); });
 
     onButton("New", [this] { m_fileCommands->newDocument(); });
     onButton("Open", [this] { m_fileCommands->open(); });
@@ -215,6 +218,7 @@ void frmMain::connectCommands()
     connect(m_statusBar, &MainStatusBar::advancedToggleRequested, this,
             [this] { setAdvancedShown(!advancedShown()); });
     connect(m_toolBar, &MainToolBar::memoryMapRequested, this, &frmMain::memoryMapRequested);
+    connect(this, &frmMain::memoryMapRequested, this, &frmMain::showMemoryMap);
 }
 
 void frmMain::channelCommand(int command)
@@ -268,6 +272,25 @@ void frmMain::showEmbeddedMessage()
 {
     frmEmbMsg window(image(), this);
     window.exec();
+}
+
+void frmMain::showRadioPresets()
+{
+    frmRadio window(image(), this);
+    window.exec();
+}
+
+void frmMain::showMemoryMap()
+{
+    // An open edit is written first, or the map's OK would be overwritten by it afterwards.
+    commitPendingEdits();
+    frmMemoryMap window(image(), this);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    // The table and the panel are views of the image and follow it by themselves; the Manual
+    // check mark is set from the image here.
+    m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
+    m_panel->reloadIfShown();
 }
 
 void frmMain::startUp()

@@ -132,6 +132,8 @@ private:
     void buildRadioTransfer();
     void showOptionalFeatures();
     void showEmbeddedMessage();
+    void showRadioPresets();
+    void showMemoryMap();
 
     Document m_document;
     std::unique_ptr<SettingsStore> m_settings;
