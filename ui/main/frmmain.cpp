@@ -473,6 +473,8 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A frequency or name still in the single-channel panel's box belongs to the document.
+    m_panel->commitPending();
     if (!m_fileCommands->confirmClose()) {
         event->ignore();
         return;
