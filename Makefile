@@ -4,10 +4,10 @@
 BUILD ?= build
 GENERATOR ?= Ninja
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev \
-            fonts-wqy-microhei qt6-translations-l10n xvfb xauth
+            fonts-wqy-microhei qt6-translations-l10n xvfb xauth dpkg-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run clean
+.PHONY: all deps configure build test run clean package
 
 all: build
 
@@ -38,6 +38,11 @@ run: build
 
 clean:
 	rm -rf $(BUILD)
+
+# `make package`: the Debian package (quillon_VERSION_ARCH.deb) in $(BUILD), made by CPack from the
+# install rules; `cmake --install $(BUILD) --prefix DIR` installs the same files without a package.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # `make demo`: the application with COM1 on a virtual radio (quillon-radio-sim on a
 # pseudo-terminal), so that Read from Radio and Write to Radio work without hardware. The virtual

@@ -10,6 +10,8 @@ const std::vector<Command> &Commands()
             list.push_back(std::move(command));
         for (auto &command : TransferCommands())
             list.push_back(std::move(command));
+        for (auto &command : DiffCommands())
+            list.push_back(std::move(command));
         return list;
     }();
     return all;

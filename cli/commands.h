@@ -9,5 +9,6 @@ namespace quillon::cli {
 std::vector<Command> FileCommands();
 std::vector<Command> CsvCommands();
 std::vector<Command> TransferCommands();
+std::vector<Command> DiffCommands();
 
 } // namespace quillon::cli

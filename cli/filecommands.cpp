@@ -55,7 +55,7 @@ int runUnpack(const QCommandLineParser &parser)
 int runPack(const QCommandLineParser &parser)
 {
     Bytes raw;
-    if (!LoadFile(arg(parser, 0), &raw))
+    if (!LoadFile(arg(parser, 0), MemoryImage::kSize, &raw))
         return kFailed;
     if (raw.size() != static_cast<std::size_t>(MemoryImage::kSize)) {
         PrintError(QStringLiteral("quillon-cli: %1 holds %2 bytes; an image has exactly 4096")
@@ -71,7 +71,7 @@ int runPack(const QCommandLineParser &parser)
 int runEncode(const QCommandLineParser &parser)
 {
     Bytes input;
-    if (!LoadFile(arg(parser, 0), &input))
+    if (!LoadFile(arg(parser, 0), kMaxAnyInput, &input))
         return kFailed;
     if (input.empty()) {
         PrintError(QStringLiteral("quillon-cli: %1 is empty; there is nothing to encode").arg(arg(parser, 0)));
@@ -88,7 +88,7 @@ int runEncode(const QCommandLineParser &parser)
 int runDecode(const QCommandLineParser &parser)
 {
     Bytes input;
-    if (!LoadFile(arg(parser, 0), &input))
+    if (!LoadFile(arg(parser, 0), kMaxAnyInput, &input))
         return kFailed;
     const auto decoded = DecodeData(input);
     if (!decoded) {

@@ -1,5 +1,6 @@
 #include "cli/fileio.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "cli/command.h"
@@ -18,14 +19,28 @@ void PrintError(const QString &message)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
 }
 
+namespace {
+
+void printReadError(const QString &path, const FileError &error)
+{
+    PrintError(QStringLiteral("quillon-cli: cannot read %1: %2").arg(path, FileErrorText(error)));
+}
+
+void printWriteError(const QString &path, const FileError &error)
+{
+    PrintError(QStringLiteral("quillon-cli: cannot write %1: %2").arg(path, FileErrorText(error)));
+}
+
+} // namespace
+
 bool LoadDataFile(const QString &path, MemoryImage::Bytes *image)
 {
-    QString error;
+    FileError error;
     switch (OpenDataFile(path, image, &error)) {
     case OpenResult::Opened:
         return true;
     case OpenResult::Unreadable:
-        PrintError(QStringLiteral("quillon-cli: cannot read %1: %2").arg(path, error));
+        printReadError(path, error);
         return false;
     case OpenResult::Empty:
     case OpenResult::Rejected:
@@ -37,19 +52,25 @@ bool LoadDataFile(const QString &path, MemoryImage::Bytes *image)
 
 bool StoreDataFile(const QString &path, const MemoryImage::Bytes &image)
 {
-    QString error;
+    FileError error;
     if (SaveDataFile(path, image, &error))
         return true;
-    PrintError(QStringLiteral("quillon-cli: cannot write %1: %2").arg(path, error));
+    printWriteError(path, error);
     return false;
 }
 
-bool LoadFile(const QString &path, Bytes *content)
+bool LoadFile(const QString &path, qint64 maxBytes, Bytes *content)
 {
-    QString error;
-    if (ReadWholeFile(path, content, &error))
+    FileError error;
+    if (ReadFileBounded(path, maxBytes, content, &error))
         return true;
-    PrintError(QStringLiteral("quillon-cli: cannot read %1: %2").arg(path, error));
+    if (error.fault == FileFault::TooLarge)
+        PrintError(QStringLiteral("quillon-cli: cannot read %1: it holds more than %2 bytes, more than this "
+                                  "command takes")
+                       .arg(path)
+                       .arg(maxBytes));
+    else
+        printReadError(path, error);
     return false;
 }
 
@@ -59,13 +80,27 @@ bool StoreFile(const QString &path, const Bytes &content)
 #ifdef _WIN32
         _setmode(_fileno(stdout), _O_BINARY);
 #endif
-        const bool ok = std::fwrite(content.data(), 1, content.size(), stdout) == content.size();
-        return std::fflush(stdout) == 0 && ok;
+        errno = 0;
+        if (std::fwrite(content.data(), 1, content.size(), stdout) == content.size() && std::fflush(stdout) == 0)
+            return true;
+        const int reason = errno;
+        PrintError(QStringLiteral("quillon-cli: cannot write to standard output: %1")
+                       .arg(reason != 0 ? qt_error_string(reason) : QStringLiteral("write error")));
+        return false;
     }
-    QString error;
+    FileError error;
     if (ReplaceFile(path, content, &error))
         return true;
-    PrintError(QStringLiteral("quillon-cli: cannot write %1: %2").arg(path, error));
+    printWriteError(path, error);
+    return false;
+}
+
+bool CheckDestination(const QString &path)
+{
+    FileError error;
+    if (CheckReplaceable(path, &error))
+        return true;
+    printWriteError(path, error);
     return false;
 }
 

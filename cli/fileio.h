@@ -7,6 +7,10 @@
 
 namespace quillon::cli {
 
+/// Largest input of the commands that take any bytes (encode, decode): the largest result of one
+/// decoded pass.
+constexpr qint64 kMaxAnyInput = static_cast<qint64>(kAnyDataLimits.passOutput);
+
 /// Reads a data file; on failure prints why ("Incorrect File Type." for content that is not a
 /// data file) and returns false.
 bool LoadDataFile(const QString &path, MemoryImage::Bytes *image);
@@ -14,11 +18,14 @@ bool LoadDataFile(const QString &path, MemoryImage::Bytes *image);
 /// Encodes and writes a data file, replacing `path` as a whole; prints why on failure.
 bool StoreDataFile(const QString &path, const MemoryImage::Bytes &image);
 
-/// Reads any file; prints why on failure.
-bool LoadFile(const QString &path, Bytes *content);
+/// Reads an ordinary file of at most `maxBytes` bytes; prints why on failure.
+bool LoadFile(const QString &path, qint64 maxBytes, Bytes *content);
 
 /// Replaces `path` with `content` as a whole, or writes to stdout when `path` is "-"; prints why
 /// on failure.
 bool StoreFile(const QString &path, const Bytes &content);
+
+/// Finds out before a long task whether `path` could be written at its end; prints why not.
+bool CheckDestination(const QString &path);
 
 } // namespace quillon::cli

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "files/filestore.h"
 
 using namespace quillon::cli;
 
@@ -37,6 +38,30 @@ void printErr(const QString &text)
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
 }
 
+/// False (with a message) when an argument holds bytes that are no valid file name in the system's
+/// encoding: Qt would read or write a file under another name (the bytes replaced by U+FFFD).
+/// Windows hands the arguments over as UTF-16, which needs no such check.
+bool argumentsAreFileNames(int argc, char *argv[])
+{
+#ifdef Q_OS_UNIX
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray native(argv[i]);
+        QString name;
+        if (!quillon::FileNameFromNative(native, &name)) {
+            const QByteArray message = "quillon-cli: the name \"" + native
+                                       + "\" is not valid in the system's file-name encoding (UTF-8); "
+                                         "a file of that name cannot be used\n";
+            std::fwrite(message.constData(), 1, static_cast<std::size_t>(message.size()), stderr);
+            return false;
+        }
+    }
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#endif
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -45,6 +70,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quillon-cli"));
     const QStringList args = QCoreApplication::arguments();
+    if (!argumentsAreFileNames(argc, argv))
+        return kFailed;
 
     if (args.size() < 2) {
         printErr(overview());

@@ -1,9 +1,7 @@
 // Commands that talk to the radio: read and write, on the same engine and serial adapter as the
 // application. The status log and the progress go to stderr.
 
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -11,6 +9,7 @@
 #include <unistd.h>
 #endif
 
+#include "cli/aftertransfer.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fileio.h"
@@ -161,16 +160,19 @@ int runRead(const QCommandLineParser &parser)
         return kUsage;
     const QString path = parser.positionalArguments().at(0);
     // Found out before the radio is read, not ten seconds later.
-    if (!QFileInfo(path).absoluteDir().exists()) {
-        PrintError(QStringLiteral("quillon-cli: cannot write %1: the folder does not exist").arg(path));
+    if (!CheckDestination(path))
         return kFailed;
-    }
+    const bool backup = !parser.isSet(NoBackupOption());
+    if (backup)
+        PruneBackups();
     const MemoryImage blank;
     Session session(blank, retries, false);
     if (!session.run(device, LinkDirection::Read))
         return kFailed; // a failed or cancelled read writes no file
     MemoryImage image;
     session.transfer().applyReceived(image);
+    if (backup)
+        KeepBackup(image.bytes(), BackupStore::Kind::Read);
     return StoreDataFile(path, image.bytes()) ? kOk : kFailed;
 }
 
@@ -185,8 +187,15 @@ int runWrite(const QCommandLineParser &parser)
         return kFailed;
     MemoryImage image;
     image.assign(bytes);
+    const bool backup = !parser.isSet(NoBackupOption());
+    if (backup)
+        PruneBackups();
     Session session(image, retries, parser.isSet(yesOption()));
-    return session.run(device, LinkDirection::Write) ? kOk : kFailed;
+    if (!session.run(device, LinkDirection::Write))
+        return kFailed;
+    if (backup)
+        KeepBackup(image.bytes(), BackupStore::Kind::Write);
+    return parser.isSet(VerifyOption()) ? VerifyWrite(device, image) : kOk;
 }
 
 } // namespace
@@ -198,14 +207,17 @@ std::vector<Command> TransferCommands()
          [](QCommandLineParser &p) {
              p.addOption(portOption());
              p.addOption(retriesOption());
+             p.addOption(NoBackupOption());
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to write."));
          },
          runRead, 1, 1},
-        {"write", "--port DEVICE FILE.dat [--yes]", "Writes rows 0-239 of a data file's image to the radio.",
+        {"write", "--port DEVICE FILE.dat [--yes] [--verify]", "Writes rows 0-239 of a data file's image to the radio.",
          [](QCommandLineParser &p) {
              p.addOption(portOption());
              p.addOption(retriesOption());
              p.addOption(yesOption());
+             p.addOption(VerifyOption());
+             p.addOption(NoBackupOption());
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
          },
          runWrite, 1, 1},

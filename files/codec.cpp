@@ -1,5 +1,6 @@
 #include "files/codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -15,10 +16,6 @@ constexpr std::size_t kAlwaysAcceptCount = 1100;
 
 /// Most passes one encoding can hold: the pass count is a single byte.
 constexpr int kMaxPasses = 255;
-
-/// Largest output one decoded pass may produce. Data files decode to a few kilobytes; the cap keeps
-/// damaged or hostile input (up to 255 passes, each able to add 16 M bytes) from exhausting memory.
-constexpr std::size_t kMaxPassOutput = 64u * 1024u * 1024u;
 
 /// Bytes in front of the codes: map length (3), eliminated byte (1), occurrence count (3).
 constexpr std::size_t kPassHeader = 7;
@@ -116,7 +113,7 @@ std::optional<Bytes> EncodePass(const Bytes &input)
     return out;
 }
 
-std::optional<Bytes> DecodePass(const Bytes &input)
+std::optional<Bytes> DecodePass(const Bytes &input, std::size_t maxOutput)
 {
     if (input.size() < kPassHeader)
         return std::nullopt;
@@ -134,8 +131,8 @@ std::optional<Bytes> DecodePass(const Bytes &input)
     if (n > (m - 4) * kGroupSize)
         return std::nullopt;
     const std::size_t expected = literalCount + n;
-    if (expected > kMaxPassOutput)
-        return std::nullopt;
+    if (expected > maxOutput)
+        return std::nullopt; // refused before any room is reserved for it
 
     Bytes out;
     out.reserve(expected);
@@ -198,16 +195,18 @@ std::optional<Bytes> EncodeData(const Bytes &input)
     return data;
 }
 
-std::optional<Bytes> DecodeData(const Bytes &input)
+std::optional<Bytes> DecodeData(const Bytes &input, const DecodeLimits &limits)
 {
-    if (input.empty())
+    if (input.empty() || input.size() - 1 > limits.passOutput)
         return std::nullopt;
     const int passes = input.back();
     Bytes data(input.begin(), input.end() - 1);
+    std::size_t budget = limits.totalOutput;
     for (int i = 0; i < passes; ++i) {
-        std::optional<Bytes> previous = DecodePass(data);
+        std::optional<Bytes> previous = DecodePass(data, std::min(limits.passOutput, budget));
         if (!previous)
             return std::nullopt;
+        budget -= previous->size();
         data = std::move(*previous);
     }
     return data;

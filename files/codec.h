@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -14,16 +15,28 @@ using Bytes = std::vector<std::uint8_t>;
 /// rejected because it does not pay off.
 std::optional<Bytes> EncodePass(const Bytes &input);
 
+/// How much DecodeData may produce. Each of up to 255 passes can ask for 16 M bytes more than it
+/// holds, so damaged or hostile input would otherwise take minutes and gigabytes; every caller says
+/// how much it accepts, and decoding stops before a pass would go beyond it.
+struct DecodeLimits {
+    std::size_t passOutput;  ///< largest result of one pass, the final result included
+    std::size_t totalOutput; ///< most bytes all passes together may produce
+};
+
+/// Limits for arbitrary encoded data: 64 MiB from one pass, 1 GiB in all.
+constexpr DecodeLimits kAnyDataLimits{std::size_t{64} << 20, std::size_t{1} << 30};
+
 /// Undoes one pass. Returns nothing for data that is not a valid pass (too short, codes or
-/// literals missing, wrong resulting length).
-std::optional<Bytes> DecodePass(const Bytes &input);
+/// literals missing, wrong resulting length) or whose result would be longer than `maxOutput`.
+std::optional<Bytes> DecodePass(const Bytes &input, std::size_t maxOutput = kAnyDataLimits.passOutput);
 
 /// Encodes `input` (at least 1 byte) with as many accepted passes as pay off, followed by the
 /// pass count. Returns nothing for empty input or when more than 255 passes would be needed.
 std::optional<Bytes> EncodeData(const Bytes &input);
 
-/// Decodes data made by EncodeData. Returns nothing when `input` is not a valid encoding; never
+/// Decodes data made by EncodeData. Returns nothing when `input` is not a valid encoding or needs
+/// more than `limits` allow (found out before the pass that would pass them is decoded); never
 /// reads outside `input`, whatever its content.
-std::optional<Bytes> DecodeData(const Bytes &input);
+std::optional<Bytes> DecodeData(const Bytes &input, const DecodeLimits &limits = kAnyDataLimits);
 
 } // namespace quillon

@@ -30,7 +30,9 @@ std::optional<Bytes> EncodeDataFile(const MemoryImage::Bytes &image)
 
 std::optional<MemoryImage::Bytes> DecodeDataFile(const Bytes &content)
 {
-    const auto plain = DecodeData(content);
+    if (content.size() > static_cast<std::size_t>(DataFile::kMaxFileSize))
+        return std::nullopt;
+    const auto plain = DecodeData(content, DataFile::kDecodeLimits);
     if (!plain)
         return std::nullopt;
     return ImageFromPlainForm(*plain);

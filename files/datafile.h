@@ -16,6 +16,12 @@ constexpr int kHeaderSize = 16;
 constexpr int kPlainSize = kHeaderSize + MemoryImage::kSize; // 4112
 constexpr char kMagic[] = "QOLMIR";
 constexpr int kMagicSize = 6;
+/// Largest content taken for a data file. The encoder writes at most the plain form, one byte per
+/// pass and the pass count (4368 bytes); anything much larger is refused before it is read.
+constexpr int kMaxFileSize = 8 * 1024;
+/// Decoding bounds for data files: no pass of a real file produces more than the plain form and
+/// its passes' growth, so a pass asking for more than 64 KiB marks a damaged or hostile file.
+constexpr DecodeLimits kDecodeLimits{64 * 1024, 2 * 1024 * 1024};
 } // namespace DataFile
 
 /// Plain form of an image.
@@ -29,7 +35,8 @@ std::optional<MemoryImage::Bytes> ImageFromPlainForm(const Bytes &plain);
 std::optional<Bytes> EncodeDataFile(const MemoryImage::Bytes &image);
 
 /// The image of a data file's content; nothing when the content is not a data file
-/// ("Incorrect File Type.").
+/// ("Incorrect File Type."), including content beyond `DataFile::kMaxFileSize` or one whose
+/// decoding goes beyond `DataFile::kDecodeLimits`.
 std::optional<MemoryImage::Bytes> DecodeDataFile(const Bytes &content);
 
 } // namespace quillon

@@ -1,53 +1,154 @@
 #include "files/filestore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 #include "files/datafile.h"
 
 namespace quillon {
+namespace {
 
-bool ReadWholeFile(const QString &path, Bytes *content, QString *error)
+/// Bytes asked of the system at a time while reading.
+constexpr qint64 kReadChunk = 64 * 1024;
+
+bool fail(FileError *error, FileFault fault, const QString &reason = QString())
 {
+    if (error)
+        *error = {fault, reason};
+    return false;
+}
+
+bool failSystem(FileError *error, const QFileDevice &file, const char *fallback)
+{
+    const QString reason = file.errorString();
+    return fail(error, FileFault::System, reason.isEmpty() ? QString::fromLatin1(fallback) : reason);
+}
+
+/// False (with the fault) when `path` is something other than an ordinary file or nothing.
+bool mayReplace(const QString &path, FileError *error)
+{
+    switch (KindOfPath(path)) {
+    case PathKind::Folder:
+        return fail(error, FileFault::Folder);
+    case PathKind::Special:
+        return fail(error, FileFault::Special);
+    case PathKind::Missing:
+    case PathKind::RegularFile:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+PathKind KindOfPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return PathKind::Missing;
+    if (info.isDir())
+        return PathKind::Folder;
+    // isFile() holds for ordinary files only: device nodes, pipes and sockets are not files here.
+    return info.isFile() ? PathKind::RegularFile : PathKind::Special;
+}
+
+QString FileErrorText(const FileError &error)
+{
+    switch (error.fault) {
+    case FileFault::None:
+        return QString();
+    case FileFault::System:
+        return error.reason;
+    case FileFault::Folder:
+        return QStringLiteral("it is a folder");
+    case FileFault::Special:
+        return QStringLiteral("it is a device, pipe or socket, not an ordinary file");
+    case FileFault::TooLarge:
+        return QStringLiteral("it is too large");
+    }
+    return QString();
+}
+
+bool ReadFileBounded(const QString &path, qint64 maxBytes, Bytes *content, FileError *error)
+{
+    switch (KindOfPath(path)) {
+    case PathKind::Folder:
+        return fail(error, FileFault::Folder);
+    case PathKind::Special:
+        return fail(error, FileFault::Special);
+    case PathKind::Missing: // opening it gives the system's reason
+    case PathKind::RegularFile:
+        break;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return failSystem(error, file, "The file cannot be opened.");
+    // Replaced by a device or pipe since it was looked at.
+    if (file.isSequential())
+        return fail(error, FileFault::Special);
+    if (file.size() > maxBytes)
+        return fail(error, FileFault::TooLarge);
+    // The file may grow while it is read: never take more than one byte beyond the limit.
+    QByteArray data;
+    while (data.size() <= maxBytes) {
+        const QByteArray part = file.read(std::min(kReadChunk, maxBytes + 1 - data.size()));
+        if (part.isEmpty())
+            break;
+        data += part;
     }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return failSystem(error, file, "The file cannot be read.");
+    if (data.size() > maxBytes)
+        return fail(error, FileFault::TooLarge);
     content->assign(data.begin(), data.end());
     return true;
 }
 
-bool ReplaceFile(const QString &path, const Bytes &content, QString *error)
+bool CheckReplaceable(const QString &path, FileError *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
+    if (!mayReplace(path, error))
         return false;
-    }
-    const auto size = static_cast<qint64>(content.size());
-    if (file.write(reinterpret_cast<const char *>(content.data()), size) != size || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
+    // Opening makes the new file beside the old one, as a save would; it is removed unused.
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return failSystem(error, probe, "The file cannot be written.");
+    probe.cancelWriting();
     return true;
 }
 
-OpenResult OpenDataFile(const QString &path, MemoryImage::Bytes *image, QString *error)
+bool ReplaceFile(const QString &path, const Bytes &content, FileError *error)
+{
+    if (!mayReplace(path, error))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failSystem(error, file, "The file cannot be written.");
+    // The content sits in the file's buffer until it is flushed: a full disk shows up only then,
+    // and must be seen before commit() renames the new file over the old one.
+    const auto size = static_cast<qint64>(content.size());
+    if (file.write(reinterpret_cast<const char *>(content.data()), size) != size || !file.flush()) {
+        const bool failed = failSystem(error, file, "The file cannot be written.");
+        file.cancelWriting();
+        return failed;
+    }
+    if (!file.commit())
+        return failSystem(error, file, "The file cannot be written.");
+    return true;
+}
+
+OpenResult OpenDataFile(const QString &path, MemoryImage::Bytes *image, FileError *error)
 {
     Bytes content;
-    if (!ReadWholeFile(path, &content, error))
-        return OpenResult::Unreadable;
+    FileError readError;
+    if (!ReadFileBounded(path, DataFile::kMaxFileSize, &content, &readError)) {
+        if (error)
+            *error = readError;
+        // A file larger than any data file is simply not one.
+        return readError.fault == FileFault::TooLarge ? OpenResult::Rejected : OpenResult::Unreadable;
+    }
     if (content.empty())
         return OpenResult::Empty;
     const auto decoded = DecodeDataFile(content);
@@ -57,15 +158,18 @@ OpenResult OpenDataFile(const QString &path, MemoryImage::Bytes *image, QString 
     return OpenResult::Opened;
 }
 
-bool SaveDataFile(const QString &path, const MemoryImage::Bytes &image, QString *error)
+bool SaveDataFile(const QString &path, const MemoryImage::Bytes &image, FileError *error)
 {
     const auto content = EncodeDataFile(image);
-    if (!content) {
-        if (error)
-            *error = QStringLiteral("The data could not be encoded.");
-        return false;
-    }
+    if (!content)
+        return fail(error, FileFault::System, QStringLiteral("The data could not be encoded."));
     return ReplaceFile(path, *content, error);
+}
+
+bool FileNameFromNative(const QByteArray &native, QString *path)
+{
+    *path = QFile::decodeName(native);
+    return QFile::encodeName(*path) == native;
 }
 
 } // namespace quillon

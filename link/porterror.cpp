@@ -40,14 +40,14 @@ QString PortOpenErrorText(const QString &device, QSerialPort::SerialPortError er
 {
     QString text = QStringLiteral("%1: %2").arg(device, systemText);
     if (error == QSerialPort::PermissionError && !MayReadAndWrite(device)) {
-        const QString hint = DeviceGroupHint(device);
+        const QString hint = DeviceAccessHint(device);
         if (!hint.isEmpty())
             text += QLatin1Char('\n') + hint;
     }
     return text;
 }
 
-QString DeviceGroupHint(const QString &device)
+QString DeviceAccessHint(const QString &device)
 {
 #ifdef _WIN32
     Q_UNUSED(device);
@@ -56,15 +56,30 @@ QString DeviceGroupHint(const QString &device)
     struct stat node {};
     if (::stat(QFile::encodeName(DeviceNodePath(device)).constData(), &node) != 0)
         return QString();
-    const struct group *owner = ::getgrgid(node.st_gid);
-    if (!owner || !owner->gr_name)
-        return QString();
-    const QString group = QString::fromLocal8Bit(owner->gr_name);
+    const struct group *owningGroup = ::getgrgid(node.st_gid);
+    const QString group = owningGroup && owningGroup->gr_name ? QString::fromLocal8Bit(owningGroup->gr_name)
+                                                              : QString::number(node.st_gid);
     const struct passwd *user = ::getpwuid(::getuid());
     const QString userName = user && user->pw_name ? QString::fromLocal8Bit(user->pw_name) : QStringLiteral("$USER");
-    return QStringLiteral("The device belongs to the group \"%1\": add yourself to that group "
-                          "(sudo usermod -aG %1 %2), then log in again.")
-        .arg(group, userName);
+
+    // Joining the group helps only when the group may read and write the node; joining root's
+    // group would hand out far more than a serial port.
+    const bool groupMayUse = (node.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
+    if (groupMayUse && node.st_gid != 0)
+        return QStringLiteral("The device belongs to the group \"%1\": add yourself to that group "
+                              "(sudo usermod -aG %1 %2), then log in again.")
+            .arg(group, userName);
+
+    const struct passwd *owningUser = ::getpwuid(node.st_uid);
+    const QString owner = owningUser && owningUser->pw_name ? QString::fromLocal8Bit(owningUser->pw_name)
+                                                            : QString::number(node.st_uid);
+    const QString mode = QStringLiteral("0%1").arg(node.st_mode & 0777, 3, 8, QLatin1Char('0'));
+    return QStringLiteral("The device is not accessible to %1: it belongs to the user \"%2\" and the group \"%3\" "
+                          "with mode %4, %5. Ask the administrator to give you access to it (for example with a "
+                          "udev rule).")
+        .arg(userName, owner, group, mode,
+             groupMayUse ? QStringLiteral("and the group is not one to join")
+                         : QStringLiteral("which lets no group member read and write it"));
 #endif
 }
 

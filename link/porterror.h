@@ -11,9 +11,11 @@ namespace quillon {
 /// group would not help there, so it gets no such hint.
 QString PortOpenErrorText(const QString &device, QSerialPort::SerialPortError error, const QString &systemText);
 
-/// For a device node the user may not open: "The device belongs to the group "dialout": ..."
-/// naming the node's group; empty when the group cannot be told.
-QString DeviceGroupHint(const QString &device);
+/// For a device node the user may not open, what would help. When the node lets its group read
+/// and write it and that group is not root: "The device belongs to the group "dialout": ..." with
+/// the command that joins it. Otherwise no group would help: the owner, group and mode that keep
+/// the user out. Empty when the node cannot be examined.
+QString DeviceAccessHint(const QString &device);
 
 /// The device node a port name stands for, as the serial port resolves it: "ttyUSB0" is
 /// /dev/ttyUSB0; absolute and ./ or ../ paths stand as they are.

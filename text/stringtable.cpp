@@ -12,9 +12,29 @@ std::string EmbeddedStringTable();
 
 namespace {
 
+// The product's texts, and after them texts of our own for situations it never reported.
 constexpr int kFirstBaseId = 1000;
 constexpr int kLastBaseId = 1726;
-constexpr std::size_t kSlots = kLastBaseId - kFirstBaseId + 1;
+constexpr int kFirstOwnId = 9000;
+constexpr int kLastOwnId = 9999;
+constexpr std::size_t kProductSlots = kLastBaseId - kFirstBaseId + 1;
+constexpr std::size_t kSlots = kProductSlots + (kLastOwnId - kFirstOwnId + 1);
+
+/// The slot of a base id, or kSlots for an id outside both ranges.
+std::size_t slotOf(int baseId)
+{
+    if (baseId >= kFirstBaseId && baseId <= kLastBaseId)
+        return static_cast<std::size_t>(baseId - kFirstBaseId);
+    if (baseId >= kFirstOwnId && baseId <= kLastOwnId)
+        return kProductSlots + static_cast<std::size_t>(baseId - kFirstOwnId);
+    return kSlots;
+}
+
+int baseIdOf(std::size_t slot)
+{
+    return slot < kProductSlots ? kFirstBaseId + static_cast<int>(slot)
+                                : kFirstOwnId + static_cast<int>(slot - kProductSlots);
+}
 
 std::atomic<int> g_languageIndex{kEnglish};
 
@@ -61,7 +81,7 @@ bool parseBaseId(const std::string &field, int *id)
             return false;
         value = value * 10 + (c - '0');
     }
-    if (value < kFirstBaseId || value > kLastBaseId)
+    if (slotOf(value) == kSlots)
         return false;
     *id = value;
     return true;
@@ -92,9 +112,7 @@ const StringTable &StringTable::instance()
 
 const std::string &StringTable::text(int baseId, int language) const
 {
-    if (baseId < kFirstBaseId || baseId > kLastBaseId)
-        return emptyText();
-    const std::size_t slot = static_cast<std::size_t>(baseId - kFirstBaseId);
+    const std::size_t slot = slotOf(baseId);
     if (slot >= m_present.size() || !m_present[slot])
         return emptyText();
     switch (language) {
@@ -106,9 +124,7 @@ const std::string &StringTable::text(int baseId, int language) const
 
 bool StringTable::contains(int baseId) const
 {
-    if (baseId < kFirstBaseId || baseId > kLastBaseId)
-        return false;
-    const std::size_t slot = static_cast<std::size_t>(baseId - kFirstBaseId);
+    const std::size_t slot = slotOf(baseId);
     return slot < m_present.size() && m_present[slot];
 }
 
@@ -117,7 +133,7 @@ std::vector<int> StringTable::baseIds() const
     std::vector<int> ids;
     for (std::size_t slot = 0; slot < m_present.size(); ++slot) {
         if (m_present[slot])
-            ids.push_back(kFirstBaseId + static_cast<int>(slot));
+            ids.push_back(baseIdOf(slot));
     }
     return ids;
 }
@@ -163,9 +179,10 @@ bool StringTable::load(const std::string &tsv, std::string *error)
         int id = 0;
         const std::string idField = line.substr(0, tab1);
         if (!parseBaseId(idField, &id))
-            return fail("bad base id \"" + idField + "\" (expected " + std::to_string(kFirstBaseId)
-                        + "-" + std::to_string(kLastBaseId) + ")");
-        const std::size_t slot = static_cast<std::size_t>(id - kFirstBaseId);
+            return fail("bad base id \"" + idField + "\" (expected " + std::to_string(kFirstBaseId) + "-"
+                        + std::to_string(kLastBaseId) + " or " + std::to_string(kFirstOwnId) + "-"
+                        + std::to_string(kLastOwnId) + ")");
+        const std::size_t slot = slotOf(id);
         if (present[slot])
             return fail("base id " + idField + " appears twice");
 

@@ -53,7 +53,9 @@ const char kUsage[] =
     "  --chatter           after the handshake send 0x15 every 100 ms for ever, never 0x06\n"
     "  --bands L-H,L-H,L-H,L-H   report these band limits (whole MHz) in the query reply\n"
     "  --non-echo          block replies start with other bytes than the request\n"
-    "  --delay MS          wait MS milliseconds before each reply\n";
+    "  --delay MS          wait MS milliseconds before each reply\n"
+    "  --corrupt-row N     acknowledge a write of row N (0-255) but keep it with its first byte\n"
+    "                      inverted\n";
 
 bool readFile(const std::string &path, Bytes *content)
 {
@@ -184,6 +186,12 @@ int main(int argc, char *argv[])
             faults.nonEchoHeaders = true;
         } else if (arg == "--delay") {
             number(&faults.replyDelayMs);
+        } else if (arg == "--corrupt-row") {
+            number(&faults.corruptRow);
+            if (faults.corruptRow >= MemoryImage::kSize / MemoryImage::kRowSize) {
+                std::cerr << "quillon-radio-sim: --corrupt-row needs a row from 0 to 255\n";
+                return 2;
+            }
         } else if (arg == "--bands" && hasValue) {
             std::array<std::uint8_t, 16> bytes{};
             if (!parseBands(argv[++i], &bytes)) {

@@ -153,6 +153,9 @@ std::vector<std::uint8_t> RadioSimulator::answer(char kind, const std::vector<st
             const int address = frame[1] << 8 | frame[2];
             for (int i = 0; i < MemoryImage::kRowSize; ++i)
                 m_memory[static_cast<std::size_t>((address + i) & 0xFFF)] = frame[static_cast<std::size_t>(4 + i)];
+            // A faulty memory cell: the row is acknowledged but kept wrongly.
+            if (m_faults.corruptRow >= 0 && (address & 0xFFF) / MemoryImage::kRowSize == m_faults.corruptRow)
+                m_memory[static_cast<std::size_t>(address & 0xFFF)] ^= 0xFF;
             m_wroteBlocks = true;
         }
         return ack;

@@ -25,6 +25,7 @@ struct RadioFaults {
     std::optional<std::array<std::uint8_t, 16>> bands; ///< band bytes of the query reply
     bool nonEchoHeaders = false; ///< block replies start with other bytes than the request
     int replyDelayMs = 0;
+    int corruptRow = -1; ///< a written block for this row (0-255) is stored with its first byte inverted; -1 = none
 };
 
 /// The radio's side of the clone dialogue: it hears frames byte by byte, answers them from its

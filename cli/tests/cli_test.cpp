@@ -1,13 +1,19 @@
 // quillon-cli end to end: exit statuses, messages and the files it writes.
 
 #include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "files/datafile.h"
+#ifdef Q_OS_LINUX
+#include "files/tests/hostilepaths.h"
+#endif
 #include "model/bandtable.h"
 #include "model/defaultimage.h"
 
@@ -20,9 +26,11 @@ struct CliRun {
     QByteArray err;
 };
 
-CliRun cli(const QStringList &args)
+CliRun cli(const QStringList &args, const QString &stdoutFile = QString())
 {
     QProcess process;
+    if (!stdoutFile.isEmpty())
+        process.setStandardOutputFile(stdoutFile);
     process.start(QStringLiteral(QUILLON_CLI), args);
     process.waitForFinished(30000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
@@ -117,8 +125,9 @@ TEST_F(CliTest, ErrorsAndUsage)
         const CliRun run = cli(c.args);
         EXPECT_EQ(run.status, c.status) << c.args.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith(c.message)) << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
-        if (c.status == 1)
+        if (c.status == 1) {
             EXPECT_EQ(run.err.count('\n'), 1) << "one line: " << run.err.toStdString();
+        }
     }
     EXPECT_FALSE(QFile::exists(path("x.dat")));
 
@@ -173,5 +182,145 @@ TEST_F(CliTest, ImportUsesTheFileBands)
     const CliRun out = cli({"export", path("two.dat")});
     EXPECT_TRUE(out.out.contains("\n1,144.00000,144.00000,")) << out.out.left(300).toStdString();
 }
+
+#ifdef Q_OS_LINUX
+
+/// What stands at a path, to compare before and after a command: the bytes of an ordinary file,
+/// or what kind of other thing it is.
+QByteArray state(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return "missing";
+    if (info.isDir())
+        return "folder";
+    if (testpaths::IsStillSpecial(path))
+        return "special";
+    return readFile(path);
+}
+
+// Pipes, device nodes, folders, endless and huge inputs, a crafted file and names the system
+// cannot spell: each is refused at once with one line on stderr, and nothing is replaced.
+TEST_F(CliTest, HostilePathsAreRefusedAtOnceAndLeftAsTheyWere)
+{
+    ASSERT_EQ(cli({"new", path("club.dat")}).status, 0);
+    ASSERT_EQ(cli({"unpack", path("club.dat"), path("image.bin")}).status, 0);
+    ASSERT_TRUE(testpaths::MakeFifo(path("fifo")));
+    ASSERT_TRUE(QDir().mkpath(path("folder")));
+    const QString device =
+        testpaths::IsRoot() && testpaths::MakeNullDevice(path("null")) ? path("null") : QStringLiteral("/dev/null");
+    QFile huge(path("huge.dat"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30)); // sparse
+    huge.close();
+    writeFile(path("big.bin"), QByteArray(4097, '\xFF'));
+    const QString crafted = QStringLiteral(QUILLON_FILES_TEST_DATA "/expanding_passes.dat");
+
+    struct Case {
+        QStringList args;
+        QByteArray message; // start of stderr
+        QString untouched;  // a path that must stay as it was
+    } cases[] = {
+        {{"dump", path("fifo")}, "quillon-cli: cannot read ", path("fifo")},
+        {{"dump", "/dev/zero"}, "quillon-cli: cannot read /dev/zero: it is a device, pipe or socket", {}},
+        {{"dump", path("folder")}, "quillon-cli: cannot read ", {}},
+        {{"dump", path("huge.dat")}, "Incorrect File Type.\n", {}},
+        {{"dump", crafted}, "Incorrect File Type.\n", {}},
+        {{"write", "--port", "/dev/quillon-no-such-port", crafted}, "Incorrect File Type.\n", {}},
+        {{"pack", path("big.bin"), path("x.dat")}, "quillon-cli: cannot read ", {}},
+        {{"encode", "/dev/zero", path("x")}, "quillon-cli: cannot read ", {}},
+        {{"import", path("club.dat"), path("fifo")}, "quillon-cli: cannot read ", path("club.dat")},
+        {{"unpack", path("club.dat"), path("fifo")}, "quillon-cli: cannot write ", path("fifo")},
+        {{"new", device}, "quillon-cli: cannot write ", device},
+        {{"export", path("club.dat"), device}, "quillon-cli: cannot write ", device},
+        {{"pack", path("image.bin"), path("folder")}, "quillon-cli: cannot write ", path("folder")},
+        {{"import", path("club.dat"), path("in.csv"), "--output", path("fifo")}, "quillon-cli: ", path("fifo")},
+        {{"read", "--port", "/dev/quillon-no-such-port", path("fifo")}, "quillon-cli: cannot write ", path("fifo")},
+    };
+    writeFile(path("in.csv"), "CH,RX Freq\n1,146.5\n");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QByteArray before = c.untouched.isEmpty() ? QByteArray() : state(c.untouched);
+        QElapsedTimer timer;
+        timer.start();
+        const CliRun run = cli(c.args);
+        EXPECT_LT(timer.elapsed(), 2000); // a process start included
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.startsWith(c.message)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        if (!c.untouched.isEmpty()) {
+            EXPECT_EQ(state(c.untouched), before);
+        }
+    }
+
+    // A name that is not UTF-8 reaches the program only through a shell: QProcess would spell it
+    // as UTF-8 itself.
+    QProcess shell;
+    shell.setWorkingDirectory(m_dir.path());
+    shell.start(QStringLiteral("/bin/sh"),
+                {"-c", "exec \"$0\" new \"$(printf '\\377\\376.dat')\"", QStringLiteral(QUILLON_CLI)});
+    ASSERT_TRUE(shell.waitForFinished(10000));
+    EXPECT_EQ(shell.exitCode(), 1);
+    EXPECT_TRUE(shell.readAllStandardError().startsWith("quillon-cli: the name \"\xFF\xFE.dat\" is not valid"));
+    // Nothing was made under another name.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).join(' ').toStdString(),
+              (QStringList{"big.bin", "club.dat", "fifo", "huge.dat", "image.bin", "in.csv"}
+               + (device.startsWith(m_dir.path()) ? QStringList{"null"} : QStringList{}))
+                  .join(' ')
+                  .toStdString());
+}
+
+// Every command that writes a file, on a file system that has filled up: the old file stays, the
+// system's reason is told, the exit status is 1. Standard output that cannot be written is an
+// error too.
+TEST_F(CliTest, AFullDiskLeavesEveryFileAsItWas)
+{
+    ASSERT_EQ(cli({"new", path("club.dat")}).status, 0);
+    ASSERT_EQ(cli({"unpack", path("club.dat"), path("image.bin")}).status, 0);
+    writeFile(path("in.csv"), "CH,RX Freq\n1,146.5\n");
+
+    const CliRun toFull = cli({"unpack", path("club.dat"), "-"}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(toFull.status, 1);
+    EXPECT_EQ(toFull.err, "quillon-cli: cannot write to standard output: No space left on device\n");
+
+    testpaths::TinyVolume volume(path("full"));
+    if (!volume.mounted())
+        GTEST_SKIP() << "a tiny file system needs root and mount; not available here";
+    const QString target = volume.path(QStringLiteral("club.dat"));
+    ASSERT_TRUE(QFile::copy(path("club.dat"), target));
+    const QByteArray before = readFile(target);
+    ASSERT_TRUE(volume.fill());
+
+    const QStringList commands[] = {
+        {"new", target},
+        {"pack", path("image.bin"), target},
+        {"unpack", path("club.dat"), target},
+        {"export", path("club.dat"), target},
+        {"import", target, path("in.csv")},
+        {"encode", path("image.bin"), target},
+    };
+    for (const QStringList &args : commands) {
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(run.err, "quillon-cli: cannot write " + target.toUtf8() + ": No space left on device\n");
+        EXPECT_EQ(readFile(target), before) << args.join(' ').toStdString();
+    }
+    EXPECT_EQ(QDir(volume.path(QString())).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
+              "club.dat filler");
+}
+
+// A read from the radio into a place where the file cannot be made fails before the port is
+// opened (the port here does not even exist), not after the transfer.
+TEST_F(CliTest, ReadChecksTheDestinationFirst)
+{
+    testpaths::TinyVolume volume(path("readonly"), true);
+    if (!volume.mounted())
+        GTEST_SKIP() << "a read-only file system needs root and mount; not available here";
+    const CliRun run = cli({"read", "--port", "/dev/quillon-no-such-port", volume.path(QStringLiteral("x.dat"))});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quillon-cli: cannot write " + volume.path(QStringLiteral("x.dat")).toUtf8()
+                           + ": Read-only file system\n");
+}
+
+#endif
 
 } // namespace quillon

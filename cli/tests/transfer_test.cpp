@@ -84,7 +84,8 @@ TEST_F(CliTransfer, ReadWritesTheRadiosMemoryToAFileAndLogsOnStderr)
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("Opening Port...\nTransfering data blocks...\n")))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Completion percentage:  50%\n")));
-    EXPECT_TRUE(run.err.endsWith(QStringLiteral("Reading completed!\nPort Closed.\n")));
+    // Then the line of the backup kept (in the build folder: XDG_DATA_HOME).
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Reading completed!\nPort Closed.\nBackup kept: "))) << run.err.toStdString();
 }
 
 TEST_F(CliTransfer, WriteWithYesSendsRows0To239OfTheFile)
@@ -100,7 +101,7 @@ TEST_F(CliTransfer, WriteWithYesSendsRows0To239OfTheFile)
     const CliRun run = cli({"write", "--port", device(), path("file.dat"), "--yes"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("FrequencyRange has been changed!Go on?")));
-    EXPECT_TRUE(run.err.endsWith(QStringLiteral("Writing completed!\nPort Closed.\n")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Writing completed!\nPort Closed.\nBackup kept: "))) << run.err.toStdString();
     const MemoryImage::Bytes after = radio().memory();
     EXPECT_TRUE(std::equal(file.begin(), file.begin() + 0xF00, after.begin()));
     EXPECT_TRUE(std::equal(after.begin() + 0xF00, after.end(), radioMemory().begin() + 0xF00));

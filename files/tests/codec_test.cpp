@@ -460,6 +460,35 @@ TEST(CodecTest, DecodedPassSizeIsCapped)
     EXPECT_FALSE(DecodePass(pass));
 }
 
+TEST(CodecTest, DecodingStopsAtTheCallersLimits)
+{
+    // The 12 bytes of "two passes, the second longer than its input" above decode to 9 bytes, and
+    // those to 14.
+    const Bytes twoPasses = Hex("00 00 05 00 00 00 05 6E 06 0E 7F 7F 02");
+    const Bytes result(14, 0x00);
+    struct Case {
+        const char *name;
+        DecodeLimits limits;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"generous", kAnyDataLimits, true},
+        {"each pass exactly at its limit", {14, 1000}, true},
+        {"one byte below the pass limit", {13, 1000}, false},
+        {"total exactly at its limit", {1000, 9 + 14}, true},
+        {"one byte below the total", {1000, 9 + 13}, false},
+        {"input longer than one pass may be", {11, 1000}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Bytes> decoded = DecodeData(twoPasses, c.limits);
+        EXPECT_EQ(decoded.has_value(), c.decoded);
+        if (decoded) {
+            EXPECT_TRUE(*decoded == result);
+        }
+    }
+}
+
 TEST(CodecTest, DamagedDataNeverBreaksTheDecoder)
 {
     std::mt19937 random(99);

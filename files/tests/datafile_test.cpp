@@ -1,6 +1,10 @@
 #include "files/datafile.h"
 
+#include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,49 @@ TEST(DataFile, RejectsWhatIsNotADataFile)
     };
     for (const auto &content : cases)
         EXPECT_FALSE(DecodeDataFile(content));
+}
+
+// 186 bytes that are a valid encoding of 255 passes: ten passes grow it to 64 MiB of 0x7F, which
+// reads as a pass that gives itself back 3 bytes shorter, 245 times (minutes of work).
+TEST(DataFile, ExpandingPassesAreRejectedAtOnce)
+{
+    std::ifstream in(QUILLON_FILES_TEST_DATA "/expanding_passes.dat", std::ios::binary);
+    const Bytes crafted{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(crafted.size(), 186u);
+    ASSERT_EQ(crafted.back(), 255);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DecodeDataFile(crafted));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed, std::chrono::milliseconds(500));
+}
+
+TEST(DataFile, RealFilesStayWithinTheLimits)
+{
+    // Images of runs of many values make the encoder keep a pass for almost every value: more
+    // than a hundred passes, each decoding to at most the plain form.
+    std::mt19937 random(5);
+    int mostPasses = 0;
+    for (const auto &[run, values] : {std::pair{6, 92}, {5, 98}, {1, 256}, {14, 40}}) {
+        MemoryImage::Bytes image;
+        for (std::size_t i = 0; i < image.size(); ++i)
+            image[i] = static_cast<std::uint8_t>(random() % values);
+        for (std::size_t i = 0; i < image.size(); ++i)
+            image[i] = image[i - i % run];
+        const auto content = EncodeDataFile(image);
+        ASSERT_TRUE(content);
+        EXPECT_LE(content->size(), static_cast<std::size_t>(DataFile::kMaxFileSize));
+        mostPasses = std::max<int>(mostPasses, content->back());
+        const auto back = DecodeDataFile(*content);
+        ASSERT_TRUE(back) << run << " " << values;
+        EXPECT_EQ(*back, image);
+    }
+    EXPECT_GT(mostPasses, 100);
+
+    // One byte beyond the largest data file is refused before decoding, whatever it holds.
+    Bytes oversized = *EncodeDataFile(defaultImage());
+    oversized.resize(DataFile::kMaxFileSize + 1, 0x00);
+    EXPECT_FALSE(DecodeDataFile(oversized));
 }
 
 TEST(Document, TitleShowsTheFileNameOnly)

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -340,13 +342,14 @@ std::optional<QString> reasonWithoutAccess(const QString &node)
     return QString::fromUtf8(text);
 }
 
-// A node the user may not open names its group and the fix; a port that is only in use (locked by
-// another program, also a permission error) or missing gets no advice about groups.
-TEST(SerialLinkPort, OnlyANodeTheUserMayNotOpenNamesItsGroup)
+// A node the user may not open names its group and the fix only when the group may use the node
+// and is not root; otherwise the reason says who may. A port that is only in use (locked by another
+// program, also a permission error) or missing gets no advice about groups.
+TEST(SerialLinkPort, OnlyAGroupThatMayUseTheNodeIsSuggested)
 {
     QTemporaryFile node;
     ASSERT_TRUE(node.open());
-    ASSERT_FALSE(DeviceGroupHint(node.fileName()).isEmpty());
+    ASSERT_FALSE(DeviceAccessHint(node.fileName()).isEmpty());
     const QString prefix = node.fileName() + QStringLiteral(": ");
 
     ASSERT_TRUE(node.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
@@ -356,12 +359,46 @@ TEST(SerialLinkPort, OnlyANodeTheUserMayNotOpenNamesItsGroup)
     EXPECT_EQ(PortOpenErrorText(node.fileName(), QSerialPort::DeviceNotFoundError, QStringLiteral("No such file")),
               prefix + QStringLiteral("No such file"));
 
-    ASSERT_TRUE(node.setPermissions({}));
-    const std::optional<QString> denied = reasonWithoutAccess(node.fileName());
-    ASSERT_TRUE(denied) << "no user without access to the node";
-    EXPECT_TRUE(denied->startsWith(prefix + QStringLiteral("Permission denied\nThe device belongs to the group \"")))
-        << denied->toStdString();
-    EXPECT_TRUE(denied->contains(QStringLiteral("usermod -aG "))) << denied->toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(node.fileName()).constData(), &info), 0);
+    const struct group *own = ::getgrgid(info.st_gid);
+    ASSERT_TRUE(own);
+    // A group other than root to hand the node to: "dialout" where it exists, as on a desktop.
+    const struct group *dialout = ::getgrnam("dialout");
+    const bool mayChangeGroup = ::geteuid() == 0 && dialout;
+
+    struct Case {
+        const char *name;
+        mode_t mode;
+        bool toDialout;
+        const char *expected; // after "Permission denied\n"
+    } cases[] = {
+        {"owner only", 0600, false, "The device is not accessible to "},
+        {"nobody", 0000, false, "The device is not accessible to "},
+        {"group may use it, group root", 0660, false, nullptr},
+        {"group may use it, group dialout", 0660, true, "The device belongs to the group \"dialout\": "},
+        {"group may only read, group dialout", 0640, true, "The device is not accessible to "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.toDialout && !mayChangeGroup)
+            continue; // only root can give the node to another group
+        if (::geteuid() != 0 && c.mode != 0000)
+            continue; // the test's own user owns the node: only mode 0000 keeps it out
+        ASSERT_EQ(::chown(QFile::encodeName(node.fileName()).constData(), -1, c.toDialout ? dialout->gr_gid : info.st_gid),
+                  0);
+        ASSERT_EQ(::chmod(QFile::encodeName(node.fileName()).constData(), c.mode), 0);
+        const std::optional<QString> denied = reasonWithoutAccess(node.fileName());
+        ASSERT_TRUE(denied) << "no user without access to the node";
+        const QString expected = c.expected ? QString::fromUtf8(c.expected)
+                                 : info.st_gid == 0 ? QStringLiteral("The device is not accessible to ")
+                                                    : QStringLiteral("The device belongs to the group \"%1\": ")
+                                                          .arg(QString::fromLocal8Bit(own->gr_name));
+        EXPECT_TRUE(denied->startsWith(prefix + QStringLiteral("Permission denied\n") + expected))
+            << denied->toStdString();
+        EXPECT_EQ(denied->contains(QStringLiteral("usermod -aG root")), false) << denied->toStdString();
+        EXPECT_EQ(denied->contains(QStringLiteral("usermod")), expected.startsWith(QStringLiteral("The device belongs")));
+    }
 }
 
 TEST(SerialLinkPort, BareNamesStandForNodesUnderDev)

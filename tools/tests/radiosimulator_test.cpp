@@ -114,6 +114,20 @@ TEST(RadioSimulator, ShowsTheFaultsItIsAskedFor)
         EXPECT_EQ(radio.nextOutputAt(), 1100);
         EXPECT_EQ(radio.takeOutput(1350), (Bytes8{0x15, 0x15, 0x15}));
     }
+    {
+        RadioFaults faults;
+        faults.corruptRow = 5;
+        RadioSimulator radio(memory, faults);
+        talk(radio, CloneFrame::Handshake());
+        MemoryImage::Row written{};
+        written.fill(0x42);
+        EXPECT_EQ(talk(radio, CloneFrame::WriteBlock(4, written)), Bytes8{0x06});
+        EXPECT_EQ(talk(radio, CloneFrame::WriteBlock(5, written)), Bytes8{0x06}); // acknowledged, kept wrongly
+        EXPECT_EQ(row(radio.memory(), 4), Bytes8(16, 0x42));
+        Bytes8 wrong(16, 0x42);
+        wrong[0] = 0xBD;
+        EXPECT_EQ(row(radio.memory(), 5), wrong);
+    }
 }
 
 } // namespace

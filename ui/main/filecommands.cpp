@@ -15,6 +15,21 @@ constexpr int kAllDataCleared = 1107;
 constexpr int kModifiedSaveNow = 1110;
 constexpr int kNotSavedSaveNow = 1111;
 constexpr int kIncorrectFileType = 1112;
+constexpr int kNotAnOrdinaryFileToOpen = 9100;
+constexpr int kNotAnOrdinaryFileToReplace = 9101;
+
+/// The reason for a failed read or write: the system's own text, or ours when the path is a
+/// device, pipe or folder.
+QString reasonText(const FileError &error, int notAnOrdinaryFile)
+{
+    switch (error.fault) {
+    case FileFault::Folder:
+    case FileFault::Special:
+        return UiText(notAnOrdinaryFile);
+    default:
+        return FileErrorText(error);
+    }
+}
 
 } // namespace
 
@@ -62,12 +77,13 @@ bool FileCommands::open()
 bool FileCommands::openFile(const QString &path)
 {
     MemoryImage::Bytes bytes{};
-    QString error;
+    FileError error;
     switch (OpenDataFile(path, &bytes, &error)) {
     case OpenResult::Opened:
         break;
     case OpenResult::Unreadable:
-        Prompter::current().ask(m_window, kProductName, error, Icon::Warning, Buttons::Ok, Answer::Ok);
+        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToOpen), Icon::Warning,
+                                Buttons::Ok, Answer::Ok);
         return false;
     case OpenResult::Empty:
         return false;
@@ -109,10 +125,12 @@ bool FileCommands::saveAs()
 
 bool FileCommands::writeDocument()
 {
-    QString error;
+    FileError error;
     if (!SaveDataFile(m_document.DocumentPath(), m_document.image().bytes(), &error)) {
-        // The document stays modified; the chosen path is kept for the next Save.
-        Prompter::current().ask(m_window, kProductName, error, Icon::Warning, Buttons::Ok, Answer::Ok);
+        // The document stays modified (the close sequence asks again); the chosen path is kept for
+        // the next Save.
+        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToReplace),
+                                Icon::Warning, Buttons::Ok, Answer::Ok);
         return false;
     }
     emit documentSaved();

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QUrl>
 
+#include <cstdio>
 #include <exception>
 
 #include "files/document.h"
@@ -57,6 +58,9 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(AppIcon());
+    // A store that is not used is told once; the run goes on in English without it.
+    if (!m_settings->problem().isEmpty())
+        std::fprintf(stderr, "quillon: %s\n", m_settings->problem().toLocal8Bit().constData());
     m_ports = new SerialPorts(*m_settings, options.portDevices, this);
     buildWindow();
     connectCommands();

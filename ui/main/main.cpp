@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "files/filestore.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/serialports.h"
 
@@ -33,6 +34,20 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to open after start-up."),
                                  QStringLiteral("[FILE.dat]"));
     parser.process(app);
+
+#ifdef Q_OS_UNIX
+    // A name whose bytes are not valid in the system's file-name encoding would be read or written
+    // under another name (Windows hands the arguments over as UTF-16 and needs no check).
+    for (int i = 1; i < argc; ++i) {
+        QString name;
+        if (!quillon::FileNameFromNative(QByteArray(argv[i]), &name)) {
+            std::fprintf(stderr, "quillon: the name \"%s\" is not valid in the system's file-name encoding (UTF-8); "
+                                 "a file of that name cannot be used\n",
+                         argv[i]);
+            return 2;
+        }
+    }
+#endif
 
     quillon::StartupOptions options;
     options.settingsFile = parser.value(settings);

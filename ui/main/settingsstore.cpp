@@ -1,28 +1,103 @@
 #include "ui/main/settingsstore.h"
 
-#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
 #include <QStringList>
 
+#include "files/filestore.h"
+
 namespace quillon {
+namespace {
+
+/// Largest settings file read; the application keeps a handful of short values.
+constexpr qint64 kMaxSettingsSize = 1024 * 1024;
+
+/// The user's standard store: Zerith/Quillon.ini in the user's configuration folder.
+QString standardFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Zerith/Quillon.ini");
+}
+
+/// True for text an INI file may hold: UTF-8 without control characters, every line empty, a
+/// ";" comment, a [section], a name=value pair or the continuation of a value ended by "\".
+bool readsAsSettings(const Bytes &content)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(content.data()), static_cast<qsizetype>(content.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return false;
+    bool continued = false;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        for (const QChar c : line) {
+            if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+                return false;
+        }
+        const QString trimmed = line.trimmed();
+        const bool fits = continued || trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';'))
+                          || (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']')))
+                          || trimmed.contains(QLatin1Char('='));
+        if (!fits)
+            return false;
+        continued = trimmed.endsWith(QLatin1Char('\\'));
+    }
+    return true;
+}
+
+/// Why the file at `path` may not be used as the store; empty when it may.
+QString checkStore(const QString &path)
+{
+    const QString usedInstead = QStringLiteral("; the settings are neither read nor kept, and the language is English");
+    switch (KindOfPath(path)) {
+    case PathKind::Missing:
+        return QString(); // made at the first write
+    case PathKind::Folder:
+    case PathKind::Special:
+        return QStringLiteral("the settings file %1 is not an ordinary file%2").arg(path, usedInstead);
+    case PathKind::RegularFile:
+        break;
+    }
+    Bytes content;
+    FileError error;
+    if (!ReadFileBounded(path, kMaxSettingsSize, &content, &error)) {
+        if (error.fault == FileFault::TooLarge)
+            return QStringLiteral("%1 is too large to be a settings file; it is left unchanged%2").arg(path, usedInstead);
+        return QStringLiteral("cannot read the settings file %1: %2%3").arg(path, FileErrorText(error), usedInstead);
+    }
+    if (!readsAsSettings(content))
+        return QStringLiteral("%1 does not read as a settings file; it is left unchanged%2").arg(path, usedInstead);
+    return QString();
+}
+
+} // namespace
 
 const QString SettingsStore::kKey = QStringLiteral("SoftWare/Zerith/Quillon");
 
 SettingsStore::SettingsStore(const QString &fileName)
-    : m_settings(fileName.isEmpty()
-                     ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                   QStringLiteral("Zerith"), QStringLiteral("Quillon"))
-                     : std::make_unique<QSettings>(fileName, QSettings::IniFormat))
+    : m_fileName(fileName.isEmpty() ? standardFileName() : fileName)
 {
-    const QFileInfo file(m_settings->fileName());
-    m_readable = m_settings->status() == QSettings::NoError && (!file.exists() || file.isReadable());
+    // QSettings reads the file as soon as it is made: a pipe would keep it waiting forever.
+    m_problem = checkStore(m_fileName);
+    if (!m_problem.isEmpty())
+        return;
+    m_settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
+    if (m_settings->status() != QSettings::NoError) {
+        m_problem = QStringLiteral("cannot read the settings file %1; the settings are neither read nor kept, and the "
+                                   "language is English")
+                        .arg(m_fileName);
+        m_settings.reset();
+    }
 }
 
 SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::fileName() const
 {
-    return m_settings->fileName();
+    return m_fileName;
 }
 
 // The spelling in the file of the full path kKey/name. An existing value is found whatever the
@@ -57,13 +132,17 @@ QString SettingsStore::resolve(const QString &name) const
 
 QString SettingsStore::value(const QString &name) const
 {
-    if (!m_readable)
+    if (!m_settings)
         return {};
     return m_settings->value(resolve(name)).toString();
 }
 
 bool SettingsStore::setValue(const QString &name, const QString &text)
 {
+    // Whatever took the file's place since the start (a pipe, a data file) is left alone: writing
+    // reads the file again first and then replaces it.
+    if (!m_settings || !checkStore(m_fileName).isEmpty())
+        return false;
     m_settings->setValue(resolve(name), text);
     m_settings->sync();
     return m_settings->status() == QSettings::NoError;

@@ -13,6 +13,10 @@ namespace quillon {
 ///
 /// Names (of the key's parts and of values) are compared without regard to case: reading
 /// "Language" finds "language", and writing keeps the spelling already in the file.
+///
+/// Only an ordinary file that reads as settings (or a missing one) is used. Anything else at the
+/// path (a device, a pipe, a folder, a data file given by mistake, a file that cannot be read) is
+/// neither read nor written: values read as empty, writes fail, and `problem()` says why.
 class SettingsStore {
 public:
     /// The key under which the application keeps its values.
@@ -23,6 +27,9 @@ public:
     ~SettingsStore();
 
     QString fileName() const;
+
+    /// Why the store is not used, as one English line for standard error; empty when it is.
+    QString problem() const { return m_problem; }
 
     /// The text of value `name` (a path below the key, such as "Ports/COM1"); empty when the
     /// value is missing or the store cannot be read.
@@ -38,8 +45,9 @@ public:
 private:
     QString resolve(const QString &name) const;
 
-    std::unique_ptr<QSettings> m_settings;
-    bool m_readable = true;
+    std::unique_ptr<QSettings> m_settings; ///< null while the file is not used
+    QString m_fileName;
+    QString m_problem;
 };
 
 } // namespace quillon

@@ -2,6 +2,7 @@
 // message boxes and file dialogs answered by a ScriptedPrompter.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -11,10 +12,15 @@
 #include "files/filestore.h"
 #include "model/channeledit.h"
 #include "model/defaultimage.h"
+#include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/main/filecommands.h"
 #include "ui/main/prompter.h"
 #include "ui/main/tests/windowfixture.h"
+
+#ifdef Q_OS_LINUX
+#include "files/tests/hostilepaths.h"
+#endif
 
 using namespace quillon;
 
@@ -37,9 +43,9 @@ void writeFile(const QString &path, const Bytes &content)
 MemoryImage::Bytes readDataFile(const QString &path)
 {
     MemoryImage::Bytes image{};
-    QString error;
+    FileError error;
     if (OpenDataFile(path, &image, &error) != OpenResult::Opened)
-        qWarning() << "not a data file:" << path << error;
+        qWarning() << "not a data file:" << path << FileErrorText(error);
     return image;
 }
 
@@ -86,6 +92,12 @@ private slots:
     void closeSequence_data();
     void closeSequence();
     void commandLineFileOpensWithoutQuestion();
+#ifdef Q_OS_LINUX
+    void saveOnAFullDisk();
+    void hostileFilesAtOpen_data();
+    void hostileFilesAtOpen();
+    void saveOntoAPipeOrFolder();
+#endif
 };
 
 void FileCommandsTest::startsUntitled()
@@ -183,7 +195,7 @@ void FileCommandsTest::openReplacesTheDocument()
     for (int channel = 1; channel <= 5; ++channel)
         SetRxFrequency(image, bands, channel, "150.000");
     const QString path = f.path(QStringLiteral("radio.dat"));
-    QString error;
+    FileError error;
     QVERIFY(SaveDataFile(path, image.bytes(), &error));
 
     f.window().channelGrid()->copyChannel(); // channel 1 of the default image is empty: no copy
@@ -219,7 +231,7 @@ void FileCommandsTest::openAsksAboutAModifiedDocument()
     ScriptedPrompter prompter;
     WindowFixture f;
     const QString other = f.path(QStringLiteral("other.dat"));
-    QString error;
+    FileError error;
     QVERIFY(SaveDataFile(other, defaultImage(), &error));
     f.programChannels(1, 2);
 
@@ -268,7 +280,7 @@ void FileCommandsTest::openStopsWhenTheSaveDoesNot()
     ScriptedPrompter prompter;
     WindowFixture f;
     const QString other = f.path(QStringLiteral("other.dat"));
-    QString error;
+    FileError error;
     QVERIFY(SaveDataFile(other, defaultImage(), &error));
     f.programChannels(1, 2);
     const MemoryImage::Bytes edited = f.window().image().bytes();
@@ -466,7 +478,7 @@ void FileCommandsTest::commandLineFileOpensWithoutQuestion()
     ResetBandTable(bands);
     SetRxFrequency(image, bands, 7, "440.125");
     const QString path = f.path(QStringLiteral("seven.dat"));
-    QString error;
+    FileError error;
     QVERIFY(SaveDataFile(path, image.bytes(), &error));
 
     QVERIFY(f.window().openFile(path));
@@ -484,6 +496,125 @@ void FileCommandsTest::commandLineFileOpensWithoutQuestion()
     QVERIFY(opened);
     QCOMPARE(f.window().DocumentPath(), QFileInfo(path).absoluteFilePath());
 }
+
+#ifdef Q_OS_LINUX
+
+// The disk fills up between two saves: the second save says why it failed, leaves the file as it
+// was, and the document stays modified, so that Exit asks again.
+void FileCommandsTest::saveOnAFullDisk()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    testpaths::TinyVolume volume(f.path(QStringLiteral("full")));
+    if (!volume.mounted())
+        QSKIP("a tiny file system needs root and mount; not available here");
+    const QString path = volume.path(QStringLiteral("club.dat"));
+    f.window().show();
+    prompter.fileNames = {path};
+    QVERIFY(f.window().fileCommands()->saveAs());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    QVERIFY(volume.fill());
+
+    f.programChannels(1, 4);
+    f.window().toolbarButton(QStringLiteral("Save"))->trigger();
+    QCOMPARE(prompter.questions.size(), size_t(1));
+    QCOMPARE(prompter.questions[0].title, QStringLiteral("Quillon"));
+    QCOMPARE(prompter.questions[0].text, QStringLiteral("No space left on device"));
+    QCOMPARE(prompter.questions[0].icon, Icon::Warning);
+    QVERIFY(f.window().image().IsModified());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    file.close();
+
+    // Exit: Yes tries again, fails again and keeps the window; No then closes it.
+    prompter.answers = {Answer::Yes};
+    f.window().menuItem(QStringLiteral("mnuFile_Exit"))->trigger();
+    QCOMPARE(prompter.questions.size(), size_t(3));
+    QCOMPARE(prompter.questions[1].text, QStringLiteral("File hasn't been saved, save it now?"));
+    QCOMPARE(prompter.questions[2].text, QStringLiteral("No space left on device"));
+    QVERIFY(f.window().isVisible());
+    prompter.answers = {Answer::No};
+    f.window().menuItem(QStringLiteral("mnuFile_Exit"))->trigger();
+    QVERIFY(!f.window().isVisible());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+}
+
+void FileCommandsTest::hostileFilesAtOpen_data()
+{
+    QTest::addColumn<QString>("name"); // in the test's folder, or an absolute path
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    const QString notAFile =
+        QStringLiteral("This is not an ordinary file (it is a device, a pipe or a folder); it cannot be opened.");
+    QTest::newRow("pipe") << "fifo" << "Quillon" << notAFile;
+    QTest::newRow("endless device") << "/dev/zero" << "Quillon" << notAFile;
+    QTest::newRow("folder") << "folder" << "Quillon" << notAFile;
+    QTest::newRow("passes expanding to 64 MiB") << QUILLON_FILES_TEST_DATA "/expanding_passes.dat" << "Error"
+                                                << "Incorrect File Type.";
+    QTest::newRow("1 GB") << "huge.dat" << "Error" << "Incorrect File Type.";
+}
+
+// Each is refused at once with a message; the document stays as it was.
+void FileCommandsTest::hostileFilesAtOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    QVERIFY(testpaths::MakeFifo(f.path(QStringLiteral("fifo"))));
+    QVERIFY(QDir().mkpath(f.path(QStringLiteral("folder"))));
+    QFile huge(f.path(QStringLiteral("huge.dat")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30));
+    huge.close();
+    f.programChannels(1, 1);
+    const MemoryImage::Bytes before = f.window().image().bytes();
+
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!f.window().openFile(name.startsWith(QLatin1Char('/')) ? name : f.path(name)));
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(prompter.questions.size(), size_t(1));
+    QCOMPARE(prompter.questions[0].title, title);
+    QCOMPARE(prompter.questions[0].text, text);
+    QVERIFY(f.window().image().bytes() == before);
+    QCOMPARE(f.window().windowTitle(), kUntitledTitle);
+
+    // The same in Chinese.
+    SetLanguageIndex(kChinese);
+    QVERIFY(!f.window().openFile(f.path(QStringLiteral("fifo"))));
+    SetLanguageIndex(kEnglish);
+    QCOMPARE(prompter.questions.back().text, QStringLiteral("这不是普通文件（而是设备、管道或文件夹），无法打开。"));
+}
+
+void FileCommandsTest::saveOntoAPipeOrFolder()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString fifo = f.path(QStringLiteral("fifo"));
+    const QString folder = f.path(QStringLiteral("folder.dat"));
+    QVERIFY(testpaths::MakeFifo(fifo));
+    QVERIFY(QDir().mkpath(folder));
+    f.programChannels(1, 1);
+    prompter.fileNames = {fifo, folder};
+    QVERIFY(!f.window().fileCommands()->saveAs());
+    QVERIFY(!f.window().fileCommands()->saveAs());
+    QCOMPARE(prompter.questions.size(), size_t(2));
+    for (const auto &box : prompter.questions) {
+        QCOMPARE(box.title, QStringLiteral("Quillon"));
+        QCOMPARE(box.text, QStringLiteral("This is not an ordinary file (it is a device, a pipe or a folder); it is "
+                                          "not replaced."));
+    }
+    QVERIFY(testpaths::IsStillSpecial(fifo));
+    QVERIFY(QFileInfo(folder).isDir());
+    QVERIFY(f.window().image().IsModified());
+}
+
+#endif
 
 QTEST_MAIN(FileCommandsTest)
 #include "filecommands_test.moc"

@@ -11,6 +11,9 @@
 
 #include <cstdlib>
 
+#include "files/datafile.h"
+#include "files/tests/hostilepaths.h"
+#include "model/defaultimage.h"
 #include "ui/main/serialports.h"
 #include "ui/main/settingsstore.h"
 
@@ -26,6 +29,8 @@ private slots:
     void writingKeepsTheSpelling();
     void missingStoreIsCreated();
     void unusableStore();
+    void storesThatAreNotSettings_data();
+    void storesThatAreNotSettings();
     void languageText_data();
     void languageText();
     void portDevices();
@@ -112,6 +117,78 @@ void SettingsStoreTest::unusableStore()
     SettingsStore store(folder);
     QCOMPARE(store.language(), 0);
     QVERIFY(!store.setLanguage(1));
+
+    // A good store that something else took the place of while the application ran.
+    const QString name = write("[SoftWare]\nZerith\\Quillon\\Language=1\n");
+    SettingsStore replaced(name);
+    QCOMPARE(replaced.language(), 1);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("\x01\x02 not settings");
+    file.close();
+    QVERIFY(!replaced.setLanguage(0));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\x01\x02 not settings"));
+}
+
+void SettingsStoreTest::storesThatAreNotSettings_data()
+{
+    QTest::addColumn<QString>("kind"); // how the path is made
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("used");
+
+    const auto image = [] {
+        quillon::MemoryImage memory;
+        quillon::LoadDefaultImage(memory, quillon::BandTable());
+        const auto content = *quillon::EncodeDataFile(memory.bytes());
+        return QByteArray(reinterpret_cast<const char *>(content.data()), qsizetype(content.size()));
+    }();
+    QTest::newRow("settings with comments and a continued value")
+        << "file" << QByteArray("; kept by hand\r\n[SoftWare]\r\n; note\r\nZerith\\Quillon\\Note=a \\\r\n b\r\n\r\n")
+        << true;
+    QTest::newRow("empty file") << "file" << QByteArray() << true;
+    QTest::newRow("data file") << "file" << image << false;
+    QTest::newRow("# comment") << "file" << QByteArray("# kept by hand\n[SoftWare]\nZerith\\Quillon\\Language=1\n")
+                               << false;
+    QTest::newRow("prose") << "file" << QByteArray("Club channels\nfor the summer camp\n") << false;
+    QTest::newRow("NUL bytes") << "file" << QByteArray("a=b\n\0\n", 6) << false;
+    QTest::newRow("not UTF-8") << "file" << QByteArray("a=caf\xE9\n") << false;
+    QTest::newRow("larger than 1 MiB") << "file" << QByteArray("a=b\n").repeated(300000) << false;
+    QTest::newRow("pipe") << "fifo" << QByteArray() << false;
+    QTest::newRow("device node") << "device" << QByteArray() << false;
+    QTest::newRow("folder") << "folder" << QByteArray() << false;
+}
+
+// A settings file that is not one is neither read nor written, and says why; a pipe does not
+// keep the store waiting.
+void SettingsStoreTest::storesThatAreNotSettings()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, used);
+    QString path = m_dir.filePath(QStringLiteral("%1-%2.ini").arg(kind, QTest::currentDataTag()));
+    if (kind == QLatin1String("file"))
+        path = write(content);
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(quillon::testpaths::MakeFifo(path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (!quillon::testpaths::IsRoot() || !quillon::testpaths::MakeNullDevice(path))
+        path = QStringLiteral("/dev/null"); // not replaceable by a user who is not root
+
+    SettingsStore store(path);
+    QCOMPARE(store.problem().isEmpty(), used);
+    if (!used)
+        QVERIFY2(store.problem().contains(path), qPrintable(store.problem()));
+    QCOMPARE(store.language(), 0);
+    QCOMPARE(store.setLanguage(1), used);
+    if (kind == QLatin1String("file") && !used) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+    if (kind == QLatin1String("fifo") || kind == QLatin1String("device"))
+        QVERIFY(quillon::testpaths::IsStillSpecial(path));
 }
 
 void SettingsStoreTest::languageText_data()

@@ -1,0 +1,90 @@
+// What read and write do after the transfer itself: backups, and verify after write.
+
+#include "cli/aftertransfer.h"
+
+#include <QEventLoop>
+
+#include "cli/command.h"
+#include "link/verifysession.h"
+#include "text/stringtable.h"
+
+namespace quillon::cli {
+namespace {
+
+// Texts of verify after write and of backups.
+constexpr int kVerifying = 9310;
+constexpr int kVerifyPassed = 9311;
+constexpr int kVerifyFailed = 9312;
+constexpr int kVerifyNotPossible = 9313;
+constexpr int kRowDiffers = 9314;
+constexpr int kBackupKept = 9315;
+constexpr int kBackupNotWritten = 9316;
+
+QString text(int baseId)
+{
+    return QString::fromStdString(Text(baseId));
+}
+
+QString rowHex(const MemoryImage::Bytes &bytes, int row)
+{
+    const auto first = bytes.begin() + row * MemoryImage::kRowSize;
+    return QByteArray(reinterpret_cast<const char *>(&*first), MemoryImage::kRowSize).toHex(' ').toUpper();
+}
+
+} // namespace
+
+const QCommandLineOption &NoBackupOption()
+{
+    static const QCommandLineOption option(QStringLiteral("no-backup"),
+                                           QStringLiteral("Keep no backup of the transfer in the backups folder."));
+    return option;
+}
+
+const QCommandLineOption &VerifyOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("verify"),
+        QStringLiteral("After the write, read rows 0-239 back and compare them (exit status 1 when they differ)."));
+    return option;
+}
+
+void PruneBackups()
+{
+    BackupStore().prune();
+}
+
+void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind)
+{
+    QString error;
+    const QString path = BackupStore().keep(image, kind, &error);
+    PrintError(path.isEmpty() ? text(kBackupNotWritten).arg(error) : text(kBackupKept).arg(path));
+}
+
+int VerifyWrite(const QString &device, const MemoryImage &sent)
+{
+    PrintError(text(kVerifying));
+    VerifySession session(sent);
+    QEventLoop loop;
+    QObject::connect(&session, &VerifySession::finished, &loop, &QEventLoop::quit);
+    if (session.start(device))
+        loop.exec();
+    switch (session.result()) {
+    case VerifySession::Result::Matches:
+        PrintError(text(kVerifyPassed));
+        return kOk;
+    case VerifySession::Result::Differs:
+        PrintError(text(kVerifyFailed).arg(session.differingRows().size()));
+        for (int row : session.differingRows())
+            PrintError(text(kRowDiffers)
+                           .arg(row)
+                           .arg(QString::number(row * MemoryImage::kRowSize, 16).toUpper().rightJustified(3, QLatin1Char('0')))
+                           .arg(rowHex(sent.bytes(), row), rowHex(session.readBack(), row)));
+        return kFailed;
+    case VerifySession::Result::NotPossible:
+        break;
+    }
+    PrintError(text(kVerifyNotPossible));
+    return kOk;
+}
+
+} // namespace quillon::cli

@@ -1,0 +1,242 @@
+#include "cli/imagediff.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "model/channeledit.h"
+#include "model/channelrecord.h"
+
+namespace quillon::cli {
+namespace {
+
+/// The parts of the memory outside the channel records and names, by first and last address.
+struct MemoryPart {
+    int first;
+    int last;
+    const char *name;
+};
+
+const MemoryPart kParts[] = {
+    {0x000, 0x00F, "row 0"},
+    {0x810, 0x81F, "frequency record A"},
+    {0x820, 0x82F, "frequency record B"},
+    {0x830, 0x836, "function settings"},
+    {0x837, 0x838, "default-image bytes"},
+    {0x839, 0x839, "current broadcast-radio preset"},
+    {0x83A, 0x83A, "default-image byte"},
+    {0x840, 0x846, "power-on message"},
+    {0x850, 0x8B3, "broadcast-radio presets"},
+    {0x8B4, 0x8B7, "default-image bytes"},
+    {0xC40, 0xC48, "2-tone settings"},
+    {0xC50, 0xC81, "2-tone call list"},
+    {0xD00, 0xD0F, "band limits"},
+    {0xD10, 0xD1F, "embedded message"},
+    {0xD20, 0xD20, "common signalling settings"},
+    {0xD21, 0xD23, "DTMF timing"},
+    {0xD24, 0xD24, "common signalling settings"},
+    {0xD25, 0xD2C, "5-tone settings"},
+    {0xD30, 0xD5F, "MSK identity and call list"},
+    {0xD90, 0xDAD, "PTT ID codes"},
+    {0xDB0, 0xE4F, "DTMF codes"},
+    {0xE50, 0xE5F, "default-image bytes"},
+    {0xF00, 0xF1F, "analogue gain settings"},
+    {0xF20, 0xFC8, "QT/DQT deviation table"},
+    {0xFD0, 0xFF3, "power and sensitivity tuning"},
+    {0xFF4, 0xFF4, "default-image byte"},
+};
+
+/// Channel fields that the table does not show: record byte, mask, name.
+struct HiddenField {
+    int byte;
+    std::uint8_t mask;
+    const char *name;
+};
+
+const HiddenField kHiddenFields[] = {
+    {13, 0xF0, "signalling type (byte 13 bits 4-7)"},
+    {14, 0x80, "5-tone auto response (byte 14 bit 7)"},
+    {15, 0xFF, "byte 15"},
+};
+
+std::string hexBytes(const MemoryImage &image, int first, int last)
+{
+    std::string text;
+    char byte[4];
+    for (int address = first; address <= last; ++address) {
+        std::snprintf(byte, sizeof byte, "%s%02X", text.empty() ? "" : " ", image.byte(address));
+        text += byte;
+    }
+    return text;
+}
+
+std::string hexValue(std::uint8_t value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", value);
+    return text;
+}
+
+bool sameBytes(const MemoryImage &a, const MemoryImage &b, int first, int count)
+{
+    for (int address = first; address < first + count; ++address)
+        if (a.byte(address) != b.byte(address))
+            return false;
+    return true;
+}
+
+/// Runs of differing bytes in [first, last], each within one part named `name`.
+void addByteRuns(const MemoryImage &a, const MemoryImage &b, int first, int last, int channel,
+                 const std::string &name, std::vector<DiffLine> &out)
+{
+    int address = first;
+    while (address <= last) {
+        if (a.byte(address) == b.byte(address)) {
+            ++address;
+            continue;
+        }
+        int end = address;
+        while (end + 1 <= last && a.byte(end + 1) != b.byte(end + 1))
+            ++end;
+        out.push_back({channel, name, address, end, hexBytes(a, address, end), hexBytes(b, address, end)});
+        address = end + 1;
+    }
+}
+
+void diffChannel(const MemoryImage &a, const MemoryImage &b, int channel, int language, std::vector<DiffLine> &out)
+{
+    const int record = Channels::recordAddress(channel);
+    const int name = Channels::nameAddress(channel);
+    if (sameBytes(a, b, record, Channels::kRecordSize) && sameBytes(a, b, name, Channels::kNameSize))
+        return;
+    const std::size_t before = out.size();
+    const ChannelTexts textsA = RenderChannelTexts(a, channel, language);
+    const ChannelTexts textsB = RenderChannelTexts(b, channel, language);
+    // The More column only shows ">>" for every channel that exists.
+    for (int column = static_cast<int>(Column::RxFreq); column < static_cast<int>(Column::More); ++column) {
+        const auto index = static_cast<std::size_t>(column - 1);
+        if (textsA[index] == textsB[index])
+            continue;
+        const bool isName = column == static_cast<int>(Column::Name);
+        out.push_back({channel, ColumnHeader(static_cast<Column>(column), language), isName ? name : record,
+                       isName ? name + Channels::kNameSize - 1 : record + Channels::kRecordSize - 1,
+                       textsA[index], textsB[index]});
+    }
+    // The panel's fields count only for a channel that exists in both images.
+    const auto rx = static_cast<std::size_t>(static_cast<int>(Column::RxFreq) - 1);
+    if (!textsA[rx].empty() && !textsB[rx].empty()) {
+        for (const HiddenField &field : kHiddenFields) {
+            const std::uint8_t valueA = a.byte(record + field.byte) & field.mask;
+            const std::uint8_t valueB = b.byte(record + field.byte) & field.mask;
+            if (valueA != valueB)
+                out.push_back({channel, field.name, record + field.byte, record + field.byte, hexValue(valueA),
+                               hexValue(valueB)});
+        }
+    }
+    if (out.size() == before) {
+        addByteRuns(a, b, record, record + Channels::kRecordSize - 1, channel, "record bytes", out);
+        addByteRuns(a, b, name, name + Channels::kNameSize - 1, channel, "name bytes", out);
+    }
+}
+
+std::string addressText(int first, int last)
+{
+    char text[16];
+    if (first == last)
+        std::snprintf(text, sizeof text, "0x%03X", first);
+    else
+        std::snprintf(text, sizeof text, "0x%03X-0x%03X", first, last);
+    return text;
+}
+
+/// Width on a terminal: CJK characters take two columns.
+std::size_t displayWidth(const std::string &text)
+{
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        width += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return width;
+}
+
+std::string padded(const std::string &text, std::size_t width)
+{
+    const std::size_t used = displayWidth(text);
+    return text + std::string(used < width ? width - used : 0, ' ');
+}
+
+} // namespace
+
+std::vector<DiffLine> DiffImages(const MemoryImage &a, const MemoryImage &b, int language)
+{
+    std::vector<DiffLine> lines;
+    for (int channel = 1; channel <= Channels::kCount; ++channel)
+        diffChannel(a, b, channel, language, lines);
+
+    // The channel records and names are done; every other address falls into a named part or,
+    // between the parts, into an unnamed stretch shown by address alone.
+    std::set<int> covered;
+    for (int channel = 1; channel <= Channels::kCount; ++channel) {
+        for (int i = 0; i < Channels::kRecordSize; ++i)
+            covered.insert(Channels::recordAddress(channel) + i);
+        for (int i = 0; i < Channels::kNameSize; ++i)
+            covered.insert(Channels::nameAddress(channel) + i);
+    }
+    int address = 0;
+    while (address < MemoryImage::kSize) {
+        if (covered.count(address)) {
+            ++address;
+            continue;
+        }
+        const auto part = std::find_if(std::begin(kParts), std::end(kParts), [address](const MemoryPart &p) {
+            return address >= p.first && address <= p.last;
+        });
+        int last = address;
+        std::string name;
+        if (part != std::end(kParts)) {
+            last = part->last;
+            name = part->name;
+        } else {
+            while (last + 1 < MemoryImage::kSize && !covered.count(last + 1)
+                   && std::none_of(std::begin(kParts), std::end(kParts),
+                                   [&](const MemoryPart &p) { return last + 1 >= p.first && last + 1 <= p.last; }))
+                ++last;
+            name = "unused";
+        }
+        addByteRuns(a, b, address, last, 0, name, lines);
+        address = last + 1;
+    }
+    return lines;
+}
+
+std::string FormatDiff(const std::vector<DiffLine> &lines, const std::string &nameA, const std::string &nameB)
+{
+    std::size_t whereWidth = 0, fieldWidth = 0, aWidth = displayWidth(nameA);
+    std::vector<std::string> where;
+    for (const DiffLine &line : lines) {
+        where.push_back(line.channel ? "CH " + std::to_string(line.channel) : addressText(line.first, line.last));
+        whereWidth = std::max(whereWidth, displayWidth(where.back()));
+        fieldWidth = std::max(fieldWidth, displayWidth(line.field));
+        aWidth = std::max(aWidth, displayWidth(line.a));
+    }
+    std::string text = padded("", whereWidth) + "  " + padded("", fieldWidth) + "  " + padded(nameA, aWidth)
+                       + " | " + nameB + "\n";
+    std::set<int> channels;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const DiffLine &line = lines[i];
+        if (line.channel)
+            channels.insert(line.channel);
+        text += padded(where[i], whereWidth) + "  " + padded(line.field, fieldWidth) + "  " + padded(line.a, aWidth)
+                + " | " + line.b + "\n";
+    }
+    const std::size_t others = static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const DiffLine &line) { return line.channel == 0; }));
+    text += std::to_string(channels.size()) + (channels.size() == 1 ? " channel, " : " channels, ")
+            + std::to_string(others) + (others == 1 ? " other difference\n" : " other differences\n");
+    return text;
+}
+
+} // namespace quillon::cli

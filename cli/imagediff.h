@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/memoryimage.h"
+
+namespace quillon::cli {
+
+/// One line of a comparison of two memory images: a channel's table cell, a channel field the
+/// table does not show, or a run of differing bytes inside a named part of the memory.
+struct DiffLine {
+    int channel = 0;   ///< 1-128 for a channel's line; 0 for the rest of the memory
+    std::string field; ///< column header, channel field or the name of the memory part
+    int first = 0;     ///< address range of the bytes the line covers
+    int last = 0;
+    std::string a;     ///< the first image's text or bytes
+    std::string b;     ///< the second image's
+};
+
+/// Compares two images. A channel whose record or name differs gives one line per table column
+/// whose text differs (in `language`), one per differing field that only the single-channel panel
+/// shows, and, when neither shows the difference (for example in two empty channels), its
+/// differing bytes. Everything else gives one line per run of differing bytes within a named
+/// part of the memory. Channels come first, then the rest in address order.
+std::vector<DiffLine> DiffImages(const MemoryImage &a, const MemoryImage &b, int language);
+
+/// The lines as text, aligned in columns, with a closing count.
+std::string FormatDiff(const std::vector<DiffLine> &lines, const std::string &nameA, const std::string &nameB);
+
+} // namespace quillon::cli

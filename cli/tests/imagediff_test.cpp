@@ -1,0 +1,146 @@
+// quillon-cli diff: what a comparison of two images lists, on a table of image pairs, and the
+// command's exit statuses.
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "cli/imagediff.h"
+#include "files/datafile.h"
+#include "model/bandtable.h"
+#include "model/channelrecord.h"
+#include "model/defaultimage.h"
+#include "text/stringtable.h"
+
+namespace quillon::cli {
+namespace {
+
+constexpr int kChannel = 5;
+
+/// A new document with channel 5 at 146.52500 MHz, High, Add, named "HOME".
+MemoryImage baseImage()
+{
+    MemoryImage image;
+    LoadDefaultImage(image, BandTable());
+    const int record = Channels::recordAddress(kChannel);
+    const std::uint8_t bytes[16] = {0x14, 0x65, 0x25, 0x00, 0x14, 0x65, 0x25, 0x00,
+                                    0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x00, 0x40, 0xFF};
+    image.write(record, bytes, 16);
+    image.write(Channels::nameAddress(kChannel), reinterpret_cast<const std::uint8_t *>("HOME\xFF\xFF\xFF"), 7);
+    return image;
+}
+
+struct Case {
+    const char *name;
+    std::function<void(MemoryImage &)> change;
+    /// The lines expected, as "channel|field|first-last|a|b".
+    std::vector<std::string> lines;
+};
+
+std::string describe(const DiffLine &line)
+{
+    char range[24];
+    std::snprintf(range, sizeof range, "%03X-%03X", line.first, line.last);
+    return std::to_string(line.channel) + "|" + line.field + "|" + range + "|" + line.a + "|" + line.b;
+}
+
+const int kRecord = Channels::recordAddress(kChannel); // 0x050
+const int kName = Channels::nameAddress(kChannel);     // 0x8DC
+
+const Case kCases[] = {
+    {"equal", [](MemoryImage &) {}, {}},
+    {"one cell", [](MemoryImage &m) { m.setByte(kRecord + 12, 0x00); },
+     {"5|TX Power|050-05F|High|Low"}},
+    {"name", [](MemoryImage &m) { m.setByte(kName + 3, 'e'); }, {"5|CH.Name|8DC-8E2|HOME|HOMe"}},
+    {"field the table does not show",
+     [](MemoryImage &m) { m.setByte(kRecord + 13, 0x20); },
+     {"5|signalling type (byte 13 bits 4-7)|05D-05D|0x00|0x20"}},
+    {"two empty channels with other bytes",
+     [](MemoryImage &m) { m.setByte(0x0A3, 0x12); },
+     {"10|record bytes|0A3-0A3|FF|12"}},
+    {"a channel that only one image has",
+     [](MemoryImage &m) { m.write(Channels::recordAddress(2), m.bytes().data() + kRecord, 16); },
+     {"2|RX Freq|020-02F||146.52500", "2|TX Freq|020-02F||146.52500", "2|Decode|020-02F||None",
+      "2|Encode|020-02F||None", "2|TX Power|020-02F||High", "2|Scan Add|020-02F||Add", "2|W/N|020-02F||Wide",
+      "2|BCL|020-02F||Off", "2|PTT ID|020-02F||Off", "2|VOX|020-02F||Off", "2|Option|020-02F||Off",
+      "2|Scrambler|020-02F||1"}},
+    {"runs within named parts, by address",
+     [](MemoryImage &m) {
+         m.setByte(0x834, 0x07);
+         m.setByte(0xD10, 'A');
+         m.setByte(0xD11, 'B');
+         m.setByte(0xD0F, 0x01); // band limits end where the message begins: two lines
+         m.setByte(0xF05, 0x01);
+         m.setByte(0x83C, 0x00);
+     },
+     {"0|function settings|834-834|05|07", "0|unused|83C-83C|FF|00", "0|band limits|D0F-D0F|00|01",
+      "0|embedded message|D10-D11|FF FF|41 42", "0|analogue gain settings|F05-F05|07|01"}},
+};
+
+TEST(ImageDiff, ListsWhatDiffersByColumnFieldOrAddress)
+{
+    const MemoryImage a = baseImage();
+    for (const Case &c : kCases) {
+        MemoryImage b = a;
+        c.change(b);
+        std::vector<std::string> got;
+        for (const DiffLine &line : DiffImages(a, b, kEnglish))
+            got.push_back(describe(line));
+        EXPECT_EQ(got, c.lines) << c.name;
+    }
+}
+
+TEST(ImageDiff, ChannelTextsFollowTheLanguageAndLineUpInColumns)
+{
+    const MemoryImage a = baseImage();
+    MemoryImage b = a;
+    b.setByte(kRecord + 12, 0x00);
+    b.setByte(0x834, 0x07);
+    const auto lines = DiffImages(a, b, kChinese);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].a, "高");
+    EXPECT_EQ(lines[0].b, "低");
+    EXPECT_EQ(FormatDiff(lines, "a.dat", "b.dat"),
+              "                          a.dat | b.dat\n"
+              "CH 5   发射功率           高    | 低\n"
+              "0x834  function settings  05    | 07\n"
+              "1 channel, 1 other difference\n");
+}
+
+TEST(DiffCommand, ExitsWith0WhenEqual1WhenDifferent2OnTrouble)
+{
+    QTemporaryDir dir;
+    auto store = [&](const char *name, const MemoryImage &image) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        const auto content = EncodeDataFile(image.bytes());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char *>(content->data()), static_cast<qint64>(content->size()));
+        return path;
+    };
+    MemoryImage other = baseImage();
+    other.setByte(kRecord + 12, 0x00);
+    const QString a = store("a.dat", baseImage()), b = store("b.dat", baseImage()), c = store("c.dat", other);
+    auto run = [](const QStringList &args, QByteArray *out = nullptr) {
+        QProcess process;
+        process.start(QStringLiteral(QUILLON_CLI), QStringList{QStringLiteral("diff")} + args);
+        process.waitForFinished(30000);
+        if (out)
+            *out = process.readAllStandardOutput();
+        return process.exitCode();
+    };
+    QByteArray out;
+    EXPECT_EQ(run({a, b}, &out), 0);
+    EXPECT_TRUE(out.isEmpty());
+    EXPECT_EQ(run({a, c}, &out), 1);
+    EXPECT_TRUE(out.contains("CH 5  TX Power  High  | Low\n")) << out.constData();
+    EXPECT_EQ(run({a}), 2);
+    EXPECT_EQ(run({a, dir.filePath(QStringLiteral("missing.dat"))}), 2);
+    EXPECT_EQ(run({a, c, QStringLiteral("--lang"), QStringLiteral("fr")}), 2);
+}
+
+} // namespace
+} // namespace quillon::cli

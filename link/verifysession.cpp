@@ -1,0 +1,46 @@
+#include "link/verifysession.h"
+
+#include "link/writeverify.h"
+
+namespace quillon {
+
+VerifySession::VerifySession(const MemoryImage &sent, QObject *parent)
+    : QObject(parent), m_sent(sent), m_link(sent, WriteVerify::ReadBackOptions())
+{
+    connect(&m_link, &SerialLink::progressChanged, this, &VerifySession::progressChanged);
+    connect(&m_link, &SerialLink::finished, this, &VerifySession::onFinished);
+    connect(&m_link, &SerialLink::questionAsked, this, [this](LinkQuestion question, const QString &, const QByteArray &) {
+        // Only the failure prompt comes up in a read. Until the radio has answered the handshake
+        // it may try again for the whole window; once the dialogue has begun, a failure ends it.
+        const bool waitingForHandshake = m_link.transfer().step() == WriteVerify::ReadBackOptions().firstRow;
+        const bool retry = question == LinkQuestion::RetryOrCancel && waitingForHandshake
+                           && m_sinceStart.elapsed() < WriteVerify::kHandshakeWindowMs;
+        m_link.answer(retry ? LinkAnswer::Retry : LinkAnswer::Cancel);
+    });
+}
+
+bool VerifySession::start(const QString &device)
+{
+    m_result = Result::NotPossible;
+    m_rows.clear();
+    m_sinceStart.start();
+    return m_link.start(device, LinkDirection::Read);
+}
+
+void VerifySession::cancel()
+{
+    m_link.cancel();
+}
+
+void VerifySession::onFinished(LinkOutcome outcome)
+{
+    if (outcome == LinkOutcome::Completed) {
+        m_rows = WriteVerify::DifferingRows(m_sent.bytes(), m_link.transfer().received());
+        m_result = m_rows.empty() ? Result::Matches : Result::Differs;
+    } else {
+        m_result = Result::NotPossible;
+    }
+    emit finished(m_result);
+}
+
+} // namespace quillon
