@@ -54,8 +54,11 @@ QString BackupStore::keep(const MemoryImage::Bytes &image, Kind kind, QString *e
     QString path = m_folder + QLatin1Char('/') + stem + QStringLiteral(".dat");
     for (int counter = 2; QFileInfo::exists(path); ++counter)
         path = m_folder + QLatin1Char('/') + stem + QStringLiteral("-%1.dat").arg(counter);
-    if (!SaveDataFile(path, image, error))
+    FileError failure;
+    if (!SaveDataFile(path, image, &failure)) {
+        *error = FileErrorText(failure);
         return QString();
+    }
     return path;
 }
 

@@ -39,7 +39,8 @@ TEST(BackupStore, KeepsEachTransferAsADataFileNamedByTimeAndKind)
     EXPECT_EQ(QFileInfo(again).fileName(), QStringLiteral("2024-05-01_143005_read-2.dat"));
     for (const auto &[path, seed] : {std::pair{read, 1}, {write, 2}, {again, 3}}) {
         MemoryImage::Bytes stored{};
-        ASSERT_EQ(OpenDataFile(path, &stored, &error), OpenResult::Opened) << path.toStdString();
+        FileError failure;
+        ASSERT_EQ(OpenDataFile(path, &stored, &failure), OpenResult::Opened) << path.toStdString();
         EXPECT_EQ(stored, image(static_cast<std::uint8_t>(seed)));
     }
 }
