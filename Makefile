@@ -1,13 +1,21 @@
 # Quillon: `make run` builds and starts the application, `make test` builds and runs every test.
-# Both first install the Debian packages that are missing (with sudo when not root).
+# Both first install the Debian packages that are missing (with sudo when not root). `make run` and
+# `make demo` build only the programs they start; every target configures the build folder only
+# when it is not configured yet (`make configure` does it again).
 
 BUILD ?= build
 GENERATOR ?= Ninja
+# Build type of a new build folder: RelWithDebInfo unless the user gives one
+# (`make run BUILD_TYPE=Debug`, or CMAKE_BUILD_TYPE in the environment).
+BUILD_TYPE ?= $(or $(CMAKE_BUILD_TYPE),RelWithDebInfo)
+CONFIGURE = cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+# A configured folder holds the generator's build file.
+CONFIGURED = [ -f $(BUILD)/build.ninja ] || [ -f $(BUILD)/Makefile ]
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev \
             fonts-wqy-microhei qt6-translations-l10n xvfb xauth dpkg-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build test run clean package
+.PHONY: all deps configure configured build test run clean package
 
 all: build
 
@@ -21,19 +29,20 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-$(BUILD)/build.ninja $(BUILD)/Makefile:
-	cmake -S . -B $(BUILD) -G "$(GENERATOR)"
-
 configure: deps
-	cmake -S . -B $(BUILD) -G "$(GENERATOR)"
+	$(CONFIGURE)
 
-build: configure
+configured: deps
+	@$(CONFIGURED) || $(CONFIGURE)
+
+build: configured
 	cmake --build $(BUILD)
 
 test: build
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --test-dir $(BUILD) --output-on-failure -j2 --timeout 300
 
-run: build
+run: configured
+	cmake --build $(BUILD) --target quillon
 	$(BUILD)/ui/main/quillon
 
 clean:
@@ -49,7 +58,8 @@ package: build
 # radio stops when the application exits.
 DEMO_LINK ?= /tmp/quillon-radio
 .PHONY: demo
-demo: build
+demo: configured
+	cmake --build $(BUILD) --target quillon quillon-radio-sim
 	@[ ! -L $(DEMO_LINK) ] || rm -f $(DEMO_LINK); \
 	$(BUILD)/tools/quillon-radio-sim --link $(DEMO_LINK) & sim=$$!; \
 	trap 'kill $$sim 2>/dev/null' EXIT INT TERM; \

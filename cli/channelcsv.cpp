@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/csv.h"
+#include "model/decimaltext.h"
 #include "model/channeledit.h"
 #include "text/stringtable.h"
 
@@ -42,12 +43,67 @@ constexpr int kHeaderCount = sizeof(kHeader) / sizeof(kHeader[0]);
 
 const std::string &tr(int id, int language) { return StringTable::instance().text(id, language); }
 
+// Longest cell text quoted whole in a message; longer ones are cut, so that one bad cell of a
+// generated file cannot flood the terminal.
+constexpr std::size_t kQuotedCharacters = 40;
+
+// A cell text in quotes for a message, cut after kQuotedCharacters characters (never inside a
+// UTF-8 sequence).
+std::string quoted(const std::string &text)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (characters++ == kQuotedCharacters)
+            return "\"" + text.substr(0, i) + "...\" (" + std::to_string(text.size()) + " bytes)";
+    }
+    return "\"" + text + "\"";
+}
+
+// ASCII letters in lower case; other bytes (Chinese texts) as they are.
+std::string folded(const std::string &text)
+{
+    std::string out = text;
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 std::optional<int> matchEntry(const std::vector<std::string> &en, const std::vector<std::string> &zh,
                               const std::string &text)
 {
+    const std::string key = folded(text);
     for (std::size_t i = 0; i < en.size(); ++i)
-        if (text == en[i] || text == zh[i])
+        if (key == folded(en[i]) || key == folded(zh[i]))
             return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::string joined(const std::vector<std::string> &entries)
+{
+    std::string out;
+    for (const auto &entry : entries)
+        out += (out.empty() ? "" : ", ") + entry;
+    return out;
+}
+
+// The tone list entry a cell names: "None" in either language and DQT codes in any letter case,
+// QT tones by value ("123" is "123.0").
+std::optional<std::string> matchTone(const std::string &text)
+{
+    const auto &en = ToneList(kEnglish);
+    if (const auto index = matchEntry(en, ToneList(kChinese), text))
+        return en[static_cast<std::size_t>(*index)];
+    const auto number = DecimalText::Whole(text);
+    if (!number)
+        return std::nullopt;
+    for (const auto &entry : en) {
+        const auto value = DecimalText::Whole(entry);
+        if (value && value->compare(number->truncated(1), 1) == 0 && !number->hasMoreDecimals(1))
+            return entry;
+    }
     return std::nullopt;
 }
 
@@ -64,38 +120,44 @@ bool isValidName(const std::string &text)
 
 class RowImporter {
 public:
-    RowImporter(MemoryImage &image, const BandTable &bands, int line, std::string *error)
-        : m_image(image), m_bands(bands), m_line(line), m_error(error) {}
+    RowImporter(MemoryImage &image, const BandTable &bands, int line, bool strict, std::string *error,
+                std::vector<std::string> *warnings)
+        : m_image(image), m_bands(bands), m_line(line), m_strict(strict), m_error(error), m_warnings(warnings)
+    {
+    }
 
     bool fail(const char *column, const std::string &message)
     {
-        *m_error = "line " + std::to_string(m_line) + ", column " + column + ": " + message;
+        *m_error = where(column) + message;
         return false;
     }
 
     // cells[i] holds the text of kHeader[i], when the header has that column.
-    bool apply(const std::vector<std::optional<std::string>> &cells)
+    bool apply(int channel, const std::vector<std::optional<std::string>> &cells)
     {
-        const std::string &chText = *cells[0];
-        int channel = 0;
-        if (chText.empty() || chText.size() > 3 || chText.find_first_not_of("0123456789") != std::string::npos
-            || (channel = std::stoi(chText)) < 1 || channel > 128)
-            return fail("CH", "channel \"" + chText + "\" is not a number from 1 to 128");
         m_channel = channel;
-
-        // The table shows every channel in its canonical form before anyone types into it.
-        CanonicaliseChannel(m_image, channel);
-        if (const auto &rx = cells[1])
+        // A cell that shows what the table shows already changes nothing: an exported file
+        // imports without a single byte changing, names with bytes a user cannot type included.
+        if (const auto &rx = cells[1]; rx && *rx != rendered(Column::RxFreq)) {
+            if (!rx->empty() && !checkFrequency(kHeader[1].name, *rx))
+                return false;
+            touch();
             SetRxFrequency(m_image, m_bands, channel, *rx);
+        }
 
         if (ChannelRecord::view(m_image, channel).isEmpty()) {
             for (int i = 2; i < kHeaderCount; ++i)
                 if (cells[i] && !cells[i]->empty())
-                    return fail(kHeader[i].name, "channel " + chText + " is empty; give it an RX Freq first");
+                    return fail(kHeader[i].name,
+                                "channel " + std::to_string(channel) + " is empty; give it an RX Freq first");
             return true;
         }
-        if (const auto &tx = cells[2])
+        if (const auto &tx = cells[2]; tx && *tx != rendered(Column::TxFreq)) {
+            if (!tx->empty() && !checkFrequency(kHeader[2].name, *tx))
+                return false;
+            touch();
             SetTxFrequency(m_image, m_bands, channel, *tx);
+        }
         for (int i = 3; i < kHeaderCount; ++i) {
             if (cells[i] && !applyCell(kHeader[i], *cells[i]))
                 return false;
@@ -104,50 +166,121 @@ public:
     }
 
 private:
+    std::string where(const char *column) const
+    {
+        return "line " + std::to_string(m_line) + ", column " + column + ": ";
+    }
+
+    // What the table (or the export) shows in a column now.
+    std::string rendered(Column column) const
+    {
+        return RenderChannelTexts(m_image, m_channel, kEnglish)[static_cast<std::size_t>(column) - 1];
+    }
+
+    bool renderedIn(Column column, const std::string &text) const
+    {
+        for (int language : {kEnglish, kChinese})
+            if (RenderChannelTexts(m_image, m_channel, language)[static_cast<std::size_t>(column) - 1] == text)
+                return true;
+        return false;
+    }
+
+    // The table shows every channel in its canonical form before anyone types into it; done once,
+    // before the row's first change.
+    void touch()
+    {
+        if (!m_touched)
+            CanonicaliseChannel(m_image, m_channel);
+        m_touched = true;
+    }
+
+    // A frequency cell must be a decimal number. One that the table would move other than to its
+    // nearest raster point (outside the bands, or onto a band edge) is taken as the table takes
+    // it, with a warning; --strict makes that an error.
+    bool checkFrequency(const char *column, const std::string &text)
+    {
+        if (!DecimalText::Whole(text))
+            return fail(column, "frequency " + quoted(text) + " is not a decimal number in MHz (digits and one full stop)");
+        bool inBand = true;
+        const std::string stored = NormalizeFrequency(m_bands, text, &inBand);
+        if (inBand)
+            return true;
+        const std::string message = "frequency " + quoted(text) + " is outside the radio's bands; the table stores " + stored;
+        if (m_strict)
+            return fail(column, message);
+        if (m_warnings)
+            m_warnings->push_back(where(column) + message);
+        return true;
+    }
+
     bool applyCell(const HeaderEntry &entry, const std::string &text)
     {
         const auto record = ChannelRecord::view(m_image, m_channel);
         if (entry.kind == CsvColumn::Table && entry.column == Column::Name) {
+            if (text == ReadChannelName(m_image, m_channel))
+                return true;
             if (!isValidName(text))
-                return fail(entry.name, "name \"" + text + "\" must be at most 7 characters with codes 32-122");
+                return fail(entry.name, "name " + quoted(text) + " must be at most 7 characters with codes 32-122");
+            touch();
             WriteChannelName(m_image, m_channel, text);
             return true;
         }
-        // An empty cell of a list column leaves the field as it is.
+        // An empty cell of a list column leaves the field as it is, and so does the text the
+        // table shows already.
         if (text.empty())
             return true;
         switch (entry.kind) {
         case CsvColumn::Table:
+            if (renderedIn(entry.column, text))
+                return true;
             if (entry.column == Column::Decode || entry.column == Column::Encode) {
-                if (!IsToneText(text))
-                    return fail(entry.name, "tone \"" + text + "\" is not in the tone list");
+                const auto tone = matchTone(text);
+                if (!tone)
+                    return fail(entry.name, "tone " + quoted(text) + " is not one of the "
+                                                + std::to_string(ToneList(kEnglish).size())
+                                                + " entries of the tone list (None, QT tones such as 67.0 or 123, "
+                                                  "DQT codes such as D023N)");
                 if (entry.column == Column::Encode && !record.hasTx())
                     return fail(entry.name, "an encode tone needs a TX Freq");
-                ToneTextToCode(m_image, text, entry.column == Column::Decode ? ToneSlot::Decode : ToneSlot::Encode,
+                touch();
+                ToneTextToCode(m_image, *tone, entry.column == Column::Decode ? ToneSlot::Decode : ToneSlot::Encode,
                                m_channel);
                 return true;
             }
-            if (const auto match = FindValueEntry(entry.column, text)) {
-                CommitValueText(m_image, m_channel, entry.column,
-                                ValueListEntries(entry.column, match->language)[match->index], match->language);
-                return true;
+            for (int language : {kEnglish, kChinese}) {
+                const auto entries = ValueListEntries(entry.column, language);
+                for (const auto &candidate : entries) {
+                    if (folded(candidate) == folded(text)) {
+                        touch();
+                        CommitValueText(m_image, m_channel, entry.column, candidate, language);
+                        return true;
+                    }
+                }
             }
-            return fail(entry.name, "\"" + text + "\" is not one of the column's entries");
-        case CsvColumn::Type:
-            if (const auto index = matchEntry(SignalTypeEntries(kEnglish), SignalTypeEntries(kChinese), text)) {
+            return fail(entry.name, quoted(text) + " is not one of " + joined(ValueListEntries(entry.column, kEnglish)));
+        case CsvColumn::Type: {
+            const SignalType current = record.signalType();
+            const auto index = matchEntry(SignalTypeEntries(kEnglish), SignalTypeEntries(kChinese), text);
+            if (!index)
+                return fail(entry.name, quoted(text) + " is not one of " + joined(SignalTypeEntries(kEnglish)));
+            if (SignalTypeAt(*index) != current) {
+                touch();
                 SetSignalType(m_image, m_channel, SignalTypeAt(*index));
-                return true;
             }
-            return fail(entry.name, "\"" + text + "\" is not one of None, MSK, DTMF, 2-Tone, 5-Tone");
+            return true;
+        }
         case CsvColumn::AutoResponse: {
             const std::vector<std::string> en = {tr(1101, kEnglish), tr(1100, kEnglish)};
             const std::vector<std::string> zh = {tr(1101, kChinese), tr(1100, kChinese)};
             const auto index = matchEntry(en, zh, text);
             if (!index)
-                return fail(entry.name, "\"" + text + "\" is not Off or On");
+                return fail(entry.name, quoted(text) + " is not Off or On");
             if (record.signalType() != SignalType::FiveTone)
                 return fail(entry.name, "auto response applies to 5-Tone channels only");
-            SetAutoResponse(m_image, m_channel, *index == 1);
+            if ((*index == 1) != record.autoResponse()) {
+                touch();
+                SetAutoResponse(m_image, m_channel, *index == 1);
+            }
             return true;
         }
         case CsvColumn::Channel:
@@ -159,8 +292,11 @@ private:
     MemoryImage &m_image;
     const BandTable &m_bands;
     int m_line;
+    bool m_strict;
     std::string *m_error;
+    std::vector<std::string> *m_warnings;
     int m_channel = 0;
+    bool m_touched = false;
 };
 
 } // namespace
@@ -192,10 +328,11 @@ std::string ExportChannelsCsv(const MemoryImage &image, int language)
     return out;
 }
 
-bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::string &csv, std::string *error)
+bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::string &csv, std::string *error,
+                       const CsvImportOptions &options)
 {
     std::vector<CsvRecord> records;
-    if (!ParseCsv(csv, &records, error))
+    if (!ParseCsv(csv, &records, error, CsvSeparatorOf(csv)))
         return false;
     if (records.empty()) {
         *error = "line 1: the header is missing";
@@ -211,7 +348,7 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
             if (header[f] == kHeader[i].name)
                 known = i;
         if (known < 0) {
-            *error = "line 1: unknown column \"" + header[f] + "\"";
+            *error = "line 1: unknown column " + quoted(header[f]);
             return false;
         }
         if (fieldOf[known] >= 0) {
@@ -225,6 +362,7 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
         return false;
     }
 
+    std::map<int, int> lineOfChannel;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord &record = records[r];
         // A blank line (often the last one) carries no row.
@@ -239,7 +377,25 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
         for (int i = 0; i < kHeaderCount; ++i)
             if (fieldOf[i] >= 0)
                 cells[i] = record.fields[fieldOf[i]];
-        if (!RowImporter(image, bands, record.line, error).apply(cells))
+
+        const std::string &chText = *cells[0];
+        const auto number = DecimalText::Whole(chText);
+        const int channel = number && !number->hasMoreDecimals(0) && chText.find('.') == std::string::npos
+                                ? static_cast<int>(number->truncated(0))
+                                : 0;
+        const std::string where = "line " + std::to_string(record.line) + ", column CH: ";
+        if (channel < 1 || channel > Channels::kCount) {
+            *error = where + "channel " + quoted(chText) + " is not a number from 1 to 128";
+            return false;
+        }
+        // Two rows for one channel would leave only the second one's values: refused.
+        const auto [first, isNew] = lineOfChannel.emplace(channel, record.line);
+        if (!isNew) {
+            *error = where + "channel " + std::to_string(channel) + " appears on line " + std::to_string(first->second)
+                     + " and again on line " + std::to_string(record.line);
+            return false;
+        }
+        if (!RowImporter(image, bands, record.line, options.strict, error, options.warnings).apply(channel, cells))
             return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/bandtable.h"
 #include "model/memoryimage.h"
@@ -11,10 +12,21 @@ namespace quillon {
 /// columns 1-13 in `language`, the signalling type and the 5-tone auto response.
 std::string ExportChannelsCsv(const MemoryImage &image, int language);
 
+struct CsvImportOptions {
+    /// A frequency outside the radio's bands is an error instead of a warning.
+    bool strict = false;
+    /// Receives the warnings ("line L, column C: ..."), when given.
+    std::vector<std::string> *warnings = nullptr;
+};
+
 /// Applies CSV rows to `image` as if a user typed them into the channel table with `bands` as
-/// the band table. Texts of either language are accepted. On a bad row returns false with a
-/// message naming the line and the column; `image` may then be partly changed, so callers work
-/// on a copy.
-bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::string &csv, std::string *error);
+/// the band table. The header may be separated by ',' or ';' (as spreadsheets save CSV in many
+/// locales); texts of either language are accepted in any letter case, tones also by value. A
+/// cell holding what the table shows already changes nothing, so that an exported file imports
+/// back unchanged. A frequency the table would pull to a band edge is applied with a warning
+/// (an error with `strict`). On a bad row, or a channel given twice, returns false with a message
+/// naming the line and the column; `image` may then be partly changed, so callers work on a copy.
+bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::string &csv, std::string *error,
+                       const CsvImportOptions &options = {});
 
 } // namespace quillon

@@ -2,7 +2,24 @@
 
 namespace quillon {
 
-bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error)
+char CsvSeparatorOf(const std::string &text)
+{
+    bool quoted = false;
+    bool semicolon = false;
+    for (char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\r' || c == '\n'))
+            break;
+        else if (!quoted && c == ',')
+            return ',';
+        else if (!quoted && c == ';')
+            semicolon = true;
+    }
+    return semicolon ? ';' : ',';
+}
+
+bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error, char separator)
 {
     records->clear();
     std::size_t i = 0;
@@ -39,12 +56,12 @@ bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::str
                         field += c;
                     }
                 }
-                if (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
+                if (i < n && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
                     *error = "line " + std::to_string(line) + ": text after a closing quote";
                     return false;
                 }
             } else {
-                while (i < n && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
+                while (i < n && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
                     if (text[i] == '"') {
                         *error = "line " + std::to_string(line) + ": quote inside an unquoted field";
                         return false;
@@ -53,7 +70,7 @@ bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::str
                 }
             }
             record.fields.push_back(field);
-            if (i < n && text[i] == ',') {
+            if (i < n && text[i] == separator) {
                 ++i;
             } else {
                 if (i < n && text[i] == '\r')

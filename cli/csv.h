@@ -11,10 +11,14 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
-/// Splits RFC 4180 text (CRLF or LF line ends, quoted fields with "" for a quote, an optional
+/// Splits RFC 4180 text (fields separated by `separator`) (CRLF or LF line ends, quoted fields with "" for a quote, an optional
 /// UTF-8 byte-order mark) into records. Returns false with a message naming the line on malformed
 /// quoting.
-bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error);
+bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error, char separator = ',');
+
+/// The field separator of a CSV text: ';' when its first line holds a ';' outside quotes and no
+/// ',' there (spreadsheets in locales with a decimal comma save so), else ','.
+char CsvSeparatorOf(const std::string &text);
 
 /// One field as RFC 4180 writes it: quoted when it holds a comma, a quote, CR or LF.
 std::string CsvField(const std::string &text);

@@ -4,7 +4,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fileio.h"
-#include "model/bandtable.h"
+#include "model/document.h"
 #include "text/stringtable.h"
 
 namespace quillon::cli {
@@ -15,6 +15,9 @@ constexpr qint64 kMaxCsvSize = 1024 * 1024;
 
 const QCommandLineOption kLangOption(QStringLiteral("lang"), QStringLiteral("Language of the cell texts: en or zh."),
                                      QStringLiteral("en|zh"), QStringLiteral("en"));
+const QCommandLineOption kStrictOption(QStringLiteral("strict"),
+                                       QStringLiteral("Refuse frequencies outside the radio's bands instead of "
+                                                      "warning and storing the band edge the table would."));
 const QCommandLineOption kOutputOption(QStringLiteral("output"),
                                        QStringLiteral("Data file to write (default: replace FILE.dat)."),
                                        QStringLiteral("OUT.dat"));
@@ -30,9 +33,9 @@ int runExport(const QCommandLineParser &parser)
     const QStringList args = parser.positionalArguments();
     if (!LoadDataFile(args.at(0), &bytes))
         return kFailed;
-    MemoryImage image;
-    image.assign(bytes);
-    const std::string csv = ExportChannelsCsv(image, lang == QLatin1String("zh") ? kChinese : kEnglish);
+    Document document;
+    document.replace(bytes, args.at(0).toStdString());
+    const std::string csv = ExportChannelsCsv(document.image(), lang == QLatin1String("zh") ? kChinese : kEnglish);
     const QString out = args.size() > 1 ? args.at(1) : QStringLiteral("-");
     return StoreFile(out, Bytes(csv.begin(), csv.end())) ? kOk : kFailed;
 }
@@ -47,17 +50,26 @@ int runImport(const QCommandLineParser &parser)
     if (!LoadFile(args.at(1), kMaxCsvSize, &csv))
         return kFailed;
 
-    MemoryImage image;
-    image.assign(bytes);
-    BandTable bands;
-    LoadBandTable(bands, image);
+    Document document;
+    document.replace(bytes, args.at(0).toStdString());
     std::string error;
-    if (!ImportChannelsCsv(image, bands, std::string(csv.begin(), csv.end()), &error)) {
-        PrintError(QStringLiteral("quillon-cli import: %1: %2").arg(args.at(1), QString::fromStdString(error)));
-        return kFailed;
+    std::vector<std::string> warnings;
+    CsvImportOptions options;
+    options.strict = parser.isSet(kStrictOption);
+    options.warnings = &warnings;
+    {
+        auto import = document.edit();
+        const bool imported =
+            ImportChannelsCsv(import.image(), import.bands(), std::string(csv.begin(), csv.end()), &error, options);
+        for (const auto &warning : warnings)
+            PrintError(QStringLiteral("quillon-cli import: %1: warning: %2").arg(args.at(1), QString::fromStdString(warning)));
+        if (!imported) {
+            PrintError(QStringLiteral("quillon-cli import: %1: %2").arg(args.at(1), QString::fromStdString(error)));
+            return kFailed;
+        }
     }
     const QString out = parser.isSet(kOutputOption) ? parser.value(kOutputOption) : args.at(0);
-    return StoreDataFile(out, image.bytes()) ? kOk : kFailed;
+    return StoreDataFile(out, document.image().bytes()) ? kOk : kFailed;
 }
 
 } // namespace
@@ -74,13 +86,14 @@ std::vector<Command> CsvCommands()
              p.addOption(kLangOption);
          },
          runExport, 1, 2},
-        {"import", "FILE.dat IN.csv [--output OUT.dat]",
+        {"import", "FILE.dat IN.csv [--output OUT.dat] [--strict]",
          "Applies CSV rows to the channels as if typed into the channel table; nothing is written on an error.",
          [](QCommandLineParser &p) {
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
              p.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("CSV rows: a header naming the columns, "
                                                                               "CH and any of the export's columns."));
              p.addOption(kOutputOption);
+             p.addOption(kStrictOption);
          },
          runImport, 2, 2},
     };

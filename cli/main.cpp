@@ -21,7 +21,8 @@ QString overview()
         text += QStringLiteral("  %1 %2\n      %3\n")
                     .arg(QString::fromLatin1(command.name), QString::fromLatin1(command.synopsis),
                          QString::fromUtf8(command.description));
-    text += QStringLiteral("\nRun 'quillon-cli COMMAND --help' for a command's options.\n"
+    text += QStringLiteral("\nRun 'quillon-cli COMMAND --help' for a command's options, "
+                           "'quillon-cli --version' for the version.\n"
                            "Exit status: 0 success, 1 error, 2 wrong usage.\n");
     return text;
 }
@@ -78,6 +79,10 @@ int main(int argc, char *argv[])
         return kUsage;
     }
     const QString name = args.at(1);
+    if (name == QLatin1String("--version") || name == QLatin1String("-V")) {
+        printOut(QStringLiteral("quillon-cli %1\n").arg(QStringLiteral(QUILLON_VERSION)));
+        return kOk;
+    }
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         printOut(overview());
         return kOk;

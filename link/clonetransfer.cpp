@@ -20,6 +20,7 @@ constexpr int kTransferingBlocks = 1720;
 constexpr int kTransfering = 1722;     // ComStatus while frames go out
 constexpr int kComError = 1723;        // "Error!"
 constexpr int kComplete = 1724;        // "Complete."
+constexpr int kPartlyWritten = 9150;   // the radio holds a partly written memory
 
 LinkAction action(LinkAction::Kind kind)
 {
@@ -88,6 +89,7 @@ LinkActions CloneTransfer::start(LinkDirection direction)
     m_question.reset();
     m_outcome = LinkOutcome::Completed;
     m_comStatus.reset();
+    m_rowsWritten = false;
     LinkActions out;
     restart(out);
     return out;
@@ -165,6 +167,7 @@ void CloneTransfer::sendFrame(LinkActions &out)
         send.bytes = CloneFrame::Handshake();
     } else if (m_direction == LinkDirection::Write && isRowStep(m_step)) {
         send.bytes = CloneFrame::WriteBlock(m_step - 2, m_image.row(m_step - 2));
+        m_rowsWritten = true;
     } else {
         send.bytes = CloneFrame::Ack();
     }
@@ -431,6 +434,8 @@ void CloneTransfer::end(LinkOutcome outcome, LinkActions &out, const std::string
     m_pending = Pending::None;
     m_question.reset();
     m_outcome = outcome;
+    if (partlyWritten())
+        log(kPartlyWritten, out);
     LinkAction finish = action(LinkAction::Kind::Finish);
     finish.outcome = outcome;
     finish.text = reason;

@@ -125,6 +125,14 @@ public:
     std::optional<LinkQuestion> pendingQuestion() const { return m_question; }
     /// The outcome of the last transfer once it is over.
     LinkOutcome outcome() const { return m_outcome; }
+    /// True when a write ended without completing after at least one row had been sent (in any
+    /// attempt): the radio then holds a partly written memory. The end adds a line saying so to
+    /// the status log.
+    bool partlyWritten() const
+    {
+        return !m_running && m_direction == LinkDirection::Write && m_outcome != LinkOutcome::Completed
+               && m_rowsWritten;
+    }
     const LinkOptions &options() const { return m_options; }
 
     /// The image as a completed read leaves it: rows outside the read range (and, without
@@ -173,6 +181,7 @@ private:
     std::vector<std::uint8_t> m_reply;
     std::optional<LinkQuestion> m_question;
     LinkOutcome m_outcome = LinkOutcome::Completed;
+    bool m_rowsWritten = false; // a write block has gone out since start()
 
     bool m_patienceRunning = false;
     bool m_patienceSpent = false;

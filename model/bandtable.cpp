@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <locale>
-#include <sstream>
 
 #include "model/channelrecord.h"
+#include "model/decimaltext.h"
 
 namespace quillon {
 namespace {
@@ -35,31 +34,21 @@ void encodeLimit(int limit, std::uint8_t *out)
     out[1] = static_cast<std::uint8_t>((v % 10) << 4);
 }
 
-// Value of the longest leading part of `text` that reads as a decimal number: digits with at most
-// one full stop, no sign and no blanks (what the frequency boxes let a user type); 0 when the text
-// does not start with one.
-double leadingNumber(const std::string &text)
+// Nearest point of the 5 kHz or the 6.25 kHz raster to `f`, in 10 Hz units, computed exactly: a
+// halfway input rounds up, and a tie between the two rasters goes to 5 kHz.
+long long nearestRasterPoint(const DecimalText &f)
 {
-    std::size_t length = 0;
-    bool point = false;
-    bool digit = false;
-    for (; length < text.size(); ++length) {
-        const char c = text[length];
-        if (c >= '0' && c <= '9')
-            digit = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (!digit)
-        return 0.0;
-    // Converted in the classic locale: strtod would follow the desktop's decimal mark.
-    std::istringstream in(text.substr(0, length));
-    in.imbue(std::locale::classic());
-    double value = 0.0;
-    in >> value;
-    return value;
+    // Twice the value in 10^-12 MHz, plus one when further digits follow: exact, and never on a
+    // halfway point by accident. One 10 Hz unit is 10^-5 MHz.
+    constexpr int kDecimals = 12;
+    constexpr long long kUnit = 2 * 10000000LL;
+    const long long v = 2 * f.truncated(kDecimals) + (f.hasMoreDecimals(kDecimals) ? 1 : 0);
+    auto nearest = [v](long long step) { return (v + step / 2) / step * step; };
+    const long long a = nearest(500 * kUnit);
+    const long long b = nearest(625 * kUnit);
+    const long long distanceA = v > a ? v - a : a - v;
+    const long long distanceB = v > b ? v - b : b - v;
+    return (distanceB < distanceA ? b : a) / kUnit;
 }
 
 // Integer frequency in 10 Hz units as five-decimal MHz text (also for negative values).
@@ -113,23 +102,21 @@ void LoadBandTable(BandTable &table, const MemoryImage &image)
     table = loaded;
 }
 
-std::string NormalizeFrequency(const BandTable &table, const std::string &text)
+std::string NormalizeFrequency(const BandTable &table, const std::string &text, bool *inBand)
 {
-    const double f = leadingNumber(text);
+    const DecimalText f = DecimalText::Leading(text);
+    if (inBand)
+        *inBand = false;
 
     for (const auto &band : table.bands) {
-        if (band.Low <= f && f < band.High) {
-            // Nearest point of the 5 kHz and of the 6.25 kHz raster, in 10 Hz units; a tie goes
-            // to 5 kHz.
-            const double units = f * 100000.0;
-            const double a = std::round(units / 500.0) * 500.0;
-            const double b = std::round(units / 625.0) * 625.0;
-            const double result = std::fabs(units - b) < std::fabs(units - a) ? b : a;
-            return formatUnits(std::llround(result));
+        if (f.compare(band.Low, 0) >= 0 && f.compare(band.High, 0) < 0) {
+            if (inBand)
+                *inBand = true;
+            return formatUnits(nearestRasterPoint(f));
         }
     }
     for (const auto &band : table.bands) {
-        if (f == band.High)
+        if (f.compare(band.High, 0) == 0)
             return formatUnits(static_cast<long long>(band.High) * 100000 - 500);
     }
     // Outside every band: the lower limit of the band whose centre is nearest (single precision,
@@ -138,7 +125,7 @@ std::string NormalizeFrequency(const BandTable &table, const std::string &text)
     float best = 0.0f;
     for (int k = 0; k < BandTable::kBandCount; ++k) {
         const float centre = static_cast<float>(table.bands[k].Low + table.bands[k].High) / 2.0f;
-        const float distance = std::fabs(static_cast<float>(f) - centre);
+        const float distance = std::fabs(static_cast<float>(f.approximate()) - centre);
         if (k == 0 || distance < best) {
             best = distance;
             nearest = k;

@@ -42,8 +42,10 @@ BandTable DecodeBandBytes(const MemoryImage &image);
 
 /// The channel frequency that a typed RX or TX frequency becomes: on the 5 kHz or 6.25 kHz raster
 /// inside a band, or pulled to the nearest band's lower limit. Always five decimals
-/// ("145.52500"); never fails (text that is not a number counts as 0).
-std::string NormalizeFrequency(const BandTable &table, const std::string &text);
+/// ("145.52500"); never fails (text that is not a number counts as 0). The number at the start of
+/// the text is read exactly (DecimalText), so halfway inputs round up. `inBand`, when given, tells
+/// whether the value lay inside a band (false: it was pulled to a band edge).
+std::string NormalizeFrequency(const BandTable &table, const std::string &text, bool *inBand = nullptr);
 
 /// Value of "145.52500"-form text in 10 Hz units (only digits and one full stop; extra decimals
 /// are dropped).

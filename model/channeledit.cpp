@@ -1,5 +1,7 @@
 #include "model/channeledit.h"
 
+#include <algorithm>
+
 #include "text/stringtable.h"
 
 namespace quillon {
@@ -97,10 +99,10 @@ void CanonicaliseChannel(MemoryImage &image, int channel)
     }
 }
 
-ChannelTexts RenderChannelRow(MemoryImage &image, int channel, int language)
+void CanonicaliseChannels(MemoryImage &image, int first, int last)
 {
-    CanonicaliseChannel(image, channel);
-    return RenderChannelTexts(image, channel, language);
+    for (int channel = std::max(first, 1); channel <= std::min(last, Channels::kCount); ++channel)
+        CanonicaliseChannel(image, channel);
 }
 
 bool IsValueColumn(Column column)

@@ -45,8 +45,9 @@ ChannelTexts RenderChannelTexts(const MemoryImage &image, int channel, int langu
 /// 0xFF; a channel without TX frequency gets 0xFF in bytes 4-7, 10 and 11. Names are not touched.
 void CanonicaliseChannel(MemoryImage &image, int channel);
 
-/// What the channel table does for one row: canonicalises the record, then renders it.
-ChannelTexts RenderChannelRow(MemoryImage &image, int channel, int language);
+/// `CanonicaliseChannel` for channels `first`..`last` (clamped to 1-128): the writes that come
+/// with rebuilding table rows, kept apart from rendering so that rendering only reads.
+void CanonicaliseChannels(MemoryImage &image, int first, int last);
 
 /// Entries of the value list of a value column (TX Power, Scan Add, W/N, BCL, PTT ID, VOX,
 /// Option, Scrambler) in `language`; empty for other columns.

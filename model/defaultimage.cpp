@@ -71,4 +71,11 @@ void LoadDefaultImage(MemoryImage &image, const BandTable &bands)
     image.assign(scratch.bytes());
 }
 
+MemoryImage::Bytes DefaultImageBytes(const BandTable &bands)
+{
+    MemoryImage image;
+    LoadDefaultImage(image, bands);
+    return image.bytes();
+}
+
 } // namespace quillon

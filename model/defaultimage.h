@@ -10,4 +10,7 @@ namespace quillon {
 /// of bands 1 and 2. No channels and no names. The snapshot is left to the caller.
 void LoadDefaultImage(MemoryImage &image, const BandTable &bands);
 
+/// The bytes of `LoadDefaultImage`, for replacing a document.
+MemoryImage::Bytes DefaultImageBytes(const BandTable &bands);
+
 } // namespace quillon

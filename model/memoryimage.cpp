@@ -88,26 +88,4 @@ bool MemoryImage::IsModified() const
     return m_bytes != m_snapshot;
 }
 
-int MemoryImage::addListener(Listener listener)
-{
-    const int handle = m_nextHandle++;
-    m_listeners.emplace_back(handle, std::move(listener));
-    return handle;
-}
-
-void MemoryImage::removeListener(int handle)
-{
-    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
-                                     [handle](const auto &entry) { return entry.first == handle; }),
-                      m_listeners.end());
-}
-
-void MemoryImage::notify(int address, int length)
-{
-    // Copy: a listener may add or remove listeners while being told.
-    const auto listeners = m_listeners;
-    for (const auto &entry : listeners)
-        entry.second(address, length);
-}
-
 } // namespace quillon

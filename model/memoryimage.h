@@ -1,9 +1,10 @@
 #pragma once
 
+#include "model/subscription.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace quillon {
 
@@ -50,17 +51,16 @@ public:
     /// True when any byte differs from the snapshot.
     bool IsModified() const;
 
-    /// Registers a listener for changes; returns a handle for removeListener.
-    int addListener(Listener listener);
-    void removeListener(int handle);
+    /// Tells `listener` of every change (first address, number of bytes that may have changed)
+    /// until the returned subscription dies. Subscribing does not change the image.
+    Subscription subscribe(Listener listener) const { return m_listeners.subscribe(std::move(listener)); }
 
 private:
-    void notify(int address, int length);
+    void notify(int address, int length) { m_listeners.notify(address, length); }
 
     Bytes m_bytes{};
     Bytes m_snapshot{};
-    std::vector<std::pair<int, Listener>> m_listeners;
-    int m_nextHandle = 1;
+    mutable ListenerList<int, int> m_listeners;
 };
 
 } // namespace quillon

@@ -95,6 +95,86 @@ TEST(ChannelCsv, ImportTypesLikeAUser)
     EXPECT_EQ(ReadChannelName(f.image, 5), "");
 }
 
+// What export writes, import takes back without changing a byte: names with bytes a user cannot
+// type (code 126, control codes, 0xFF inside), records the table would canonicalise, frequencies
+// off the raster or outside the bands, tone codes outside the list, odd bits of byte 15.
+TEST(ChannelCsv, ExportImportsBackUnchanged)
+{
+    Fixture f;
+    put(f.image, 0x010, "14 65 25 00 14 65 25 00 70 06 23 80 34 8C 86 00");
+    put(f.image, 0x020, "14 65 27 30 12 34 56 78 FF FF 99 99 04 00 46 00"); // RX off the raster, TX out of band
+    put(f.image, 0x030, "44 60 06 25 FF FF FF FF 54 C7 12 34 02 42 03 7F"); // no TX, stale encode bytes
+    put(f.image, 0x040, "60 00 00 00 60 00 00 00 12 34 FF FF 04 00 46 5A"); // 600 MHz, unknown decode code
+    put(f.image, 0x8C0, "41 7E 42 01 FF 43 7F");                              // "A~B\x01" 0xFF "C\x7F"
+    put(f.image, 0x8C7, "E9 20 FF FF FF FF FF");                              // "é "
+    put(f.image, 0x8CE, "7B 7D 7C FF FF FF FF");                              // "{}|"
+    f.image.setByte(0x8D5, 0x5C);                                            // channel 4: "\\" then 0xFF
+    MemoryImage before;
+    before.assign(f.image.bytes());
+    for (int language : {kEnglish, kChinese}) {
+        const std::string csv = ExportChannelsCsv(f.image, language);
+        std::string error;
+        std::vector<std::string> warnings;
+        ASSERT_TRUE(ImportChannelsCsv(f.image, f.bands, csv, &error, {true, &warnings})) << language << ": " << error;
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_EQ(get(f.image, 0, 0x1000), get(before, 0, 0x1000)) << language;
+    }
+}
+
+TEST(ChannelCsv, ImportMatchesTextsLeniently)
+{
+    Fixture f;
+    std::string error;
+    // Any letter case for list entries and DQT codes, tones by value; ';' as the separator.
+    ASSERT_TRUE(f.import("CH;RX Freq;TX Freq;Decode;Encode;TX Power;W/N;BCL;Type\n"
+                         "5;146.525;146.525;123;d023n;low;NARROW;qt/dqt;dtmf\n"
+                         "6;146.525;146.525;none;67;High;wide;CARRIER;none\n",
+                         &error))
+        << error;
+    const ChannelTexts five = RenderChannelTexts(f.image, 5, kEnglish);
+    EXPECT_EQ(five[2], "123.0");
+    EXPECT_EQ(five[3], "D023N");
+    EXPECT_EQ(five[4], "Low");
+    EXPECT_EQ(five[6], "Narrow");
+    EXPECT_EQ(five[8], "QT/DQT");
+    EXPECT_EQ(ChannelRecord::view(f.image, 5).signalType(), SignalType::Dtmf);
+    const ChannelTexts six = RenderChannelTexts(f.image, 6, kEnglish);
+    EXPECT_EQ(six[2], "None");
+    EXPECT_EQ(six[3], "67.0");
+    EXPECT_EQ(six[6], "Wide");
+    EXPECT_EQ(six[8], "Carrier");
+    // A comma in the header wins over a semicolon in a name.
+    ASSERT_TRUE(f.import("CH,CH.Name\n5,a;b\n", &error)) << error;
+    EXPECT_EQ(ReadChannelName(f.image, 5), "a;b");
+}
+
+// A number the table pulls to a band edge is applied with a warning naming line, column, text and
+// stored value; with strict it is an error and nothing further is applied.
+TEST(ChannelCsv, OutOfBandFrequenciesWarnOrFail)
+{
+    for (const bool strict : {false, true}) {
+        Fixture f;
+        std::string error;
+        std::vector<std::string> warnings;
+        const bool ok = ImportChannelsCsv(f.image, f.bands, "CH,RX Freq,TX Freq\n1,146.5,146.5\n2,521,174\n3,440.003,\n",
+                                          &error, {strict, &warnings});
+        const std::string first =
+            "line 3, column RX Freq: frequency \"521\" is outside the radio's bands; the table stores 470.00000";
+        if (strict) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(error, first);
+            EXPECT_TRUE(warnings.empty());
+        } else {
+            ASSERT_TRUE(ok) << error;
+            EXPECT_EQ(warnings, (std::vector<std::string>{
+                                    first, "line 3, column TX Freq: frequency \"174\" is outside the radio's bands; "
+                                           "the table stores 173.99500"}));
+            EXPECT_EQ(RenderChannelTexts(f.image, 2, kEnglish)[0], "470.00000");
+            EXPECT_EQ(RenderChannelTexts(f.image, 3, kEnglish)[0], "440.00500"); // raster: no warning
+        }
+    }
+}
+
 TEST(ChannelCsv, BadRowsNameLineAndColumn)
 {
     struct Case {
@@ -107,8 +187,22 @@ TEST(ChannelCsv, BadRowsNameLineAndColumn)
         {"CH,RX Freq\n0,146.5\n", "line 2, column CH: channel \"0\" is not a number from 1 to 128"},
         {"CH,RX Freq\n129,146.5\n", "line 2, column CH: channel \"129\" is not a number from 1 to 128"},
         {"CH,RX Freq\n1,146.5\n x,146.5\n", "line 3, column CH: channel \" x\" is not a number from 1 to 128"},
-        {"CH,RX Freq,Decode\n1,146.5,70.0\n", "line 2, column Decode: tone \"70.0\" is not in the tone list"},
-        {"CH,RX Freq,TX Power\n1,146.5,Medium\n", "line 2, column TX Power: \"Medium\" is not one of the column's entries"},
+        {"CH,RX Freq,Decode\n1,146.5,70.0\n",
+         "line 2, column Decode: tone \"70.0\" is not one of the 261 entries of the tone list (None, QT tones such as "
+         "67.0 or 123, DQT codes such as D023N)"},
+        {"CH,RX Freq,TX Power\n1,146.5,Medium\n", "line 2, column TX Power: \"Medium\" is not one of Low, High"},
+        {"CH,RX Freq,Option\n1,146.5,Both\n", "line 2, column Option: \"Both\" is not one of Off, Compand, Scramble"},
+        {"CH,RX Freq\n1,abc\n",
+         "line 2, column RX Freq: frequency \"abc\" is not a decimal number in MHz (digits and one full stop)"},
+        {"CH,RX Freq\n1,-0.6\n",
+         "line 2, column RX Freq: frequency \"-0.6\" is not a decimal number in MHz (digits and one full stop)"},
+        {"CH,RX Freq,TX Freq\n1,146.5,1e3\n",
+         "line 2, column TX Freq: frequency \"1e3\" is not a decimal number in MHz (digits and one full stop)"},
+        {"CH,RX Freq\n5,146.5\n6,146.5\n5,147\n", "line 4, column CH: channel 5 appears on line 2 and again on line 4"},
+        {"CH,RX Freq\n1,146.5\n001,146.5\n", "line 3, column CH: channel 1 appears on line 2 and again on line 3"},
+        {"CH,RX Freq,CH.Name\n1,146.5,0123456789012345678901234567890123456789ABCDEFGHIJ\n",
+         "line 2, column CH.Name: name \"0123456789012345678901234567890123456789...\" (50 bytes) must be at most 7 "
+         "characters with codes 32-122"},
         {"CH,RX Freq,CH.Name\n1,146.5,EIGHTCHR\n",
          "line 2, column CH.Name: name \"EIGHTCHR\" must be at most 7 characters with codes 32-122"},
         {"CH,RX Freq,CH.Name\n1,146.5,{x}\n",

@@ -168,6 +168,34 @@ TEST_F(CliTest, ExportAndImport)
     EXPECT_EQ(readFile(path("b.dat")), before);
 }
 
+// Frequencies that are not numbers are errors; numbers pulled to a band edge are warnings, errors
+// with --strict. The version is the product's.
+TEST_F(CliTest, ImportChecksFrequenciesAndTellsItsVersion)
+{
+    ASSERT_EQ(cli({"new", path("a.dat")}).status, 0);
+    const QByteArray before = readFile(path("a.dat"));
+    writeFile(path("abc.csv"), "CH,RX Freq\n1,abc\n");
+    const CliRun abc = cli({"import", path("a.dat"), path("abc.csv")});
+    EXPECT_EQ(abc.status, 1);
+    EXPECT_TRUE(abc.err.contains("line 2, column RX Freq: frequency \"abc\" is not a decimal number")) << abc.err.toStdString();
+    EXPECT_EQ(readFile(path("a.dat")), before);
+
+    writeFile(path("521.csv"), "CH;RX Freq\n1;521\n");
+    const CliRun strict = cli({"import", path("a.dat"), path("521.csv"), "--strict"});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_EQ(readFile(path("a.dat")), before);
+    const CliRun warned = cli({"import", path("a.dat"), path("521.csv")});
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_TRUE(warned.err.contains("warning: line 2, column RX Freq: frequency \"521\" is outside the radio's bands; "
+                                    "the table stores 470.00000"))
+        << warned.err.toStdString();
+    EXPECT_TRUE(cli({"export", path("a.dat")}).out.contains("\n1,470.00000,470.00000,"));
+
+    const CliRun version = cli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quillon-cli 3.01\n");
+}
+
 TEST_F(CliTest, ImportUsesTheFileBands)
 {
     // A radio for 144-148 MHz: 150 is outside band 1 and is pulled to its lower limit.

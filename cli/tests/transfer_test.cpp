@@ -141,6 +141,21 @@ TEST_F(CliTransfer, RetriesAnswerTheFailurePromptAndAFailedReadWritesNoFile)
     EXPECT_EQ(readDataFile(path("old.dat")), MemoryImage::Bytes{}); // untouched
 }
 
+// A write that stops among the rows leaves the radio half-programmed: stderr says so, exit 1.
+TEST_F(CliTransfer, AWriteThatStopsAmongTheRowsSaysTheRadioIsPartlyWritten)
+{
+    RadioFaults faults;
+    faults.silenceFrom = 40;
+    writeDataFile(path("file.dat"), radioMemory());
+    startRadio(radioMemory(), faults);
+    const CliRun run = cli({"write", "--port", device(), path("file.dat")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("Check Connection. Retry or Cancel? Cancel\n"
+                                                "The radio now holds a partly written memory. Repeat Write to "
+                                                "Radio before using it.\n")))
+        << run.err.toStdString();
+}
+
 TEST_F(CliTransfer, APortThatCannotBeOpenedSaysWhy)
 {
     const CliRun run = cli({"read", "--port", "/dev/quillon-no-such-port", path("out.dat")});

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/document.h"
+#include "model/document.h"
 #include "model/bandtable.h"
 #include "model/defaultimage.h"
 

@@ -195,7 +195,10 @@ TEST_P(RejectTest, EndsInTheFailurePrompt)
     EXPECT_EQ(line.questions[0].first, LinkQuestion::RetryOrCancel);
     ASSERT_EQ(line.sent.size(), static_cast<std::size_t>(c.frame));
     EXPECT_EQ(line.questions[0].second, line.sent.back().at + 20 + 1);
-    EXPECT_EQ(std::vector<std::string>(line.log.end() - 2, line.log.end()), failureLines());
+    // A write whose rows had begun to go out ends with one line more (the radio is partly written).
+    const auto end = line.log.end() - (line.transfer.partlyWritten() ? 1 : 0);
+    EXPECT_EQ(line.transfer.partlyWritten(), c.direction == LinkDirection::Write && c.frame > 3);
+    EXPECT_EQ(std::vector<std::string>(end - 2, end), failureLines());
     EXPECT_EQ(line.comStatus.back(), "Error!");
     // Cancel at the prompt ends the transfer; the port closes and the image stays as it was.
     EXPECT_EQ(line.outcome, LinkOutcome::Failed);
@@ -384,6 +387,54 @@ TEST_F(CloneTransferTest, WriteWarnsOnceWhenTheRadioHasOtherBands)
             EXPECT_EQ(std::count(line.log.begin(), line.log.end(), failureLines()[0]), 0);
             EXPECT_FALSE(line.portOpen);
         }
+    }
+}
+
+// A write that ends early says whether the radio now holds a partly written memory: only once a
+// row has gone out, whether the end came from the user's Cancel or from Cancel at the failure
+// prompt, and also when a retried attempt fails before its first row.
+TEST_F(CloneTransferTest, AWriteEndedAfterItsFirstRowSaysTheRadioIsPartlyWritten)
+{
+    const std::string partly = "The radio now holds a partly written memory. Repeat Write to Radio before using it.";
+    struct Case {
+        const char *name;
+        int silentFrom;      // frames from this number on get no reply (0: all answered)
+        bool retryOnce;      // Retry at the first failure prompt, Cancel at the next
+        int cancelAtMs;      // the user's Cancel after this many ms (0: none)
+        LinkOutcome outcome;
+        bool partlyWritten;
+    } cases[] = {
+        {"complete write", 0, false, 0, LinkOutcome::Completed, false},
+        {"silent at the query", 2, false, 0, LinkOutcome::Failed, false},
+        {"silent after 10 rows", 14, false, 0, LinkOutcome::Failed, true},
+        {"rows, retry, silent at once", 14, true, 0, LinkOutcome::Failed, true},
+        {"user cancel in the handshake", 0, false, 1, LinkOutcome::Cancelled, false},
+        {"user cancel among the rows", 0, false, 500, LinkOutcome::Cancelled, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLine line;
+        sameBands(line);
+        int attempt = 1;
+        line.script = [&](int number, const Bytes8 &frame, Bytes8 &reply) {
+            if (frame == CloneFrame::Handshake() && number > 1)
+                ++attempt;
+            if (c.silentFrom && (number >= c.silentFrom || attempt > 1))
+                reply.clear();
+        };
+        if (c.retryOnce)
+            line.answers = {LinkAnswer::Retry, LinkAnswer::Cancel};
+        line.start(LinkDirection::Write);
+        if (c.cancelAtMs) {
+            line.run(c.cancelAtMs);
+            line.cancel();
+        }
+        line.run();
+        EXPECT_EQ(line.outcome, c.outcome);
+        EXPECT_EQ(line.transfer.partlyWritten(), c.partlyWritten);
+        EXPECT_EQ(std::count(line.log.begin(), line.log.end(), partly), c.partlyWritten ? 1 : 0);
+        if (c.partlyWritten)
+            EXPECT_EQ(line.log.back(), partly);
     }
 }
 

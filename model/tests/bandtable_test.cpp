@@ -25,13 +25,39 @@ TEST(NormalizeFrequency, DefaultBands)
         {"520", "519.99500"},       {"0", "136.00000"},        {"300", "350.00000"},
         {"450.00312", "450.00500"}, {"450.0061", "450.00625"},
         {"12345678901234567890", "136.00000"}, // every centre equally far in single precision: band 1
-        {"400.0000000000000000000000001", "400.00000"}, {"174.00000000000000000000001", "173.99500"},
-        {"173.99749999999999999999999", "174.00000"},   {"420.002500000000000000000000000003", "420.00500"},
+        {"400.0000000000000000000000001", "400.00000"}, {"174.00000000000000000000001", "136.00000"},
+        {"173.99749999999999999999999", "173.99500"},   {"420.002500000000000000000000000003", "420.00500"},
         {" 146.5", "136.00000"}, {"+146.5", "136.00000"}, {"-146.5", "136.00000"}, {"146,5", "146.00000"},
         {"5.", "136.00000"}, {".5", "136.00000"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(NormalizeFrequency(bands, c.typed), c.result) << '"' << c.typed << '"';
+}
+
+// Inputs halfway between raster points, or equally far from both rasters, where multiplying a
+// binary double by 100000 lands on the wrong side: the digits are read exactly instead.
+TEST(NormalizeFrequency, HalfwayInputsRoundExactly)
+{
+    const BandTable bands;
+    struct Case {
+        const char *typed;
+        const char *result;
+        bool inBand;
+    } cases[] = {
+        {"136.0775", "136.08000", true},  // halfway on the 5 kHz raster: up; 6.25 kHz is farther
+        {"136.2025", "136.20500", true},
+        {"146.5275", "146.53000", true},  // as far from 146.525 (6.25) as from 146.530 (5): 5 kHz
+        {"136.11125", "136.11000", true}, // 5 kHz and 6.25 kHz equally far: 5 kHz
+        {"136.01375", "136.01500", true},
+        {"521", "470.00000", false},      // outside every band: pulled to a band's lower limit
+        {"174", "173.99500", false},      // a band's upper limit: just below it
+        {"abc", "136.00000", false},
+    };
+    for (const auto &c : cases) {
+        bool inBand = !c.inBand;
+        EXPECT_EQ(NormalizeFrequency(bands, c.typed, &inBand), c.result) << c.typed;
+        EXPECT_EQ(inBand, c.inBand) << c.typed;
+    }
 }
 
 TEST(NormalizeFrequency, PullsToNearestBandCentreLowestOnTie)

@@ -51,20 +51,22 @@ TEST(RenderChannelRow, OddRecords)
               "146.52500|146.52500|无|无|高|" + zh(1221) + "|" + zh(1217) + "||QT/DQT|关|关|关|7|>>|");
 }
 
-TEST(RenderChannelRow, WritesCanonicalForms)
+TEST(CanonicaliseChannel, WritesCanonicalForms)
 {
     MemoryImage image;
     // Empty: RX 00 00 00 00 with other bytes set; the name stays.
     put(image, 0x010, "00 00 00 00 14 65 25 00 70 06 23 80 04 00 46 00");
     put(image, 0x8C0, "41 FF 42 FF FF FF FF");
-    EXPECT_EQ(RenderChannelRow(image, 1, kEnglish), ChannelTexts{});
+    CanonicaliseChannel(image, 1);
+    EXPECT_EQ(RenderChannelTexts(image, 1, kEnglish), ChannelTexts{});
     EXPECT_EQ(get(image, 0x010, 16), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
     EXPECT_EQ(get(image, 0x8C0, 7), "41 FF 42 FF FF FF FF");
 
     // Receive only: TX, encode tone erased; decode still shown.
     put(image, 0x020, "14 65 25 00 00 00 00 00 70 06 23 80 04 00 46 00");
     put(image, 0x8C7, "41 FF 42 FF FF FF FF");
-    const auto texts = RenderChannelRow(image, 2, kEnglish);
+    CanonicaliseChannels(image, 1, 2);
+    const auto texts = RenderChannelTexts(image, 2, kEnglish);
     EXPECT_EQ(texts[2], "67.0");
     EXPECT_EQ(texts[7], "AB");
     EXPECT_EQ(get(image, 0x020, 16), "14 65 25 00 FF FF FF FF 70 06 FF FF 04 00 46 00");

@@ -38,7 +38,7 @@ TEST(MemoryImage, ListenersHearRealChangesOnly)
     MemoryImage image;
     int calls = 0;
     int lastAddress = -1;
-    const int handle = image.addListener([&](int address, int) {
+    Subscription subscription = image.subscribe([&](int address, int) {
         ++calls;
         lastAddress = address;
     });
@@ -47,7 +47,7 @@ TEST(MemoryImage, ListenersHearRealChangesOnly)
     image.setByte(0x20, 0x01);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(lastAddress, 0x20);
-    image.removeListener(handle);
+    subscription.reset();
     image.setByte(0x20, 0x02);
     EXPECT_EQ(calls, 1);
 }

@@ -97,6 +97,8 @@ TEST(StringTableContent, EnglishTextsAreThoseOfTheProduct)
         {1721, "Wrong Password,Please try again!"},
         {1724, "Complete."},
         {1726, "TOT Penalty"},
+        {9200, "&Undo"},
+        {9201, "&Redo"},
     };
     for (const auto &[id, english] : samples)
         EXPECT_EQ(StringTable::instance().text(id, quillon::kEnglish), english) << id;

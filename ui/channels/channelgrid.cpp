@@ -82,11 +82,10 @@ QStringList widestTexts(int column)
 
 } // namespace
 
-ChannelGrid::ChannelGrid(MemoryImage &image, BandTable &bands, QWidget *parent)
-    : QTableView(parent), m_image(image), m_bands(bands)
+ChannelGrid::ChannelGrid(Document &document, QWidget *parent) : QTableView(parent), m_document(document)
 {
     setObjectName(QStringLiteral("ChannelGrid"));
-    m_model = new ChannelTableModel(image, this);
+    m_model = new ChannelTableModel(document.image(), this);
     setModel(m_model);
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -158,7 +157,7 @@ void ChannelGrid::RefreshChannelTable()
             setFocus(Qt::OtherFocusReason);
         editor->hide();
     }
-    emit manualFlagChanged(ManualFlag::get(m_image));
+    emit manualFlagChanged(ManualFlag::get(m_document.image()));
     m_model->renderChannels(1, Channels::kCount);
     setCurrentCell(1, kRx);
     emit tableRefreshed();
@@ -475,25 +474,29 @@ void ChannelGrid::commitEditor(bool moveOn, bool focusTable)
     widget->hide();
 
     const std::string value = text.toStdString();
-    switch (editor) {
-    case Editor::Text:
-        if (column == kRx)
-            SetRxFrequency(m_image, m_bands, channel, value);
-        else if (column == kTx)
-            SetTxFrequency(m_image, m_bands, channel, value);
-        else
-            WriteChannelName(m_image, channel, value);
-        break;
-    case Editor::Tone:
-        if (chosen)
-            ToneTextToCode(m_image, value, column == kDecode ? ToneSlot::Decode : ToneSlot::Encode, channel);
-        break;
-    case Editor::Value:
-        if (chosen)
-            CommitValueText(m_image, channel, static_cast<Column>(column), value, LanguageIndex());
-        break;
-    case Editor::None:
-        break;
+    {
+        auto group = m_document.edit();
+        MemoryImage &image = group.image();
+        switch (editor) {
+        case Editor::Text:
+            if (column == kRx)
+                SetRxFrequency(image, group.bands(), channel, value);
+            else if (column == kTx)
+                SetTxFrequency(image, group.bands(), channel, value);
+            else
+                WriteChannelName(image, channel, value);
+            break;
+        case Editor::Tone:
+            if (chosen)
+                ToneTextToCode(image, value, column == kDecode ? ToneSlot::Decode : ToneSlot::Encode, channel);
+            break;
+        case Editor::Value:
+            if (chosen)
+                CommitValueText(image, channel, static_cast<Column>(column), value, LanguageIndex());
+            break;
+        case Editor::None:
+            break;
+        }
     }
 
     if (!moveOn)
@@ -546,9 +549,9 @@ void ChannelGrid::copyChannel()
 {
     CommitCellEdit();
     const int channel = CurrentChannel();
-    if (channel == 0 || ChannelRecord::view(m_image, channel).isEmpty())
+    if (channel == 0 || ChannelRecord::view(m_document.image(), channel).isEmpty())
         return;
-    m_clipboard.copyFrom(m_image, channel);
+    m_clipboard.copyFrom(m_document.image(), channel);
     setCurrentCell(channel, kRx);
     setFocus(Qt::OtherFocusReason);
     emit channelCopied();
@@ -560,7 +563,11 @@ void ChannelGrid::pasteChannel()
     const int channel = CurrentChannel();
     if (channel == 0 || !m_clipboard.hasChannel())
         return;
-    m_clipboard.pasteTo(m_image, channel);
+    {
+        auto group = m_document.edit();
+        m_clipboard.pasteTo(group.image(), channel);
+        CanonicaliseChannels(group.image(), channel, channel);
+    }
     m_model->renderChannels(channel, channel);
     setCurrentCell(channel, kRx);
     setFocus(Qt::OtherFocusReason);
@@ -570,8 +577,10 @@ void ChannelGrid::clearCurrentChannel()
 {
     CommitCellEdit();
     const int channel = CurrentChannel();
-    if (channel != 0)
-        ClearChannel(m_image, channel);
+    if (channel == 0)
+        return;
+    auto group = m_document.edit();
+    ClearChannel(group.image(), channel);
 }
 
 void ChannelGrid::moveChannelUp()
@@ -580,7 +589,11 @@ void ChannelGrid::moveChannelUp()
     const int channel = CurrentChannel();
     if (channel <= 1)
         return;
-    SwapChannels(m_image, channel, channel - 1);
+    {
+        auto group = m_document.edit();
+        SwapChannels(group.image(), channel, channel - 1);
+        CanonicaliseChannels(group.image(), channel - 1, channel);
+    }
     m_model->renderChannels(channel - 1, channel);
     selectWholeRow(channel - 1);
 }
@@ -591,7 +604,11 @@ void ChannelGrid::moveChannelDown()
     const int channel = CurrentChannel();
     if (channel == 0 || channel == Channels::kCount)
         return;
-    SwapChannels(m_image, channel, channel + 1);
+    {
+        auto group = m_document.edit();
+        SwapChannels(group.image(), channel, channel + 1);
+        CanonicaliseChannels(group.image(), channel, channel + 1);
+    }
     m_model->renderChannels(channel, channel + 1);
     selectWholeRow(channel + 1);
 }
@@ -608,7 +625,11 @@ void ChannelGrid::insertChannel()
         if (answer != Answer::Yes)
             return;
     }
-    InsertEmptyChannel(m_image, channel);
+    {
+        auto group = m_document.edit();
+        InsertEmptyChannel(group.image(), channel);
+        CanonicaliseChannels(group.image(), channel, Channels::kCount);
+    }
     m_model->renderChannels(channel, Channels::kCount);
     selectWholeRow(channel);
 }
@@ -619,7 +640,11 @@ void ChannelGrid::deleteChannel()
     const int channel = CurrentChannel();
     if (channel == 0)
         return;
-    DeleteChannelAt(m_image, channel);
+    {
+        auto group = m_document.edit();
+        DeleteChannelAt(group.image(), channel);
+        CanonicaliseChannels(group.image(), channel, Channels::kCount);
+    }
     m_model->renderChannels(channel, Channels::kCount);
     selectWholeRow(channel);
 }
@@ -630,7 +655,10 @@ void ChannelGrid::clearChannelRow()
     const int channel = CurrentChannel();
     if (channel == 0)
         return;
-    SetRxFrequency(m_image, m_bands, channel, std::string());
+    {
+        auto group = m_document.edit();
+        SetRxFrequency(group.image(), group.bands(), channel, std::string());
+    }
     selectWholeRow(channel);
 }
 

@@ -5,9 +5,8 @@
 
 #include <array>
 
-#include "model/bandtable.h"
 #include "model/channeledit.h"
-#include "model/memoryimage.h"
+#include "model/document.h"
 #include "ui/channels/channelclipboard.h"
 #include "ui/channels/channelkeys.h"
 
@@ -22,16 +21,17 @@ class CellListEditor;
 /// channel clipboard with the row operations.
 ///
 /// Every cell text is a function of the image and the language index; the grid writes each
-/// accepted edit into the image at once.
+/// accepted edit into the image at once, each edit and each row operation one edit group of the
+/// document.
 class ChannelGrid : public QTableView {
     Q_OBJECT
 
 public:
-    ChannelGrid(MemoryImage &image, BandTable &bands, QWidget *parent = nullptr);
+    explicit ChannelGrid(Document &document, QWidget *parent = nullptr);
     ~ChannelGrid() override;
 
-    /// Rebuilds rows 1-128 from the image (writing canonical forms of empty and receive-only
-    /// channels), makes row 1 column 1 current and reports the Manual flag (bit 4 of 0x831).
+    /// Rebuilds rows 1-128 from the image (the document wrote the canonical forms when it was
+    /// replaced), makes row 1 column 1 current and reports the Manual flag (bit 4 of 0x831).
     /// An editor still open is closed without writing: the image it was opened on is gone.
     void RefreshChannelTable();
     /// Header texts and the entries of the in-table lists in the current language.
@@ -122,8 +122,7 @@ private:
     /// After a channel operation: row `channel` selected as a whole with column 0 current.
     void selectWholeRow(int channel);
 
-    MemoryImage &m_image;
-    BandTable &m_bands;
+    Document &m_document;
     ChannelTableModel *m_model = nullptr;
     CellTextEditor *m_textEditor = nullptr;
     CellListEditor *m_toneList = nullptr;

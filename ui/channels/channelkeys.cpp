@@ -44,6 +44,17 @@ QChar NameKeyChar(const QKeyEvent *event)
 {
     if (IsControlChord(event) || (event->modifiers() & Qt::AltModifier))
         return {};
+    // C, V and D are the channel commands when Ctrl is held; typed alone (Ctrl slipped off) they,
+    // and I, open nothing.
+    switch (event->key()) {
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_D:
+    case Qt::Key_I:
+        return {};
+    default:
+        break;
+    }
     if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
         return QLatin1Char(static_cast<char>('A' + (event->key() - Qt::Key_A)));
     if (event->key() == Qt::Key_Space)

@@ -21,7 +21,8 @@ bool IsEnterKey(const QKeyEvent *event);
 /// '.' whatever the keyboard layout); a null QChar for every other key.
 QChar FrequencyKeyChar(const QKeyEvent *event);
 
-/// The capital letter of a letter key A-Z, or ' ' for the space bar; a null QChar otherwise.
+/// The capital letter of a letter key A-Z, or ' ' for the space bar; a null QChar otherwise and for
+/// C, V, D and I, which never open a name by typing.
 QChar NameKeyChar(const QKeyEvent *event);
 
 /// True when Ctrl (or Meta) is held without Alt: the key is a command, not typing.

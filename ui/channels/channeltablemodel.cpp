@@ -1,7 +1,5 @@
 #include "ui/channels/channeltablemodel.h"
 
-#include <QPointer>
-
 #include <algorithm>
 
 #include "model/channelrecord.h"
@@ -15,17 +13,12 @@ constexpr int kNameEnd = Channels::kNameBase + Channels::kCount * Channels::kNam
 
 } // namespace
 
-ChannelTableModel::ChannelTableModel(MemoryImage &image, QObject *parent)
+ChannelTableModel::ChannelTableModel(const MemoryImage &image, QObject *parent)
     : QAbstractTableModel(parent), m_image(image), m_rows(Channels::kCount)
 {
     setHeaderLanguage(LanguageIndex());
-    // The image may outlive the model or die first (a main window's member image goes before its
-    // child widgets), so the listener stays registered and goes quiet with the model.
-    QPointer<ChannelTableModel> self(this);
-    m_image.addListener([self](int address, int length) {
-        if (self)
-            self->imageChanged(address, length);
-    });
+    // The subscription ends with the model, whichever of model and image goes first.
+    m_imageSubscription = m_image.subscribe([this](int address, int length) { imageChanged(address, length); });
 }
 
 int ChannelTableModel::rowCount(const QModelIndex &parent) const
@@ -97,7 +90,7 @@ void ChannelTableModel::renderChannels(int first, int last)
     const int language = LanguageIndex();
     m_rendering = true;
     for (int n = first; n <= last; ++n)
-        store(n, RenderChannelRow(m_image, n, language), language);
+        store(n, RenderChannelTexts(m_image, n, language), language);
     m_rendering = false;
     emit dataChanged(index(first - 1, 0), index(last - 1, kColumnCount - 1), {Qt::DisplayRole});
 }

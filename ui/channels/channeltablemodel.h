@@ -8,6 +8,7 @@
 
 #include "model/channeledit.h"
 #include "model/memoryimage.h"
+#include "model/subscription.h"
 
 namespace quillon {
 
@@ -21,7 +22,7 @@ class ChannelTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit ChannelTableModel(MemoryImage &image, QObject *parent = nullptr);
+    explicit ChannelTableModel(const MemoryImage &image, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -35,8 +36,7 @@ public:
     /// Header texts in `language`.
     void setHeaderLanguage(int language);
 
-    /// Runs the table's row rendering (with its canonical-form writes) for channels
-    /// `first`..`last` in the current language.
+    /// Renders channels `first`..`last` again in the current language; reads the image only.
     void renderChannels(int first, int last);
 
 private:
@@ -51,10 +51,11 @@ private:
     void imageChanged(int address, int length);
     void invalidate(int firstChannel, int lastChannel);
 
-    MemoryImage &m_image;
+    const MemoryImage &m_image;
     mutable std::vector<CachedRow> m_rows;
     QStringList m_headers;
     bool m_rendering = false;
+    Subscription m_imageSubscription;
 };
 
 } // namespace quillon

@@ -81,8 +81,8 @@ const char *listName(Column column)
 
 } // namespace
 
-PicGUI::PicGUI(MemoryImage &image, BandTable &bands, ChannelGrid &grid, QWidget *parent)
-    : QWidget(parent), m_image(image), m_bands(bands), m_grid(grid)
+PicGUI::PicGUI(Document &document, ChannelGrid &grid, QWidget *parent)
+    : QWidget(parent), m_document(document), m_grid(grid)
 {
     setObjectName(QStringLiteral("PicGUI"));
     setAutoFillBackground(true);
@@ -352,7 +352,7 @@ void PicGUI::InitGUI()
         for (Column column : kValueColumns)
             selectText(valueList(column), m_grid.cellText(n, static_cast<int>(column)));
         loadEncode();
-        const auto record = ChannelRecord::view(m_image, n);
+        const auto record = ChannelRecord::view(m_document.image(), n);
         {
             QSignalBlocker quiet(m_type);
             m_type->setCurrentIndex(SignalTypeIndex(record.signalType()));
@@ -450,7 +450,7 @@ void PicGUI::rxLeft()
     if (!m_rx->isEnabled())
         return;
     const int n = channel();
-    SetRxFrequency(m_image, m_bands, n, m_rx->text().toStdString());
+    SetRxFrequency(m_document.viewImage(), m_document.bands(), n, m_rx->text().toStdString());
     if (m_grid.cellText(n, static_cast<int>(Column::RxFreq)).isEmpty()) {
         m_rx->clear();
         setDetailsEnabled(false);
@@ -464,7 +464,7 @@ void PicGUI::txLeft()
     if (!m_tx->isEnabled())
         return;
     const int n = channel();
-    SetTxFrequency(m_image, m_bands, n, m_tx->text().toStdString());
+    SetTxFrequency(m_document.viewImage(), m_document.bands(), n, m_tx->text().toStdString());
     m_tx->setText(m_grid.cellText(n, static_cast<int>(Column::TxFreq)));
     loadEncode();
 }
@@ -473,14 +473,14 @@ void PicGUI::nameLeft()
 {
     if (!m_name->isEnabled())
         return;
-    WriteChannelName(m_image, channel(), m_name->text().toStdString());
+    WriteChannelName(m_document.viewImage(), channel(), m_name->text().toStdString());
 }
 
 void PicGUI::toneChosen(QComboBox *list, ToneSlot slot)
 {
     if (list->currentIndex() < 0)
         return;
-    ToneTextToCode(m_image, list->currentText().toStdString(), slot, channel());
+    ToneTextToCode(m_document.viewImage(), list->currentText().toStdString(), slot, channel());
 }
 
 void PicGUI::valueChosen(Column column)
@@ -488,7 +488,7 @@ void PicGUI::valueChosen(Column column)
     QComboBox *list = valueList(column);
     if (list->currentIndex() < 0)
         return;
-    CommitValueText(m_image, channel(), column, list->currentText().toStdString(), LanguageIndex());
+    CommitValueText(m_document.viewImage(), channel(), column, list->currentText().toStdString(), LanguageIndex());
 }
 
 void PicGUI::typeChosen(int index)
@@ -496,7 +496,7 @@ void PicGUI::typeChosen(int index)
     if (index < 0)
         return;
     const SignalType type = SignalTypeAt(index);
-    SetSignalType(m_image, channel(), type);
+    SetSignalType(m_document.viewImage(), channel(), type);
     showAutoResponse(type == SignalType::FiveTone);
     QSignalBlocker quiet(m_autoResponse);
     m_autoResponse->setCurrentIndex(0);
@@ -506,7 +506,7 @@ void PicGUI::autoResponseChosen(int index)
 {
     if (index < 0)
         return;
-    SetAutoResponse(m_image, channel(), index == 1);
+    SetAutoResponse(m_document.viewImage(), channel(), index == 1);
 }
 
 void PicGUI::clearClicked()

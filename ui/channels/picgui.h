@@ -4,9 +4,8 @@
 
 #include <array>
 
-#include "model/bandtable.h"
 #include "model/channeledit.h"
-#include "model/memoryimage.h"
+#include "model/document.h"
 
 class QComboBox;
 class QGroupBox;
@@ -30,7 +29,7 @@ class PicGUI : public QWidget {
     Q_OBJECT
 
 public:
-    PicGUI(MemoryImage &image, BandTable &bands, ChannelGrid &grid, QWidget *parent = nullptr);
+    PicGUI(Document &document, ChannelGrid &grid, QWidget *parent = nullptr);
 
     /// The panel switch (Settings > Use Alternate GUI, the More column, ">>").
     bool isShown() const { return m_shown; }
@@ -84,8 +83,7 @@ private:
     void showAutoResponse(bool shown);
     static void selectText(QComboBox *list, const QString &text);
 
-    MemoryImage &m_image;
-    BandTable &m_bands;
+    Document &m_document;
     ChannelGrid &m_grid;
     bool m_shown = false;
 

@@ -1,10 +1,11 @@
 #include "ui/main/filecommands.h"
 
-#include "files/document.h"
+#include <QFileInfo>
+
 #include "files/filestore.h"
 #include "model/defaultimage.h"
+#include "model/document.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/main/document.h"
 #include "ui/main/prompter.h"
 #include "ui/main/uitext.h"
 
@@ -31,6 +32,13 @@ QString reasonText(const FileError &error, int notAnOrdinaryFile)
     }
 }
 
+// A name chosen for saving without a suffix ("myplan") gets ".dat", so that the Open dialog, which
+// shows *.dat files only, finds it again.
+QString withDataSuffix(const QString &path)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + kDataSuffix : path;
+}
+
 } // namespace
 
 const QString FileCommands::kFilter = QStringLiteral("FPU Data Files (*.dat)|*.dat");
@@ -47,27 +55,31 @@ void FileCommands::newDocument()
                                                   Icon::Warning, Buttons::OkCancel, Answer::Cancel);
     if (answer != Answer::Ok)
         return;
-    LoadDefaultImage(m_document.image(), m_document.bands());
-    m_document.image().TakeSnapshot();
+    // The new image keeps the band table of the document it replaces.
+    m_document.replace(DefaultImageBytes(m_document.bands()), kUntitled);
     m_grid.RefreshChannelTable();
     m_grid.setCurrentCell(1, 1);
     m_grid.setFocus();
-    m_document.setDocumentPath(QString::fromLatin1(kUntitled));
     emit documentReplaced();
+}
+
+bool FileCommands::offerToSave()
+{
+    if (!m_document.isModified())
+        return true;
+    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kModifiedSaveNow), Icon::Warning,
+                                                  Buttons::YesNoCancel, Answer::Yes);
+    if (answer == Answer::Cancel)
+        return false;
+    // A save that was cancelled or failed keeps the unsaved document.
+    return answer == Answer::No || save();
 }
 
 bool FileCommands::open()
 {
     m_grid.CommitCellEdit();
-    if (m_document.IsModified()) {
-        const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kModifiedSaveNow), Icon::Warning,
-                                                      Buttons::YesNoCancel, Answer::Yes);
-        if (answer == Answer::Cancel)
-            return false;
-        // A save that was cancelled or failed keeps the unsaved document.
-        if (answer == Answer::Yes && !save())
-            return false;
-    }
+    if (!offerToSave())
+        return false;
     const QString path = Prompter::current().openFileName(m_window, kFilter);
     if (path.isEmpty())
         return false;
@@ -92,12 +104,10 @@ bool FileCommands::openFile(const QString &path)
                                 Buttons::Ok, Answer::Ok);
         return false;
     }
-    m_document.image().assign(bytes);
-    LoadBandTable(m_document.bands(), m_document.image());
+    m_document.replace(bytes, path.toStdString());
     m_grid.RefreshChannelTable();
-    m_document.image().TakeSnapshot();
-    m_document.setDocumentPath(path);
     emit documentReplaced();
+    m_grid.setFocus();
     return true;
 }
 
@@ -108,7 +118,7 @@ bool FileCommands::save()
         const QString path = Prompter::current().saveFileName(m_window, QStringLiteral("Untitled.dat"), kFilter);
         if (path.isEmpty())
             return false;
-        m_document.setDocumentPath(path);
+        m_document.setPath(withDataSuffix(path).toStdString());
     }
     return writeDocument();
 }
@@ -116,17 +126,17 @@ bool FileCommands::save()
 bool FileCommands::saveAs()
 {
     m_grid.CommitCellEdit();
-    const QString path = Prompter::current().saveFileName(m_window, m_document.DocumentPath(), kFilter);
+    const QString path = Prompter::current().saveFileName(m_window, QString::fromStdString(m_document.path()), kFilter);
     if (path.isEmpty())
         return false;
-    m_document.setDocumentPath(path);
+    m_document.setPath(withDataSuffix(path).toStdString());
     return writeDocument();
 }
 
 bool FileCommands::writeDocument()
 {
     FileError error;
-    if (!SaveDataFile(m_document.DocumentPath(), m_document.image().bytes(), &error)) {
+    if (!SaveDataFile(QString::fromStdString(m_document.path()), m_document.image().bytes(), &error)) {
         // The document stays modified (the close sequence asks again); the chosen path is kept for
         // the next Save.
         Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToReplace),
@@ -134,14 +144,14 @@ bool FileCommands::writeDocument()
         return false;
     }
     emit documentSaved();
-    m_document.image().TakeSnapshot();
+    m_document.takeSnapshot();
     return true;
 }
 
 bool FileCommands::confirmClose()
 {
     m_grid.CommitCellEdit();
-    if (!m_document.IsModified())
+    if (!m_document.isModified())
         return true;
     const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kNotSavedSaveNow), Icon::Warning,
                                                   Buttons::YesNoCancel, Answer::Yes);

@@ -29,9 +29,12 @@ public:
     /// Opens `path` without any question (a file named on the command line, or the path chosen
     /// in the Open dialog). True when the file was accepted.
     bool openFile(const QString &path);
-    /// File > Save; true when the file was written.
+    /// The question of Open (and of Read from Radio) for a modified document: save it now? Yes
+    /// saves. False when the command should stop: Cancel, or a save that was cancelled or failed.
+    bool offerToSave();
+    /// File > Save; true when the file was written. A chosen name without a suffix gets ".dat".
     bool save();
-    /// File > Save As; true when the file was written.
+    /// File > Save As; true when the file was written. A chosen name without a suffix gets ".dat".
     bool saveAs();
     /// The question of the close sequence: true when the window may close. A document whose
     /// save was cancelled or failed keeps the window open.

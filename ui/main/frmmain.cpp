@@ -13,12 +13,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QUrl>
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
-#include "files/document.h"
 #include "model/defaultimage.h"
 #include "model/radiosettings.h"
 #include "text/stringtable.h"
@@ -84,7 +85,7 @@ void frmMain::buildWindow()
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
 
-    m_grid = new ChannelGrid(m_document.image(), m_document.bands());
+    m_grid = new ChannelGrid(m_document);
     m_grid->setObjectName(QStringLiteral("ChannelGrid"));
     m_buttons = new ChannelButtonPane;
     m_txtStatus = new QPlainTextEdit;
@@ -96,7 +97,7 @@ void frmMain::buildWindow()
 
     m_workArea = new WorkArea(this);
     m_workArea->setPanes(m_buttons, m_grid, m_txtStatus);
-    m_panel = new PicGUI(m_document.image(), m_document.bands(), *m_grid);
+    m_panel = new PicGUI(m_document, *m_grid);
     m_workArea->setPanelCover(m_panel);
     setCentralWidget(m_workArea);
 
@@ -115,12 +116,15 @@ void frmMain::buildRadioTransfer()
 {
     RadioTransfer::Hooks hooks;
     hooks.device = [this] { return portDevice(m_commPortNumber); };
+    hooks.freeDevice = [this](const QString &device) { m_ports->endProbe(device); };
     hooks.appendLog = [this](const QString &text) { appendStatusLog(text); };
     hooks.clearLog = [this] { clearStatusLog(); };
     hooks.setComStatus = [this](const QString &text) { setComStatus(text); };
     // While a transfer runs the commands and the table are disabled; the status window stays
     // readable (it is read-only) and the status bar holds the progress and Cancel.
     hooks.setEnabled = [this](bool enabled) {
+        m_transferRunning = !enabled;
+        updateUndoItems();
         menuBar()->setEnabled(enabled);
         m_toolBar->setEnabled(enabled);
         // The table and the channel buttons stay off while the single-channel panel covers them.
@@ -130,7 +134,9 @@ void frmMain::buildRadioTransfer()
     };
     hooks.refreshTable = [this] { m_grid->RefreshChannelTable(); };
     hooks.updateTitle = [this] { refreshTitle(); };
-    m_transfer = new RadioTransfer(this, image(), bands(), std::move(hooks), this);
+    hooks.offerToSave = [this] { return m_fileCommands->offerToSave(); };
+    hooks.focusTable = [this] { m_grid->setFocus(); };
+    m_transfer = new RadioTransfer(this, m_document, std::move(hooks), this);
     auto *progress = new QProgressBar(m_statusBar);
     progress->setObjectName(QStringLiteral("TransferProgress"));
     progress->setMaximumWidth(160);
@@ -162,11 +168,14 @@ void frmMain::connectCommands()
     onItem("mnuFile_Save", [this] { m_fileCommands->save(); });
     onItem("mnuFile_SaveAs", [this] { m_fileCommands->saveAs(); });
     onItem("mnuFile_Exit", [this] { close(); });
+    onItem("mnuEdit_Undo", [this] { undo(); });
+    onItem("mnuEdit_Redo", [this] { redo(); });
     onItem("mnuEdit_Copy", [this] { m_grid->copyChannel(); });
     onItem("mnuEdit_Paste", [this] { m_grid->pasteChannel(); });
     onItem("mnuEdit_Clear", [this] { m_grid->clearCurrentChannel(); });
     onItem("mnuSet_Manual", [this] {
-        ManualFlag::set(image(), m_menus->item(QStringLiteral("mnuSet_Manual"))->isChecked());
+        auto group = m_document.edit();
+        ManualFlag::set(group.image(), m_menus->item(QStringLiteral("mnuSet_Manual"))->isChecked());
     });
     connect(m_menus->item(QStringLiteral("mnuSet_SingleClick")), &QAction::toggled, m_grid,
             &ChannelGrid::setSingleClickEditing);
@@ -219,6 +228,8 @@ void frmMain::connectCommands()
     });
     connect(m_fileCommands, &FileCommands::documentSaved, this, &frmMain::refreshTitle);
 
+    m_documentSubscription = m_document.subscribe([this](Document::Event) { updateUndoItems(); });
+
     connect(m_statusBar, &MainStatusBar::advancedToggleRequested, this,
             [this] { setAdvancedShown(!advancedShown()); });
     connect(m_toolBar, &MainToolBar::memoryMapRequested, this, &frmMain::memoryMapRequested);
@@ -265,7 +276,11 @@ void frmMain::panelShownChanged(bool shown)
 
 void frmMain::showOptionalFeatures()
 {
-    FrmOpSign window(image(), this);
+    // The window's pages keep the image and write it on Save: each Save is one edit group.
+    FrmOpSign window(m_document.viewImage(), this);
+    std::optional<Document::EditGroup> save;
+    connect(&window, &FrmOpSign::aboutToSave, this, [this, &save] { save.emplace(m_document.edit()); });
+    connect(&window, &FrmOpSign::saved, this, [&save] { save.reset(); });
     window.exec();
     // Save may have changed the Manual flag, which the Settings menu shows.
     if (window.wasSaved())
@@ -274,13 +289,15 @@ void frmMain::showOptionalFeatures()
 
 void frmMain::showEmbeddedMessage()
 {
-    frmEmbMsg window(image(), this);
+    // OK is the window's only write and closes it: the whole visit is one edit group.
+    auto group = m_document.edit();
+    frmEmbMsg window(group.image(), this);
     window.exec();
 }
 
 void frmMain::showRadioPresets()
 {
-    frmRadio window(image(), this);
+    frmRadio window(m_document.viewImage(), this);
     window.exec();
 }
 
@@ -288,13 +305,33 @@ void frmMain::showMemoryMap()
 {
     // An open edit is written first, or the map's OK would be overwritten by it afterwards.
     commitPendingEdits();
-    frmMemoryMap window(image(), this);
+    frmMemoryMap window(m_document.viewImage(), this);
     if (window.exec() != QDialog::Accepted)
         return;
     // The table and the panel are views of the image and follow it by themselves; the Manual
     // check mark is set from the image here.
     m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
     m_panel->reloadIfShown();
+}
+
+void frmMain::undo()
+{
+    m_grid->CommitCellEdit();
+    if (m_document.undo())
+        m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
+}
+
+void frmMain::redo()
+{
+    m_grid->CommitCellEdit();
+    if (m_document.redo())
+        m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
+}
+
+void frmMain::updateUndoItems()
+{
+    m_menus->item(QStringLiteral("mnuEdit_Undo"))->setEnabled(m_document.canUndo() && !m_transferRunning);
+    m_menus->item(QStringLiteral("mnuEdit_Redo"))->setEnabled(m_document.canRedo() && !m_transferRunning);
 }
 
 void frmMain::startUp()
@@ -318,17 +355,28 @@ void frmMain::startUp()
     m_menus->item(QStringLiteral("mnuView_Buttons"))->setChecked(true);
     clearStatusLog();
 
-    ResetBandTable(bands());
-    LoadDefaultImage(image(), bands());
+    BandTable defaultBands;
+    ResetBandTable(defaultBands);
+    m_document.replace(DefaultImageBytes(defaultBands), kUntitled);
     ApplyLanguageTexts();
     m_grid->RefreshChannelTable();
-    image().TakeSnapshot();
 
     setCommPortNumber(m_commPortNumber);
     setAdvancedShown(false);
-    m_document.setDocumentPath(QString::fromLatin1(kUntitled));
     refreshTitle();
     m_applicationFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Start-up ends with the focus on the table, so that typing right away goes into its current
+    // cell (row 1, RX Freq) rather than into the first channel button. The window must be
+    // visible for the focus to stick; it takes effect when the window becomes active.
+    if (!m_shown) {
+        m_shown = true;
+        m_grid->setFocus();
+    }
 }
 
 void frmMain::placeOnScreen()
@@ -366,7 +414,7 @@ void frmMain::switchLanguage(int language)
 
 void frmMain::refreshTitle()
 {
-    setWindowTitle(m_document.DocumentTitle());
+    setWindowTitle(QString::fromStdString(m_document.title()));
 }
 
 bool frmMain::openFile(const QString &path)

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-#include "ui/main/document.h"
+#include "model/document.h"
+#include "model/subscription.h"
 
 class QAction;
 class QMenu;
@@ -46,9 +47,12 @@ public:
 
     // The document.
     Document &document() { return m_document; }
-    MemoryImage &image() { return m_document.image(); }
-    BandTable &bands() { return m_document.bands(); }
-    QString DocumentPath() const { return m_document.DocumentPath(); }
+    const MemoryImage &image() const { return m_document.image(); }
+    const BandTable &bands() const { return m_document.bands(); }
+    QString DocumentPath() const { return QString::fromStdString(m_document.path()); }
+    /// Edit > Undo and Redo: commit an open edit, then step back or forward one edit group.
+    void undo();
+    void redo();
     ChannelGrid *channelGrid() const { return m_grid; }
     /// The single-channel panel over the button and table panes (hidden at start).
     PicGUI *channelPanel() const { return m_panel; }
@@ -118,6 +122,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildWindow();
@@ -134,6 +139,8 @@ private:
     void showEmbeddedMessage();
     void showRadioPresets();
     void showMemoryMap();
+    /// Undo and Redo are enabled when there is a step to take and no transfer runs.
+    void updateUndoItems();
 
     Document m_document;
     std::unique_ptr<SettingsStore> m_settings;
@@ -151,7 +158,10 @@ private:
     QString m_statusLog;
     QString m_applicationFolder;
     int m_commPortNumber = 1;
+    bool m_shown = false;
     int m_helpTopic = 0;
+    bool m_transferRunning = false;
+    Subscription m_documentSubscription;
 };
 
 } // namespace quillon

@@ -7,6 +7,13 @@
 #include "ui/main/uitext.h"
 
 namespace quillon {
+namespace {
+
+// Texts of the application's own Edit items.
+constexpr int kUndoText = 9200;
+constexpr int kRedoText = 9201;
+
+} // namespace
 
 MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
 {
@@ -19,6 +26,10 @@ MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
     addItem(file, "mnuFile_Exit", 1006, "Ctrl+X");
 
     QMenu *edit = addMenu(bar, "mnuEdit", 1009);
+    addItem(edit, "mnuEdit_Undo", kUndoText)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    addItem(edit, "mnuEdit_Redo", kRedoText)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
     addItem(edit, "mnuEdit_Copy", 1037, "Ctrl+C");
     addItem(edit, "mnuEdit_Paste", 1038, "Ctrl+V");
     addItem(edit, "mnuEdit_Clear", 1039, "Ctrl+D");

@@ -86,7 +86,14 @@ QString DesktopPrompter::openFileName(QWidget *parent, const QString &filter)
 
 QString DesktopPrompter::saveFileName(QWidget *parent, const QString &initialName, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), initialName, dialogFilter(filter));
+    // A name typed without a suffix gets ".dat", as the platform's own save dialogs do; the dialog
+    // adds it before it asks whether to replace an existing file.
+    QFileDialog dialog(parent, QString(), initialName, dialogFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(kDataSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 Answer ScriptedPrompter::ask(QWidget *, const QString &title, const QString &text, Icon icon, Buttons buttons,

@@ -12,6 +12,8 @@ namespace quillon {
 
 /// The product name: title of most message boxes, start of the window title.
 inline const QString kProductName = QStringLiteral("Quillon");
+/// Suffix of data files, added to a name chosen for saving that has none.
+inline const QString kDataSuffix = QStringLiteral("dat");
 
 /// Buttons, icons and answers of the application's message boxes.
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };

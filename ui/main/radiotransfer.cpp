@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "link/porterror.h"
-#include "model/bandtable.h"
+#include "model/document.h"
 #include "text/stringtable.h"
 #include "ui/main/prompter.h"
 
@@ -19,6 +19,7 @@ constexpr int kContinue = 1602;       // "Do you wish to continue?"
 constexpr int kWriteToRadio = 1603;   // "Write data to radio."
 constexpr int kReadFromRadio = 1633;  // "Read data from radio"
 constexpr int kCancelButton = 1103;   // "&Cancel"
+constexpr int kPartlyWritten = 9150;  // the radio holds a partly written memory
 constexpr int kPortCheckMs = 5;
 
 QString text(int id)
@@ -28,8 +29,8 @@ QString text(int id)
 
 } // namespace
 
-RadioTransfer::RadioTransfer(QWidget *window, MemoryImage &image, BandTable &bands, Hooks hooks, QObject *parent)
-    : QObject(parent), m_window(window), m_image(image), m_bands(bands), m_hooks(std::move(hooks)), m_link(image)
+RadioTransfer::RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent)
+    : QObject(parent), m_window(window), m_document(document), m_hooks(std::move(hooks)), m_link(document.image())
 {
     connect(&m_link, &SerialLink::logCleared, this, [this] { m_hooks.clearLog(); });
     connect(&m_link, &SerialLink::logAppended, this,
@@ -67,7 +68,8 @@ void RadioTransfer::ReadFromRadio()
     if (m_busy)
         return;
     m_busy = true;
-    if (!askToContinue(kReadFromRadio)) {
+    // The read replaces the whole image, and undo cannot bring unsaved edits back.
+    if ((m_hooks.offerToSave && !m_hooks.offerToSave()) || !askToContinue(kReadFromRadio)) {
         m_busy = false;
         return;
     }
@@ -98,6 +100,8 @@ bool RadioTransfer::askToContinue(int textId)
 void RadioTransfer::checkPort(std::function<void()> then)
 {
     const QString device = m_hooks.device();
+    if (m_hooks.freeDevice)
+        m_hooks.freeDevice(device);
     auto *port = new QSerialPort(device, this);
     ConfigureClonePort(*port);
     if (!port->open(QIODevice::ReadWrite)) {
@@ -156,16 +160,22 @@ void RadioTransfer::end(LinkOutcome outcome)
     if (outcome == LinkOutcome::Completed && m_link.transfer().direction() == LinkDirection::Read) {
         // The snapshot is the image as it was before the read, so that the document counts as
         // modified exactly when the radio's data differ from it.
-        m_image.TakeSnapshot();
-        m_link.transfer().applyReceived(m_image);
-        LoadBandTable(m_bands, m_image);
+        MemoryImage received;
+        received.assign(m_document.image().bytes());
+        m_link.transfer().applyReceived(received);
+        m_document.replace(received.bytes(), m_document.path(), Document::Snapshot::OfOldBytes);
         m_hooks.refreshTable();
         m_hooks.updateTitle();
     }
     m_hooks.setEnabled(true);
+    const bool completedRead = outcome == LinkOutcome::Completed && m_link.transfer().direction() == LinkDirection::Read;
+    if (completedRead && m_hooks.focusTable)
+        m_hooks.focusTable();
     m_busy = false;
     if (outcome == LinkOutcome::Failed && !m_link.errorText().isEmpty())
         showPortError(m_link.errorText());
+    if (m_link.transfer().partlyWritten())
+        Prompter::current().ask(m_window, kProductName, text(kPartlyWritten), Icon::Warning, Buttons::Ok, Answer::Ok);
     emit finished(outcome);
 }
 

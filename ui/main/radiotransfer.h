@@ -15,16 +15,18 @@ class QWidget;
 
 namespace quillon {
 
-struct BandTable;
-class MemoryImage;
+class Document;
 
 /// Read from Radio and Write to Radio for the main window: the questions, the port check, the
 /// window disabled while the transfer runs, the status log, the ComStatus panel, a progress bar
-/// with a Cancel button (and Esc) in the status bar, and at the end of a completed read the new
-/// image with its snapshot, band table, table and title.
+/// with a Cancel button (and Esc) in the status bar, and at the end of a completed read the
+/// document replaced by the radio's image (the snapshot is the image of before), the table and
+/// the title.
 ///
 /// A read that fails or is cancelled leaves the image, its snapshot and the band table as they
-/// were: the rows reach the image only when the read completes.
+/// were: the rows reach the image only when the read completes. A read of a modified document
+/// first offers to save it, as Open does. A write that ends early after its first row warns that
+/// the radio holds a partly written memory.
 class RadioTransfer : public QObject {
     Q_OBJECT
 
@@ -33,6 +35,9 @@ public:
     struct Hooks {
         /// The device the selected COM port maps to.
         std::function<QString()> device;
+        /// Lets go of `device` where the application itself still holds it (the start-up probe),
+        /// before the transfer opens it.
+        std::function<void(const QString &device)> freeDevice;
         /// Appends to `StatusLog`; the text ends with CR LF.
         std::function<void(const QString &text)> appendLog;
         std::function<void()> clearLog;
@@ -45,9 +50,14 @@ public:
         std::function<void()> refreshTable;
         /// Sets the window title again.
         std::function<void()> updateTitle;
+        /// Before a read replaces the image: the save question of a modified document; false
+        /// stops the read (Cancel, or a save that was cancelled or failed).
+        std::function<bool()> offerToSave;
+        /// Gives the channel table the focus (after a completed read).
+        std::function<void()> focusTable;
     };
 
-    RadioTransfer(QWidget *window, MemoryImage &image, BandTable &bands, Hooks hooks, QObject *parent = nullptr);
+    RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent = nullptr);
     ~RadioTransfer() override;
 
     /// The status bar's progress bar and Cancel button; hidden while no transfer runs.
@@ -79,8 +89,7 @@ private:
     void showProgress(bool shown);
 
     QWidget *m_window;
-    MemoryImage &m_image;
-    BandTable &m_bands;
+    Document &m_document;
     Hooks m_hooks;
     SerialLink m_link;
     QPointer<QProgressBar> m_bar;

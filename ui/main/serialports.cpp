@@ -66,21 +66,27 @@ bool SerialPorts::ProbePort(int comNumber)
         return false;
     }
     port->write("ATI1\r", 5);
-    QTimer::singleShot(kProbeWaitMs, port, [port] {
-        port->close();
-        port->deleteLater();
-    });
+    m_probes.insert(name, port);
+    QTimer::singleShot(kProbeWaitMs, port, [this, name] { endProbe(name); });
     return true;
+}
+
+void SerialPorts::endProbe(const QString &device)
+{
+    const QPointer<QSerialPort> port = m_probes.take(device);
+    if (!port)
+        return;
+    if (port->isOpen()) {
+        port->waitForBytesWritten(kProbeWaitMs);
+        port->close();
+    }
+    port->deleteLater();
 }
 
 void SerialPorts::closeProbes()
 {
-    for (QSerialPort *port : findChildren<QSerialPort *>()) {
-        if (port->isOpen()) {
-            port->waitForBytesWritten(kProbeWaitMs);
-            port->close();
-        }
-    }
+    for (const QString &device : m_probes.keys())
+        endProbe(device);
 }
 
 bool SerialPorts::parseOverride(const QString &text, int *comNumber, QString *device)

@@ -2,6 +2,8 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QSerialPort>
 #include <QString>
 
 namespace quillon {
@@ -32,6 +34,8 @@ public:
 
     /// Closes the ports still held open by probes.
     void closeProbes();
+    /// Ends the probe still holding `device` open, if any, so that a transfer can open it at once.
+    void endProbe(const QString &device);
 
     /// Parses "COMn=DEVICE" (COM in any case, n in 1-4). False for anything else.
     static bool parseOverride(const QString &text, int *comNumber, QString *device);
@@ -39,6 +43,7 @@ public:
 private:
     QMap<int, QString> m_devices;
     QMap<QString, bool> m_probed;
+    QMap<QString, QPointer<QSerialPort>> m_probes; // probes still open, by device
 };
 
 } // namespace quillon

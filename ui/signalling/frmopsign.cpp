@@ -152,6 +152,7 @@ void FrmOpSign::Save()
         m_save->setFocus(Qt::OtherFocusReason);
     for (SignallingPage *page : m_stored)
         page->CommitPendingEdit();
+    emit aboutToSave();
     for (SignallingPage *page : m_stored)
         page->StoreToImage();
     m_saved = true;

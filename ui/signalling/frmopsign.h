@@ -46,6 +46,8 @@ public:
     void Reset();
 
 signals:
+    /// Save is about to write the pages into the image (the writes end with `saved`).
+    void aboutToSave();
     /// Save wrote the pages; `manual` is the state of bit 4 of 0x831.
     void saved(bool manual);
 

@@ -3,32 +3,15 @@
 #include <QComboBox>
 
 #include <algorithm>
-#include <cmath>
 
 #include "text/stringtable.h"
 
 namespace quillon {
 
-double LeadingNumber(const QString &text)
+DecimalText LeadingNumber(const QString &text)
 {
-    double value = 0;
-    double scale = 0; // 0 before the full stop, then 0.1, 0.01 ...
-    for (QChar c : text) {
-        if (c.unicode() >= '0' && c.unicode() <= '9') {
-            const int digit = c.unicode() - '0';
-            if (scale == 0) {
-                value = value * 10 + digit;
-            } else {
-                value += digit * scale;
-                scale /= 10;
-            }
-        } else if (c == u'.' && scale == 0) {
-            scale = 0.1;
-        } else {
-            break;
-        }
-    }
-    return value;
+    // Only ASCII digits and the full stop can belong to the number.
+    return DecimalText::Leading(text.toLatin1().toStdString());
 }
 
 long long LeadingInteger(const QString &text)
@@ -43,11 +26,6 @@ long long LeadingInteger(const QString &text)
     return value;
 }
 
-long long ToTenths(double value)
-{
-    return std::llround(value * 10);
-}
-
 QString TenthsText(long long tenths)
 {
     const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
@@ -55,9 +33,9 @@ QString TenthsText(long long tenths)
     return sign + QString::number(magnitude / 10) + QLatin1Char('.') + QString::number(magnitude % 10);
 }
 
-QString OneDecimal(double value)
+QString OneDecimal(const QString &text)
 {
-    return TenthsText(ToTenths(value));
+    return TenthsText(LeadingNumber(text).scaled(1));
 }
 
 void FillList(QComboBox *list, const QStringList &items)

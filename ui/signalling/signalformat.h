@@ -3,24 +3,24 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/decimaltext.h"
 #include "ui/main/uitext.h"
 
 class QComboBox;
 
 namespace quillon {
 
-/// The number at the start of `text`: digits with at most one full stop ("12.5x" is 12.5);
-/// 0 when the text does not start with one.
-double LeadingNumber(const QString &text);
+/// The number at the start of `text`, read exactly: digits with at most one full stop ("12.5x"
+/// is 12.5); 0 when the text does not start with one.
+DecimalText LeadingNumber(const QString &text);
 /// The whole number at the start of `text` (digits only; 0 when there are none). Very long digit
 /// runs saturate instead of overflowing.
 long long LeadingInteger(const QString &text);
-/// `value` rounded to tenths, half away from zero, as a count of tenths.
-long long ToTenths(double value);
 /// A count of tenths written with exactly one decimal ("3217" gives "321.7").
 QString TenthsText(long long tenths);
-/// `value` with exactly one decimal ("0.0" format).
-QString OneDecimal(double value);
+/// The number at the start of `text` rounded to tenths (half up) and written with exactly one
+/// decimal ("0.0" format): "512.35" gives "512.4".
+QString OneDecimal(const QString &text);
 
 /// Replaces the items of `list`.
 void FillList(QComboBox *list, const QStringList &items);

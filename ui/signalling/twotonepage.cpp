@@ -6,7 +6,6 @@
 #include <QLabel>
 
 #include <algorithm>
-#include <cmath>
 
 #include "ui/signalling/celleditor.h"
 #include "ui/signalling/entermove.h"
@@ -23,8 +22,9 @@ constexpr int kCallListAddress = 0xC50; // entry n at 0xC50 + 5 n: tone, tone, g
 constexpr int kEntrySize = 5;
 constexpr int kHighestSetHighByte = 125;
 
-constexpr double kLowestTone = 288.5;
-constexpr double kHighestTone = 3000;
+// Tone limits in tenths of a hertz: 288.5 Hz and 3000 Hz.
+constexpr long long kLowestTone = 2885;
+constexpr long long kHighestTone = 30000;
 constexpr int kHighestGap = 255;
 const QString kDefaultTones[3] = {QStringLiteral("321.7"), QStringLiteral("928.1"), QStringLiteral("600.9")};
 const QString kLowestToneText = QStringLiteral("288.5");
@@ -79,7 +79,7 @@ TwoTonePage::TwoTonePage(MemoryImage &image, QWidget *parent)
         layout->addWidget(m_tones[i], i, 1);
 
         connect(m_tones[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
-            if (LeadingNumber(text) > kHighestTone)
+            if (LeadingNumber(text).compare(kHighestTone, 1) > 0)
                 m_tones[i]->setBoxText(kHighestToneText);
         });
         connect(m_tones[i], &RuleEdit::left, this, [this, i] { validateTone(i); });
@@ -157,9 +157,9 @@ void TwoTonePage::LoadFromImage()
                     tones[t] = kDefaultTones[t];
             } else if (tones[t].isEmpty()) {
                 gap.clear();
-            } else if (LeadingNumber(tones[t]) < kLowestTone) {
+            } else if (LeadingNumber(tones[t]).compare(kLowestTone, 1) < 0) {
                 tones[t] = kLowestToneText;
-            } else if (LeadingNumber(tones[t]) > kHighestTone) {
+            } else if (LeadingNumber(tones[t]).compare(kHighestTone, 1) > 0) {
                 tones[t] = kHighestToneText;
             }
         }
@@ -172,7 +172,7 @@ void TwoTonePage::LoadFromImage()
 void TwoTonePage::StoreToImage()
 {
     for (int i = 0; i < 3; ++i) {
-        writeTone(m_image, kTonesAddress + 2 * i, ToTenths(LeadingNumber(m_tones[i]->text())));
+        writeTone(m_image, kTonesAddress + 2 * i, LeadingNumber(m_tones[i]->text()).scaled(1));
         m_image.setByte(kListsAddress + i, static_cast<std::uint8_t>(std::max(0, m_lists[i]->currentIndex())));
     }
     for (int n = 0; n < SignalGrid::kRows; ++n) {
@@ -182,10 +182,10 @@ void TwoTonePage::StoreToImage()
             if (text.isEmpty())
                 m_image.fill(base + 2 * t, 2, 0xFF);
             else
-                writeTone(m_image, base + 2 * t, ToTenths(LeadingNumber(text)));
+                writeTone(m_image, base + 2 * t, LeadingNumber(text).scaled(1));
         }
         const QString gap = m_grid->cellText(n + 1, kGap);
-        const long long value = gap.isEmpty() ? kHighestGap : std::llround(LeadingNumber(gap));
+        const long long value = gap.isEmpty() ? kHighestGap : LeadingNumber(gap).scaled(0);
         m_image.setByte(base + 4, static_cast<std::uint8_t>(std::clamp<long long>(value, 0, kHighestGap)));
     }
 }
@@ -200,8 +200,7 @@ void TwoTonePage::validateTone(int box)
     const QString text = m_tones[box]->text();
     if (text.isEmpty())
         return;
-    const double value = LeadingNumber(text);
-    m_tones[box]->setBoxText(value >= kLowestTone ? OneDecimal(value) : kLowestToneText);
+    m_tones[box]->setBoxText(LeadingNumber(text).compare(kLowestTone, 1) >= 0 ? OneDecimal(text) : kLowestToneText);
 }
 
 bool TwoTonePage::gridKey(QKeyEvent *event)
@@ -251,8 +250,8 @@ void TwoTonePage::commitCell(int row, int column, QString text, bool byEnter)
     auto filled = [this, row](int c) { return !m_grid->cellText(row, c).isEmpty(); };
     if (column == kFirstTone || column == kSecondTone) {
         if (!text.isEmpty()) {
-            const double value = std::clamp(LeadingNumber(text), kLowestTone, kHighestTone);
-            text = OneDecimal(value);
+            // The limits are whole tenths, so clamping after rounding is the same as before.
+            text = TenthsText(std::clamp(LeadingNumber(text).scaled(1), kLowestTone, kHighestTone));
         } else if (row == 1) {
             text = kDefaultTones[column - 1];
         } else {

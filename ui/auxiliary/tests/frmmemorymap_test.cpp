@@ -124,7 +124,7 @@ private slots:
         compareImages(image.bytes(), before);
 
         int notified = 0;
-        image.addListener([&](int, int) { ++notified; });
+        const Subscription counting = image.subscribe([&](int, int) { ++notified; });
         frmMemoryMap again(image);
         again.okButton()->click();
         compareImages(image.bytes(), before);

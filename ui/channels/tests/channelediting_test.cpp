@@ -181,6 +181,33 @@ private slots:
         QVERIFY2(!f->image.IsModified(), "nothing is written while the editor is open");
     }
 
+    // C, V and D without Ctrl, and I, are what a user types when Ctrl slips off Ctrl+C/V/D: on no
+    // cell of an empty or a programmed row, in either case, do they open an editor or change a byte.
+    void channelCommandLettersWithoutCtrlDoNothing()
+    {
+        f->program(5, standardRecord(), "HOME");
+        f->image.TakeSnapshot();
+        const Bytes record5 = f->record(5);
+        const Bytes name5 = f->name(5);
+        for (int channel : {5, 9}) {
+            for (int column = 0; column < 15; ++column) {
+                for (const QString key : {"c", "v", "d", "i", "C", "V", "D", "I"}) {
+                    const QString where = QStringLiteral("channel %1, column %2, key %3").arg(channel).arg(column).arg(key);
+                    f->grid->setCurrentCell(channel, column);
+                    f->grid->setFocus();
+                    f->type(key);
+                    QVERIFY2(f->openEditor().isEmpty(), qPrintable(where));
+                    QVERIFY2(f->grid->CurrentColumn() == column, qPrintable(where));
+                    f->grid->CommitCellEdit();
+                    QVERIFY2(!f->image.IsModified(), qPrintable(where));
+                }
+            }
+        }
+        QCOMPARE(hexText(f->record(5)), hexText(record5));
+        QCOMPARE(hexText(f->name(5)), hexText(name5));
+        QCOMPARE(f->shortcutsFired, (std::array<int, 3>{0, 0, 0}));
+    }
+
     void emptyRowLetterOpensRxWithTheCapital()
     {
         f->grid->setCurrentCell(9, 8);

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(f->cell(7, 1), QString());
     }
 
-    void refreshWritesCanonicalFormsAndResetsTheCurrentCell()
+    void replacedDocumentHasCanonicalFormsAndRefreshResetsTheCurrentCell()
     {
         f->program(5, hex("00 00 00 00 14 65 25 00 FF FF FF FF 04 00 46 00"), "KEEP");
         f->program(6, hex("14 65 25 00 00 00 00 00 70 06 70 06 04 00 46 00"));
@@ -79,6 +79,7 @@ private slots:
         f->grid->setCurrentCell(40, 7);
         QSignalSpy manual(f->grid, &ChannelGrid::manualFlagChanged);
 
+        f->reload();
         f->grid->RefreshChannelTable();
 
         QCOMPARE(hexText(f->record(5)), hexText(Bytes(16, 0xFF)));

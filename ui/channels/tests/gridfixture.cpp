@@ -8,7 +8,6 @@
 #include <QToolBar>
 
 #include "model/channelrecord.h"
-#include "model/defaultimage.h"
 #include "text/stringtable.h"
 
 namespace quillon::test {
@@ -37,8 +36,6 @@ Bytes standardRecord()
 GridFixture::GridFixture()
 {
     SetLanguageIndex(kEnglish);
-    ResetBandTable(bands);
-    LoadDefaultImage(image, bands);
 
     window = std::make_unique<QMainWindow>();
     auto *toolbar = window->addToolBar(QStringLiteral("tools"));
@@ -51,7 +48,7 @@ GridFixture::GridFixture()
         shortcuts[i]->setShortcut(QKeySequence(QString::fromLatin1(keys[i])));
         QObject::connect(shortcuts[i], &QAction::triggered, [this, i] { ++shortcutsFired[i]; });
     }
-    grid = new ChannelGrid(image, bands);
+    grid = new ChannelGrid(document);
     window->setCentralWidget(grid);
     window->resize(1300, 700);
     window->show();
@@ -66,6 +63,11 @@ GridFixture::~GridFixture()
 {
     window.reset();
     SetLanguageIndex(kEnglish);
+}
+
+void GridFixture::reload()
+{
+    document.replace(image.bytes(), kUntitled);
 }
 
 void GridFixture::program(int channel, const Bytes &record, const char *name)

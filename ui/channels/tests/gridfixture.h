@@ -9,8 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/bandtable.h"
-#include "model/memoryimage.h"
+#include "model/document.h"
 #include "ui/channels/channelgrid.h"
 
 class QAction;
@@ -28,8 +27,7 @@ QString hexText(const Bytes &bytes);
 /// A programmed channel: 146.525 both ways, tones none, high power, scan add, group 7.
 Bytes standardRecord();
 
-/// The channel table in a main window of its own, shown and active, on the default image with
-/// the default bands. The window carries Ctrl+C, Ctrl+V and Ctrl+D as menu shortcuts, as the real
+/// The channel table in a main window of its own, shown and active, on the default document. The window carries Ctrl+C, Ctrl+V and Ctrl+D as menu shortcuts, as the real
 /// main window does, and a text box that can take the focus.
 struct GridFixture {
     GridFixture();
@@ -55,8 +53,12 @@ struct GridFixture {
     /// Name of the editor that is shown ("txtMemChannel", "cboQtDqt", "cboPowerScan") or "".
     QString openEditor() const;
 
-    MemoryImage image;
-    BandTable bands;
+    /// Replaces the document with the image as it stands, as opening a file would.
+    void reload();
+
+    Document document;
+    /// The document's image, written directly to set up a test (each write its own undo step).
+    MemoryImage &image = document.viewImage();
     std::unique_ptr<QMainWindow> window;
     ChannelGrid *grid = nullptr;
     QLineEdit *elsewhere = nullptr;

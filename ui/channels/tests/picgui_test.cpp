@@ -51,7 +51,7 @@ private slots:
     void init()
     {
         f = std::make_unique<GridFixture>();
-        panel = new PicGUI(f->image, f->bands, *f->grid, f->window.get());
+        panel = new PicGUI(f->document, *f->grid, f->window.get());
         panel->setGeometry(f->grid->geometry());
     }
     void cleanup()

@@ -8,7 +8,7 @@
 
 #include "model/bandtable.h"
 #include "model/channelrecord.h"
-#include "model/defaultimage.h"
+#include "model/document.h"
 #include "model/tones.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
@@ -23,10 +23,9 @@ int main(int argc, char **argv)
     if (args.contains(QStringLiteral("big")))
         QApplication::setFont(QFont(QApplication::font().family(), 15));
 
-    MemoryImage image;
-    BandTable bands;
-    ResetBandTable(bands);
-    LoadDefaultImage(image, bands);
+    Document document;
+    MemoryImage &image = document.viewImage();
+    const BandTable &bands = document.bands();
     const char *names[] = {"BASE", "MOBILE", "REPEAT", "", "SIMPLEX", "CH.6", "Z", "ABCDEFG"};
     for (int n = 1; n <= 12; ++n) {
         SetRxFrequency(image, bands, n, std::to_string(136 + 3 * n) + "." + std::to_string(n * 125));
@@ -47,7 +46,7 @@ int main(int argc, char **argv)
     }
     SetRxFrequency(image, bands, 128, "470");
 
-    ChannelGrid grid(image, bands);
+    ChannelGrid grid(document);
     grid.setWindowTitle(QStringLiteral("Channel table"));
     grid.resize(args.contains(QStringLiteral("big")) ? 1580 : 1080, 420);
     grid.RefreshChannelTable();

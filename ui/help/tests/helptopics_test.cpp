@@ -14,7 +14,7 @@
 
 #include "model/bandtable.h"
 #include "model/channeledit.h"
-#include "model/memoryimage.h"
+#include "model/document.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/help/helplauncher.h"
@@ -79,9 +79,8 @@ private slots:
     // leads to that column's section.
     void everyColumnTopicOfTheChannelTableLeadsToItsSection()
     {
-        MemoryImage image;
-        BandTable bands;
-        ChannelGrid grid(image, bands);
+        Document document;
+        ChannelGrid grid(document);
         const std::pair<Column, const char *> columns[] = {
             {Column::RxFreq, "rx-freq"}, {Column::TxFreq, "tx-freq"},   {Column::Decode, "decode"},
             {Column::Encode, "encode"},  {Column::TxPower, "tx-power"}, {Column::ScanAdd, "scan-add"},

@@ -1,6 +1,7 @@
 // File > New, Open, Save, Save As and Exit of the main window, and the close sequence, with the
 // message boxes and file dialogs answered by a ScriptedPrompter.
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -79,8 +80,11 @@ private slots:
     void startsUntitled();
     void saveUntitledOffersUntitledDat();
     void saveAsOffersTheDocumentPath();
+    void aNameWithoutSuffixGetsDat_data();
+    void aNameWithoutSuffixGetsDat();
     void saveThatFails();
     void openReplacesTheDocument();
+    void openGivesTheTableTheFocus();
     void openAsksAboutAModifiedDocument();
     void openStopsWhenTheSaveDoesNot_data();
     void openStopsWhenTheSaveDoesNot();
@@ -135,7 +139,7 @@ void FileCommandsTest::saveUntitledOffersUntitledDat()
     QVERIFY(readDataFile(path) == f.window().image().bytes());
 
     // A titled document is saved again without a dialog.
-    f.window().image().setByte(0x840, 0x12);
+    f.window().document().edit().image().setByte(0x840, 0x12);
     f.window().menuItem(QStringLiteral("mnuFile_Save"))->trigger();
     QCOMPARE(prompter.dialogs.size(), 2);
     QCOMPARE(readDataFile(path)[0x840], 0x12);
@@ -181,6 +185,53 @@ void FileCommandsTest::saveThatFails()
     QVERIFY(!QFile::exists(path));
 }
 
+void FileCommandsTest::aNameWithoutSuffixGetsDat_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("Save As, no suffix") << "mnuFile_SaveAs" << "myplan" << "myplan.dat";
+    QTest::newRow("Save, no suffix") << "mnuFile_Save" << "myplan" << "myplan.dat";
+    QTest::newRow("Save As, .dat") << "mnuFile_SaveAs" << "myplan.dat" << "myplan.dat";
+    QTest::newRow("Save As, other suffix kept") << "mnuFile_SaveAs" << "myplan.bak" << "myplan.bak";
+}
+
+// The Open dialog shows *.dat files only: a name typed without a suffix is saved with ".dat".
+void FileCommandsTest::aNameWithoutSuffixGetsDat()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    prompter.fileNames = {f.path(typed)};
+    f.window().menuItem(command)->trigger();
+    QCOMPARE(f.window().DocumentPath(), f.path(written));
+    QCOMPARE(f.window().windowTitle(), titleFor(written));
+    QVERIFY(QFile::exists(f.path(written)));
+    if (typed != written)
+        QVERIFY(!QFile::exists(f.path(typed)));
+}
+
+// After Open the table has the focus, as after New, even when a channel button had it.
+void FileCommandsTest::openGivesTheTableTheFocus()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString path = f.path(QStringLiteral("radio.dat"));
+    FileError error;
+    QVERIFY(SaveDataFile(path, defaultImage(), &error));
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QWidget *button = f.window().findChild<QWidget *>(QStringLiteral("CmdButtons0"));
+    QVERIFY(button);
+    button->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button);
+    prompter.fileNames = {path};
+    f.window().menuItem(QStringLiteral("mnuFile_Open"))->trigger();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window().channelGrid()));
+}
+
 void FileCommandsTest::openReplacesTheDocument()
 {
     ScriptedPrompter prompter;
@@ -203,7 +254,7 @@ void FileCommandsTest::openReplacesTheDocument()
     f.window().channelGrid()->setCurrentCell(10, 1);
     f.window().channelGrid()->copyChannel();
     QVERIFY(pasteEnabled(f.window()));
-    f.window().image().TakeSnapshot(); // not modified: Open asks nothing
+    f.window().document().takeSnapshot(); // not modified: Open asks nothing
 
     prompter.fileNames = {path};
     f.window().toolbarButton(QStringLiteral("Open"))->trigger();
@@ -595,7 +646,8 @@ void FileCommandsTest::saveOntoAPipeOrFolder()
 {
     ScriptedPrompter prompter;
     WindowFixture f;
-    const QString fifo = f.path(QStringLiteral("fifo"));
+    // Named with the data suffix, so that Save As does not add one and write beside the pipe.
+    const QString fifo = f.path(QStringLiteral("fifo.dat"));
     const QString folder = f.path(QStringLiteral("folder.dat"));
     QVERIFY(testpaths::MakeFifo(fifo));
     QVERIFY(QDir().mkpath(folder));

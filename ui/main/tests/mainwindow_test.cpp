@@ -69,6 +69,7 @@ private slots:
     void menuItems();
     void toolbarPositions();
     void startState();
+    void typingRightAfterStartUpReachesTheTable();
     void languageSwitch();
     void languageSwitchCommitsTheEdit();
     void commandsCommitTheOpenEdit_data();
@@ -101,7 +102,8 @@ void MainWindowTest::menusInOrder()
     QCOMPARE(itemNames(menu("mnuFile")),
              (QStringList{"mnuFile_New", "mnuFile_Open", "mnuFile_Save", "mnuFile_SaveAs", "-", "mnuFile_Exit"}));
     QCOMPARE(itemNames(menu("mnuEdit")),
-             (QStringList{"mnuEdit_Copy", "mnuEdit_Paste", "mnuEdit_Clear", "mnuEdit_Delete"}));
+             (QStringList{"mnuEdit_Undo", "mnuEdit_Redo", "-", "mnuEdit_Copy", "mnuEdit_Paste", "mnuEdit_Clear",
+                          "mnuEdit_Delete"}));
     QCOMPARE(itemNames(menu("mnuProgram")), (QStringList{"mnuProgram_Optional", "mnuProgram_Advanced", "-",
                                                         "mnuProgram_Radio", "-", "mnuProgram_Message"}));
     QCOMPARE(itemNames(menu("mnuTransfer")), (QStringList{"mnuTransfer_Read", "mnuTransfer_Write"}));
@@ -238,11 +240,25 @@ void MainWindowTest::startState()
     QCOMPARE(w.workArea()->layoutState().barY(), WorkArea::twipsToPixels(&w, 6000));
 }
 
+// Start-up ends on row 1, RX Freq, with the focus on the table (not on a channel button).
+void MainWindowTest::typingRightAfterStartUpReachesTheTable()
+{
+    WindowFixture f;
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window().channelGrid()));
+    for (QChar key : QStringLiteral("146.525"))
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.cell(1, 1), QStringLiteral("146.52500"));
+    QCOMPARE(f.cell(1, 2), QStringLiteral("146.52500"));
+}
+
 void MainWindowTest::languageSwitch()
 {
     WindowFixture f;
     f.programChannels(1, 128);
-    f.window().image().TakeSnapshot();
+    f.window().document().takeSnapshot();
     const MemoryImage::Bytes before = f.window().image().bytes();
     QCOMPARE(f.cell(2, 5), QStringLiteral("High"));
     QCOMPARE(f.cell(1, 5), QStringLiteral("Low"));
@@ -460,7 +476,7 @@ void MainWindowTest::manualItem()
 {
     WindowFixture f;
     QAction *manual = f.window().menuItem(QStringLiteral("mnuSet_Manual"));
-    MemoryImage &image = f.window().image();
+    MemoryImage &image = f.window().document().viewImage();
     // The check mark follows the image at every refresh of the table.
     for (const bool on : {false, true}) {
         image.setBit(0x831, 4, on);

@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "model/bandtable.h"
+#include "model/channeledit.h"
 #include "model/defaultimage.h"
+#include "model/document.h"
 #include "text/stringtable.h"
 #include "tools/ptyradio.h"
 #include "ui/main/prompter.h"
@@ -55,8 +57,9 @@ private:
     std::unique_ptr<QWidget> m_window;
     QProgressBar *m_bar = nullptr;
     QPushButton *m_cancel = nullptr;
-    MemoryImage m_image;
-    BandTable m_bands;
+    Document m_document;
+    MemoryImage &m_image = m_document.viewImage();
+    const BandTable &m_bands = m_document.bands();
     std::unique_ptr<RadioTransfer> m_transfer;
     std::unique_ptr<VirtualRadio> m_radio;
     QString m_device;
@@ -74,9 +77,9 @@ void RadioTransferTest::init()
     m_window = std::make_unique<QWidget>();
     m_bar = new QProgressBar(m_window.get());
     m_cancel = new QPushButton(m_window.get());
-    ResetBandTable(m_bands);
-    LoadDefaultImage(m_image, m_bands);
-    m_image.TakeSnapshot();
+    BandTable defaultBands;
+    ResetBandTable(defaultBands);
+    m_document.replace(DefaultImageBytes(defaultBands), kUntitled);
     m_log.clear();
     m_comStatus.clear();
     m_enabled.clear();
@@ -91,7 +94,7 @@ void RadioTransferTest::init()
     hooks.setEnabled = [this](bool enabled) { m_enabled << enabled; };
     hooks.refreshTable = [this] { ++m_refreshes; };
     hooks.updateTitle = [this] { ++m_titles; };
-    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_image, m_bands, hooks);
+    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks);
     m_transfer->setProgressWidgets(m_bar, m_cancel);
     m_window->show();
 }
@@ -148,7 +151,12 @@ void RadioTransferTest::readReplacesTheImageOnlyWhenItCompletes()
     QCOMPARE(waitForEnd(20000), LinkOutcome::Completed);
 
     QCOMPARE(rowsWhileRunning, 100);
-    QVERIFY(m_image.bytes() == radioMemory());
+    // The radio's bytes, with every channel in the canonical form the table shows.
+    MemoryImage canonical;
+    canonical.assign(radioMemory());
+    CanonicaliseChannels(canonical, 1, 128);
+    QVERIFY(canonical.bytes() != radioMemory());
+    QVERIFY(m_image.bytes() == canonical.bytes());
     QVERIFY(m_image.IsModified());
     QCOMPARE(m_bands.bands[1].Low, std::int16_t(410));
     QCOMPARE(m_bands.bands[1].High, std::int16_t(480));

@@ -41,10 +41,11 @@ QByteArray WindowFixture::settingsText() const
 
 void WindowFixture::programChannels(int first, int last)
 {
-    MemoryImage &image = m_window->image();
+    auto group = m_window->document().edit();
+    MemoryImage &image = group.image();
     for (int channel = first; channel <= last; ++channel) {
         const double mhz = 146.0 + 0.0125 * (channel - first);
-        SetRxFrequency(image, m_window->bands(), channel, QString::number(mhz, 'f', 5).toStdString());
+        SetRxFrequency(image, group.bands(), channel, QString::number(mhz, 'f', 5).toStdString());
         image.setBit(Channels::recordAddress(channel) + 12, 2, channel % 2 == 0); // High on even channels
     }
     WriteChannelName(image, first, "CH1");

@@ -62,6 +62,7 @@ private slots:
     void twoToneCommitRules();
     void twoToneEmptyingTones();
     void twoToneGridKeys();
+    void twoToneHalfwayTonesRoundUp();
     void spinControls();
     void messageModeEnablesAndRefillsTheText();
     void pttIdTypeSwitchEmptiesTheBoxes();
@@ -286,6 +287,34 @@ void BehaviourTest::twoToneGridKeys()
     grid->setFocus();
     Type(QStringLiteral("\n"));
     QCOMPARE(FocusName(), QStringLiteral("Txt2Tone0"));
+}
+
+// Halfway inputs round up to one decimal in the tone boxes and the call list: 512.35 is 512.4,
+// stored as 5124 tenths (14 04).
+void BehaviourTest::twoToneHalfwayTonesRoundUp()
+{
+    Window w;
+    ChooseNode(w.window.get(), QStringLiteral("C3"));
+    const char *boxes[3] = {"Txt2Tone0", "Txt2Tone1", "Txt2Tone2"};
+    const QString typed[3] = {QStringLiteral("512.35"), QStringLiteral("600.95"), QStringLiteral("288.45")};
+    const QString shown[3] = {QStringLiteral("512.4"), QStringLiteral("601.0"), QStringLiteral("288.5")};
+    for (int i = 0; i < 3; ++i) {
+        auto *box = w.find<QLineEdit>(boxes[i]);
+        box->setFocus();
+        box->selectAll();
+        Type(typed[i] + QLatin1Char('\n'));
+        QCOMPARE(box->text(), shown[i]);
+    }
+    auto *grid = w.find<SignalGrid>("Grid2Tone");
+    grid->setGridCell(2, 1);
+    grid->setFocus();
+    Type(QStringLiteral("999.95\n700.05\n"));
+    QCOMPARE(grid->cellText(2, 1), QStringLiteral("1000.0"));
+    QCOMPARE(grid->cellText(2, 2), QStringLiteral("700.1"));
+
+    Press(w.window.get(), QStringLiteral("CmdOps0"));
+    QCOMPARE(Get(w.image, 0xC40, 6), QStringLiteral("14 04 17 7A 0B 45"));
+    QCOMPARE(Get(w.image, 0xC55, 5), QStringLiteral("27 10 1B 59 64"));
 }
 
 void BehaviourTest::spinControls()

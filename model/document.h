@@ -1,0 +1,145 @@
+#pragma once
+
+#include "model/bandtable.h"
+#include "model/memoryimage.h"
+#include "model/subscription.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quillon {
+
+/// `DocumentPath` of a document that has no file yet.
+constexpr const char kUntitled[] = "Untitled";
+
+/// File name part of a path: the text after the last "/" or "\".
+std::string FileNameOf(const std::string &path);
+
+/// Window title of the main window for `documentPath`:
+/// "Quillon[ File Name: club.dat]" or "Quillon[ File Name: Untitled]".
+std::string DocumentTitle(const std::string &documentPath);
+
+/// The application's one document: the memory image with its snapshot, the band table that goes
+/// with it, `DocumentPath` (UTF-8) and the history of edits.
+///
+/// The document is replaced as a whole by `replace` (New, Open, a completed read from the radio,
+/// a file loaded by the command line) and changed otherwise only inside edit groups: each group
+/// records the old and new bytes of what it changed and becomes one step of undo and redo.
+/// Whether the document is modified stays the comparison with the snapshot, so undoing back to
+/// the saved bytes makes it unmodified again.
+class Document {
+public:
+    using Bytes = MemoryImage::Bytes;
+
+    /// When `replace` takes the snapshot: after the new bytes are in (New, Open), or of the
+    /// image as it was before (a read from the radio, which counts as modified when the radio's
+    /// data differ from what the application held).
+    enum class Snapshot { OfNewBytes, OfOldBytes };
+
+    /// What observers of the document hear; byte changes come from the image's own subscription.
+    enum class Event {
+        Replaced,       ///< the whole document was replaced; the history is empty
+        HistoryChanged, ///< an edit group closed, or undo or redo ran
+        PathChanged,    ///< `DocumentPath` changed
+        SnapshotTaken,  ///< the snapshot was taken (after a save)
+    };
+
+    /// A group of changes that becomes one undo step when the last open group closes. Groups
+    /// opened while one is open join it. Writes go through `image()`.
+    class EditGroup {
+    public:
+        EditGroup(EditGroup &&other) noexcept;
+        EditGroup(const EditGroup &) = delete;
+        EditGroup &operator=(const EditGroup &) = delete;
+        EditGroup &operator=(EditGroup &&) = delete;
+        ~EditGroup();
+
+        MemoryImage &image();
+        const BandTable &bands() const;
+
+    private:
+        friend class Document;
+        explicit EditGroup(Document *document);
+        Document *m_document;
+    };
+
+    /// The default document: the default image with the default bands, "Untitled", not modified.
+    Document();
+    Document(const Document &) = delete;
+    Document &operator=(const Document &) = delete;
+
+    const MemoryImage &image() const { return m_image; }
+    const BandTable &bands() const { return m_bands; }
+
+    /// The image for views that keep a writable reference (the optional-features pages) and
+    /// write only while an edit group is open. A write made outside any group is still
+    /// recorded, as a step of its own.
+    MemoryImage &viewImage() { return m_image; }
+
+    const std::string &path() const { return m_path; }
+    /// Sets `DocumentPath` (Save, Save As).
+    void setPath(const std::string &path);
+    bool isUntitled() const { return m_path == kUntitled; }
+    /// `DocumentTitle` of the current path.
+    std::string title() const { return DocumentTitle(m_path); }
+
+    /// Replaces the whole document: the image takes `bytes`, the band table is loaded from it,
+    /// every channel is written in its canonical form, the snapshot is taken as `snapshot` says,
+    /// the path becomes `path` and the history is emptied.
+    void replace(const Bytes &bytes, const std::string &path, Snapshot snapshot = Snapshot::OfNewBytes);
+
+    /// Opens an edit group (RAII): everything written to the image until it closes is one step.
+    EditGroup edit();
+    bool isEditing() const { return m_depth > 0; }
+
+    bool canUndo() const { return !m_undo.empty() && m_depth == 0; }
+    bool canRedo() const { return !m_redo.empty() && m_depth == 0; }
+    /// Puts back the bytes of the last step; false when there is none (or a group is open).
+    bool undo();
+    /// Writes the bytes of the last undone step again; false when there is none.
+    bool redo();
+    std::size_t undoCount() const { return m_undo.size(); }
+    std::size_t redoCount() const { return m_redo.size(); }
+    /// Bytes held by the history (old and new bytes of every step, with their bookkeeping).
+    std::size_t journalSize() const;
+
+    /// Copies the image into the snapshot (after a save).
+    void takeSnapshot();
+    bool isModified() const { return m_image.IsModified(); }
+
+    /// Tells `listener` of document events until the returned subscription dies.
+    Subscription subscribe(std::function<void(Event)> listener) const;
+
+private:
+    /// One run of changed bytes: the bytes before and after, from `address`.
+    struct Span {
+        std::uint16_t address = 0;
+        std::vector<std::uint8_t> before;
+        std::vector<std::uint8_t> after;
+    };
+    using Step = std::vector<Span>;
+
+    void closeGroup();
+    /// The changes between the recorded image and the image in [first, last).
+    Step difference(int first, int last) const;
+    void record(Step step);
+    void imageChanged(int address, int length);
+    void apply(const Step &step, bool forward);
+
+    MemoryImage m_image;
+    BandTable m_bands;
+    std::string m_path = kUntitled;
+    /// The image as of the end of the last step: what a group's changes are measured against.
+    Bytes m_recorded{};
+    std::vector<Step> m_undo;
+    std::vector<Step> m_redo;
+    int m_depth = 0;
+    bool m_replaying = false;
+    Subscription m_imageSubscription;
+    mutable ListenerList<Event> m_listeners;
+};
+
+} // namespace quillon

@@ -1,0 +1,186 @@
+// The main window around a transfer with the virtual radio on COM1: the start-up probe lets go of
+// the port at once, a read offers to save unsaved edits, the table has the focus afterwards, and a
+// write that ends early says that the radio is partly written.
+
+#include <QApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "model/channelrecord.h"
+#include "model/defaultimage.h"
+#include "text/stringtable.h"
+#include "tools/ptyradio.h"
+#include "ui/channels/channelgrid.h"
+#include "ui/main/frmmain.h"
+#include "ui/main/prompter.h"
+#include "ui/main/tests/windowfixture.h"
+
+using namespace quillon;
+
+namespace {
+
+const QString kPartlyWritten =
+    QStringLiteral("The radio now holds a partly written memory. Repeat Write to Radio before using it.");
+
+// The radio's memory: channel 1 at 440.000 MHz.
+MemoryImage::Bytes radioMemory()
+{
+    MemoryImage image;
+    BandTable bands;
+    LoadDefaultImage(image, bands);
+    const std::uint8_t record[16] = {0x44, 0x00, 0x00, 0x00, 0x44, 0x00, 0x00, 0x00,
+                                     0xFF, 0xFF, 0xFF, 0xFF, 0x04, 0x00, 0x46, 0x00};
+    image.write(Channels::recordAddress(1), record, 16);
+    return image.bytes();
+}
+
+// A main window whose COM1 is the virtual radio; the window is shown and active, so the start-up
+// probe still holds COM1 for a moment.
+struct RadioWindow {
+    explicit RadioWindow(const RadioFaults &faults = {}) : radio(radioMemory(), faults)
+    {
+        std::string error;
+        if (!radio.start(&error))
+            qFatal("virtual radio: %s", error.c_str());
+        StartupOptions options = WindowFixture::options(dir.filePath(QStringLiteral("quillon.ini")));
+        options.portDevices.insert(1, QString::fromStdString(radio.devicePath()));
+        window = std::make_unique<frmMain>(options);
+        window->show();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("window not active");
+    }
+    // The port check takes 5 ms before the transfer disables the window; it is over once the
+    // window is enabled again.
+    bool waitForEnd()
+    {
+        QTest::qWait(100);
+        return QTest::qWaitFor([this] { return window->menuBar()->isEnabled(); }, 20000);
+    }
+
+    QTemporaryDir dir;
+    VirtualRadio radio;
+    std::unique_ptr<frmMain> window;
+};
+
+// Keys as a user types them: each to the widget that has the focus at that moment.
+void typeKeys(const QString &keys)
+{
+    for (QChar key : keys)
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+QString cell(frmMain &window, int channel, int column)
+{
+    return window.channelGrid()->model()->index(channel - 1, column).data().toString();
+}
+
+} // namespace
+
+class MainWindowRadioTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetLanguageIndex(kEnglish); }
+    void readRightAfterStartUpFindsThePortFree();
+    void readOfAModifiedDocumentAsksAsOpenDoes_data();
+    void readOfAModifiedDocumentAsksAsOpenDoes();
+    void cancelledWriteSaysTheRadioIsPartlyWritten();
+};
+
+// The probe keeps COM1 open for 200 ms after start-up; a read chosen at once still opens it, and
+// afterwards typing goes into the table.
+void MainWindowRadioTest::readRightAfterStartUpFindsThePortFree()
+{
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Ok};
+    RadioWindow w;
+    QVERIFY(w.window->menuItem(QStringLiteral("mnuSet_COM1"))->isEnabled());
+    w.window->menuItem(QStringLiteral("mnuTransfer_Read"))->trigger();
+    QVERIFY(w.waitForEnd());
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+    QCOMPARE(cell(*w.window, 1, 1), QStringLiteral("440.00000"));
+
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.window->channelGrid()));
+    w.window->channelGrid()->setCurrentCell(2, 1);
+    typeKeys(QStringLiteral("146.525"));
+    QCOMPARE(cell(*w.window, 2, 1), QStringLiteral("146.52500"));
+}
+
+void MainWindowRadioTest::readOfAModifiedDocumentAsksAsOpenDoes_data()
+{
+    QTest::addColumn<QList<int>>("answers"); // to the save question, then the read question
+    QTest::addColumn<bool>("saveDialogGivesAName");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Cancel stops") << QList<int>{int(Answer::Cancel)} << false << false << false;
+    QTest::newRow("No reads") << QList<int>{int(Answer::No), int(Answer::Ok)} << false << true << false;
+    QTest::newRow("Yes saves, then reads") << QList<int>{int(Answer::Yes), int(Answer::Ok)} << true << true << true;
+    QTest::newRow("Yes, save dialog cancelled") << QList<int>{int(Answer::Yes)} << false << false << false;
+}
+
+void MainWindowRadioTest::readOfAModifiedDocumentAsksAsOpenDoes()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, saveDialogGivesAName);
+    QFETCH(bool, reads);
+    QFETCH(bool, saved);
+
+    ScriptedPrompter prompter;
+    RadioWindow w;
+    QTest::qWait(300); // the probe is over
+    w.window->channelGrid()->setCurrentCell(1, 1);
+    typeKeys(QStringLiteral("146.525"));
+    QVERIFY(w.window->image().IsModified());
+    const MemoryImage::Bytes edited = w.window->image().bytes();
+
+    for (int answer : answers)
+        prompter.answers.push_back(Answer(answer));
+    const QString path = w.dir.filePath(QStringLiteral("edits.dat"));
+    if (saveDialogGivesAName)
+        prompter.fileNames.push_back(path);
+    w.window->menuItem(QStringLiteral("mnuTransfer_Read"))->trigger();
+    // A read that starts is stopped at once: that it started is what counts here.
+    QTest::qWait(300);
+    auto *cancel = w.window->findChild<QPushButton *>(QStringLiteral("TransferCancel"));
+    QVERIFY(cancel);
+    QCOMPARE(cancel->isVisible(), reads);
+    if (cancel->isVisible())
+        cancel->click();
+    QVERIFY(w.waitForEnd());
+
+    QVERIFY(!prompter.questions.empty());
+    QCOMPARE(prompter.questions[0].text, QStringLiteral("File has been modified, save it now?"));
+    QCOMPARE(prompter.questions[0].buttons, Buttons::YesNoCancel);
+    QCOMPARE(prompter.questions[0].icon, Icon::Warning);
+    QCOMPARE(prompter.questions.size(), std::size_t(answers.size()));
+    QCOMPARE(QFile::exists(path), saved);
+    QCOMPARE(w.window->statusLog().startsWith(QStringLiteral("Opening Port...")), reads);
+    QVERIFY(w.window->image().bytes() == edited);
+}
+
+// Cancel at the failure prompt after rows have gone out: a status-log line and a warning.
+void MainWindowRadioTest::cancelledWriteSaysTheRadioIsPartlyWritten()
+{
+    ScriptedPrompter prompter;
+    RadioFaults faults;
+    faults.silenceFrom = 30; // the radio stops answering among the rows
+    RadioWindow w(faults);
+    QTest::qWait(300);
+    prompter.answers = {Answer::Ok, Answer::Cancel, Answer::Ok};
+    w.window->menuItem(QStringLiteral("mnuTransfer_Write"))->trigger();
+    QVERIFY(w.waitForEnd());
+    QCOMPARE(prompter.questions.size(), std::size_t(3));
+    QCOMPARE(prompter.questions[1].text, QStringLiteral("Check Connection. Retry or Cancel?"));
+    QCOMPARE(prompter.questions[2].text, kPartlyWritten);
+    QCOMPARE(prompter.questions[2].icon, Icon::Warning);
+    QVERIFY(w.window->statusLog().endsWith(kPartlyWritten + QStringLiteral("\r\n")));
+}
+
+QTEST_MAIN(MainWindowRadioTest)
+#include "mainwindow_radio_test.moc"
