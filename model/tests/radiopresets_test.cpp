@@ -17,6 +17,8 @@ TEST(RadioPresets, CommitClampsAndRounds)
         {"88.1225", "88.12500", false},     // a half goes away from zero
         {"88.12249999", "88.12000", false}, // just below a half
         {"88.12250001", "88.12500", false},
+        {"88.12249999999999999999", "88.12000", false}, // a double would read this as the half
+        {"107.97749999999999999999", "107.97500", true},
         {"88.1275", "88.13000", false},
         {"107.975", "107.97500", false},
         {"107.9750001", "107.97500", true},

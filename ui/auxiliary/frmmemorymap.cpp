@@ -65,15 +65,15 @@ QChar typedHexDigit(const QKeyEvent *event)
 
 } // namespace
 
-frmMemoryMap::frmMemoryMap(MemoryImage &image, QWidget *parent)
+frmMemoryMap::frmMemoryMap(Document &document, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_image(image)
+      m_document(document)
 {
     setObjectName(QStringLiteral("frmMemoryMap"));
     setWindowTitle(QLatin1String(kTitle));
     setModal(true);
 
-    m_model = new MemoryMapModel(image.bytes(), this);
+    m_model = new MemoryMapModel(document.image().bytes(), this);
     m_grid = new CellGrid(this);
     m_grid->setObjectName(QStringLiteral("msgMemory"));
     m_grid->editor()->setObjectName(QStringLiteral("txtMemory"));
@@ -204,7 +204,10 @@ void frmMemoryMap::abandonEditor()
 void frmMemoryMap::writeBack()
 {
     commitEditor(false);
-    m_image.write(0, m_model->bytes().data(), MemoryImage::kSize);
+    {
+        auto group = m_document.edit();
+        group.image().write(0, m_model->bytes().data(), MemoryImage::kSize);
+    }
     accept();
 }
 

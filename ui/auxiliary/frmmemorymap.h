@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "model/memoryimage.h"
+#include "model/document.h"
 
 class QLabel;
 class QPushButton;
@@ -14,12 +14,13 @@ class MemoryMapModel;
 
 /// The memory map (`frmMemoryMap`): all 4096 bytes of the image as a hex grid `msgMemory` over an
 /// edit copy, with the current cell's address (`lblAddr`) and value (`LblValue`). OK writes every
-/// byte of the copy back into the image; Cancel and Escape leave the image as it was.
+/// byte of the copy back into the image as one edit group (one undo step); Cancel and Escape
+/// leave the image as it was.
 class frmMemoryMap : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmMemoryMap(MemoryImage &image, QWidget *parent = nullptr);
+    explicit frmMemoryMap(Document &document, QWidget *parent = nullptr);
 
     CellGrid *grid() const { return m_grid; }
     QLabel *addressLabel() const { return m_address; }
@@ -37,7 +38,7 @@ private:
     void showCurrentCell();
     void writeBack();
 
-    MemoryImage &m_image;
+    Document &m_document;
     MemoryMapModel *m_model = nullptr;
     CellGrid *m_grid = nullptr;
     QLabel *m_address = nullptr;

@@ -46,15 +46,15 @@ QChar digitOf(const QKeyEvent *event)
 
 } // namespace
 
-frmRadio::frmRadio(MemoryImage &image, QWidget *parent)
+frmRadio::frmRadio(Document &document, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_image(image)
+      m_document(document)
 {
     setObjectName(QStringLiteral("frmRadio"));
     setWindowTitle(text(kRadio));
     setModal(true);
 
-    const RadioPresetTexts presets = LoadRadioPresets(image);
+    const RadioPresetTexts presets = LoadRadioPresets(document.image());
     m_model = new RadioPresetModel(presets, this);
 
     auto *frame = new QGroupBox(text(kRadio) + text(kChannel), this);
@@ -220,7 +220,10 @@ void frmRadio::writeBack()
     // OK by its accelerator leaves the focus in an open editor: commit it first.
     commitEditor(false);
     m_model->setCurrent(m_channel->currentIndex());
-    StoreRadioPresets(m_image, m_model->presets());
+    {
+        auto group = m_document.edit();
+        StoreRadioPresets(group.image(), m_model->presets());
+    }
     accept();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "model/memoryimage.h"
+#include "model/document.h"
 
 class QComboBox;
 class QPushButton;
@@ -13,13 +13,13 @@ class CellGrid;
 class RadioPresetModel;
 
 /// The broadcast radio presets window (`frmRadio`): the current preset in `cboRadioCh` and the 25
-/// preset frequencies in the grid `MSRadioGrid`, edited in a copy and written to the image only
-/// by OK.
+/// preset frequencies in the grid `MSRadioGrid`, edited in a copy and written to the document
+/// only by OK, as one edit group (one undo step).
 class frmRadio : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmRadio(MemoryImage &image, QWidget *parent = nullptr);
+    explicit frmRadio(Document &document, QWidget *parent = nullptr);
 
     QComboBox *channelList() const { return m_channel; }
     CellGrid *grid() const { return m_grid; }
@@ -39,7 +39,7 @@ private:
     void moveOn(int row, int column);
     void writeBack();
 
-    MemoryImage &m_image;
+    Document &m_document;
     RadioPresetModel *m_model = nullptr;
     QComboBox *m_channel = nullptr;
     CellGrid *m_grid = nullptr;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,6 +100,11 @@ PicGUI::PicGUI(Document &document, ChannelGrid &grid, QWidget *parent)
         const int number = m_channel->text().toInt();
         m_grid.setCurrentCell(qBound(kFirstChannel, number, kLastChannel), m_grid.CurrentColumn());
         InitGUI();
+    });
+    // Undo, redo and the other windows change the image under the panel: it shows the result.
+    m_documentSubscription = m_document.subscribe([this](Document::Event event) {
+        if (event == Document::Event::HistoryChanged && !m_committing)
+            reloadIfShown();
     });
 }
 
@@ -445,12 +451,20 @@ void PicGUI::channelLeft()
 
 // ---- Commits ----
 
+void PicGUI::commit(const std::function<void(MemoryImage &image, const BandTable &bands)> &write)
+{
+    const QScopedValueRollback<bool> own(m_committing, true);
+    auto group = m_document.edit();
+    write(group.image(), group.bands());
+}
+
 void PicGUI::rxLeft()
 {
     if (!m_rx->isEnabled())
         return;
     const int n = channel();
-    SetRxFrequency(m_document.viewImage(), m_document.bands(), n, m_rx->text().toStdString());
+    const std::string text = m_rx->text().toStdString();
+    commit([&](MemoryImage &image, const BandTable &bands) { SetRxFrequency(image, bands, n, text); });
     if (m_grid.cellText(n, static_cast<int>(Column::RxFreq)).isEmpty()) {
         m_rx->clear();
         setDetailsEnabled(false);
@@ -464,7 +478,8 @@ void PicGUI::txLeft()
     if (!m_tx->isEnabled())
         return;
     const int n = channel();
-    SetTxFrequency(m_document.viewImage(), m_document.bands(), n, m_tx->text().toStdString());
+    const std::string text = m_tx->text().toStdString();
+    commit([&](MemoryImage &image, const BandTable &bands) { SetTxFrequency(image, bands, n, text); });
     m_tx->setText(m_grid.cellText(n, static_cast<int>(Column::TxFreq)));
     loadEncode();
 }
@@ -473,14 +488,16 @@ void PicGUI::nameLeft()
 {
     if (!m_name->isEnabled())
         return;
-    WriteChannelName(m_document.viewImage(), channel(), m_name->text().toStdString());
+    const std::string text = m_name->text().toStdString();
+    commit([&](MemoryImage &image, const BandTable &) { WriteChannelName(image, channel(), text); });
 }
 
 void PicGUI::toneChosen(QComboBox *list, ToneSlot slot)
 {
     if (list->currentIndex() < 0)
         return;
-    ToneTextToCode(m_document.viewImage(), list->currentText().toStdString(), slot, channel());
+    const std::string text = list->currentText().toStdString();
+    commit([&](MemoryImage &image, const BandTable &) { ToneTextToCode(image, text, slot, channel()); });
 }
 
 void PicGUI::valueChosen(Column column)
@@ -488,7 +505,10 @@ void PicGUI::valueChosen(Column column)
     QComboBox *list = valueList(column);
     if (list->currentIndex() < 0)
         return;
-    CommitValueText(m_document.viewImage(), channel(), column, list->currentText().toStdString(), LanguageIndex());
+    const std::string text = list->currentText().toStdString();
+    commit([&](MemoryImage &image, const BandTable &) {
+        CommitValueText(image, channel(), column, text, LanguageIndex());
+    });
 }
 
 void PicGUI::typeChosen(int index)
@@ -496,7 +516,7 @@ void PicGUI::typeChosen(int index)
     if (index < 0)
         return;
     const SignalType type = SignalTypeAt(index);
-    SetSignalType(m_document.viewImage(), channel(), type);
+    commit([&](MemoryImage &image, const BandTable &) { SetSignalType(image, channel(), type); });
     showAutoResponse(type == SignalType::FiveTone);
     QSignalBlocker quiet(m_autoResponse);
     m_autoResponse->setCurrentIndex(0);
@@ -506,7 +526,7 @@ void PicGUI::autoResponseChosen(int index)
 {
     if (index < 0)
         return;
-    SetAutoResponse(m_document.viewImage(), channel(), index == 1);
+    commit([&](MemoryImage &image, const BandTable &) { SetAutoResponse(image, channel(), index == 1); });
 }
 
 void PicGUI::clearClicked()

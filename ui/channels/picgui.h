@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 #include "model/channeledit.h"
 #include "model/document.h"
@@ -23,8 +24,10 @@ class PanelBox;
 /// the table's current channel, edits the same image through the same channel commits as the
 /// table, and so leaves the table showing every change it made.
 ///
-/// Boxes commit when they lose the focus; lists write on every choice the user makes. Loading
-/// the panel (`InitGUI`) writes nothing.
+/// Boxes commit when they lose the focus; lists write on every choice the user makes; each such
+/// write is one edit group of the document, so one undo step. Loading the panel (`InitGUI`)
+/// writes nothing. While shown, the panel reloads after every step of the document that it did
+/// not make itself (undo, redo, another window's write).
 class PicGUI : public QWidget {
     Q_OBJECT
 
@@ -78,6 +81,9 @@ private:
     void autoResponseChosen(int index);
     void clearClicked();
 
+    /// Runs `write` as one edit group of the document.
+    void commit(const std::function<void(MemoryImage &image, const BandTable &bands)> &write);
+
     void setDetailsEnabled(bool enabled);
     void loadEncode();
     void showAutoResponse(bool shown);
@@ -86,6 +92,9 @@ private:
     Document &m_document;
     ChannelGrid &m_grid;
     bool m_shown = false;
+    /// True while the panel's own edit group closes: its step needs no reload.
+    bool m_committing = false;
+    Subscription m_documentSubscription;
 
     PanelBox *m_channel = nullptr;
     QToolButton *m_up = nullptr;

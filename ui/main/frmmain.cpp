@@ -170,6 +170,10 @@ void frmMain::connectCommands()
     onItem("mnuFile_Exit", [this] { close(); });
     onItem("mnuEdit_Undo", [this] { undo(); });
     onItem("mnuEdit_Redo", [this] { redo(); });
+    // The Edit menu is disabled while the single-channel panel is shown; the window carries
+    // Undo and Redo as well, so that their keys take back the panel's writes there too.
+    addAction(m_menus->item(QStringLiteral("mnuEdit_Undo")));
+    addAction(m_menus->item(QStringLiteral("mnuEdit_Redo")));
     onItem("mnuEdit_Copy", [this] { m_grid->copyChannel(); });
     onItem("mnuEdit_Paste", [this] { m_grid->pasteChannel(); });
     onItem("mnuEdit_Clear", [this] { m_grid->clearCurrentChannel(); });
@@ -297,7 +301,7 @@ void frmMain::showEmbeddedMessage()
 
 void frmMain::showRadioPresets()
 {
-    frmRadio window(m_document.viewImage(), this);
+    frmRadio window(m_document, this);
     window.exec();
 }
 
@@ -305,25 +309,24 @@ void frmMain::showMemoryMap()
 {
     // An open edit is written first, or the map's OK would be overwritten by it afterwards.
     commitPendingEdits();
-    frmMemoryMap window(m_document.viewImage(), this);
+    frmMemoryMap window(m_document, this);
     if (window.exec() != QDialog::Accepted)
         return;
     // The table and the panel are views of the image and follow it by themselves; the Manual
     // check mark is set from the image here.
     m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
-    m_panel->reloadIfShown();
 }
 
 void frmMain::undo()
 {
-    m_grid->CommitCellEdit();
+    commitPendingEdits();
     if (m_document.undo())
         m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
 }
 
 void frmMain::redo()
 {
-    m_grid->CommitCellEdit();
+    commitPendingEdits();
     if (m_document.redo())
         m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
 }

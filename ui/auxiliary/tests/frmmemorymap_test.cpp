@@ -22,14 +22,22 @@ class FrmMemoryMapTest : public QObject {
 private slots:
     void init()
     {
-        // Every byte different from its neighbours: the address's low byte.
-        for (int a = 0; a < MemoryImage::kSize; ++a)
-            image.setByte(a, static_cast<std::uint8_t>(a * 7 + 3));
-        before = image.bytes();
-        dialog = std::make_unique<frmMemoryMap>(image);
+        // Every byte different from its neighbours.
+        document = std::make_unique<Document>();
+        {
+            auto group = document->edit();
+            for (int a = 0; a < MemoryImage::kSize; ++a)
+                group.image().setByte(a, static_cast<std::uint8_t>(a * 7 + 3));
+        }
+        before = image().bytes();
+        dialog = std::make_unique<frmMemoryMap>(*document);
         showActive(dialog.get());
     }
-    void cleanup() { dialog.reset(); }
+    void cleanup()
+    {
+        dialog.reset();
+        document.reset();
+    }
 
     void showsHexCellsAndHeadings()
     {
@@ -67,7 +75,30 @@ private slots:
         expected[0] = 0x0A;
         expected[1] = 0x7F;
         expected[2] = 0x0B;
-        compareImages(image.bytes(), expected);
+        compareImages(image().bytes(), expected);
+    }
+
+    void okIsOneUndoStep()
+    {
+        // Edits at both ends of the image and in the middle: one step puts all of them back.
+        const std::size_t steps = document->undoCount();
+        type(QStringLiteral("12<Enter>"));
+        dialog->grid()->setCurrentCell(0x83, 1);
+        type(QStringLiteral("<Enter><Back><Enter>"));
+        dialog->grid()->setCurrentCell(0xFF, 15);
+        type(QStringLiteral("c<Enter>"));
+        dialog->okButton()->click();
+        auto after = before;
+        after[0x000] = 0x12;
+        after[0x831] = 0xFF;
+        after[0xFFF] = 0x0C;
+        compareImages(image().bytes(), after);
+        QCOMPARE(document->undoCount(), steps + 1);
+
+        QVERIFY(document->undo());
+        compareImages(image().bytes(), before);
+        QVERIFY(document->redo());
+        compareImages(image().bytes(), after);
     }
 
     void clearedCellBecomesFF()
@@ -105,7 +136,7 @@ private slots:
         type(QStringLiteral("2<Enter><Esc>"));
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        compareImages(image.bytes(), before);
+        compareImages(image().bytes(), before);
     }
 
     void scrollingAbandonsTheEdit()
@@ -121,14 +152,16 @@ private slots:
     {
         type(QStringLiteral("12<Enter>34<Enter>"));
         dialog->cancelButton()->click();
-        compareImages(image.bytes(), before);
+        compareImages(image().bytes(), before);
 
         int notified = 0;
-        const Subscription counting = image.subscribe([&](int, int) { ++notified; });
-        frmMemoryMap again(image);
+        const Subscription counting = image().subscribe([&](int, int) { ++notified; });
+        const std::size_t steps = document->undoCount();
+        frmMemoryMap again(*document);
         again.okButton()->click();
-        compareImages(image.bytes(), before);
+        compareImages(image().bytes(), before);
         QCOMPARE(notified, 0);
+        QCOMPARE(document->undoCount(), steps);
     }
 
 private:
@@ -139,7 +172,9 @@ private:
         return qMakePair(index.row(), index.column());
     }
 
-    MemoryImage image;
+    const MemoryImage &image() const { return document->image(); }
+
+    std::unique_ptr<Document> document;
     MemoryImage::Bytes before{};
     std::unique_ptr<frmMemoryMap> dialog;
 };

@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "dialogkeys.h"
-#include "model/defaultimage.h"
 #include "model/radiopresets.h"
 #include "text/stringtable.h"
 #include "ui/auxiliary/cellgrid.h"
@@ -43,19 +42,25 @@ private slots:
     void init()
     {
         SetLanguageIndex(kEnglish);
-        BandTable bands;
-        LoadDefaultImage(image, bands);
-        // Preset 2 holds 100.1 MHz, preset 25 holds 107.975 MHz, CH3 is current.
-        const std::uint8_t p2[] = {0x10, 0x01, 0x00, 0x00};
-        const std::uint8_t p25[] = {0x10, 0x79, 0x75, 0x00};
-        image.write(RadioPresets::presetAddress(2), p2, 4);
-        image.write(RadioPresets::presetAddress(25), p25, 4);
-        image.setByte(RadioPresets::kCurrentAddress, 2);
-        before = image.bytes();
-        dialog = std::make_unique<frmRadio>(image);
+        // The default image with preset 2 at 100.1 MHz, preset 25 at 107.975 MHz, CH3 current.
+        document = std::make_unique<Document>();
+        {
+            auto group = document->edit();
+            const std::uint8_t p2[] = {0x10, 0x01, 0x00, 0x00};
+            const std::uint8_t p25[] = {0x10, 0x79, 0x75, 0x00};
+            group.image().write(RadioPresets::presetAddress(2), p2, 4);
+            group.image().write(RadioPresets::presetAddress(25), p25, 4);
+            group.image().setByte(RadioPresets::kCurrentAddress, 2);
+        }
+        before = image().bytes();
+        dialog = std::make_unique<frmRadio>(*document);
         showActive(dialog.get());
     }
-    void cleanup() { dialog.reset(); }
+    void cleanup()
+    {
+        dialog.reset();
+        document.reset();
+    }
 
     void loads()
     {
@@ -100,7 +105,7 @@ private slots:
             QCOMPARE(prompter.questions[0].icon, Icon::Warning);
         }
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-        compareImages(image.bytes(), afterOk(before, 2, {{1, qPrintable(stored)}, {2, "10 01 00 00"}, {25, "10 79 75 00"}}));
+        compareImages(image().bytes(), afterOk(before, 2, {{1, qPrintable(stored)}, {2, "10 01 00 00"}, {25, "10 79 75 00"}}));
     }
 
     void emptiedCellDeletesPreset()
@@ -109,17 +114,17 @@ private slots:
         type(QStringLiteral("1<Back><Enter>"));
         QCOMPARE(cell(2, 1), QString());
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-        compareImages(image.bytes(), afterOk(before, 2, {{25, "10 79 75 00"}}));
+        compareImages(image().bytes(), afterOk(before, 2, {{25, "10 79 75 00"}}));
     }
 
     void currentAboveRangeSavedAsFirst()
     {
-        image.setByte(RadioPresets::kCurrentAddress, 200);
-        before = image.bytes();
-        frmRadio other(image);
+        document->viewImage().setByte(RadioPresets::kCurrentAddress, 200);
+        before = image().bytes();
+        frmRadio other(*document);
         QCOMPARE(other.channelList()->currentIndex(), 0);
         other.okButton()->click();
-        compareImages(image.bytes(), afterOk(before, 0, {{2, "10 01 00 00"}, {25, "10 79 75 00"}}));
+        compareImages(image().bytes(), afterOk(before, 0, {{2, "10 01 00 00"}, {25, "10 79 75 00"}}));
     }
 
     void cancelWritesNothing()
@@ -128,7 +133,26 @@ private slots:
         type(QStringLiteral("99<Enter>108<Enter>"));
         dialog->channelList()->setCurrentIndex(9);
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
-        compareImages(image.bytes(), before);
+        compareImages(image().bytes(), before);
+    }
+
+    void okIsOneUndoStep()
+    {
+        ScriptedPrompter prompter;
+        const std::size_t steps = document->undoCount();
+        type(QStringLiteral("87.5<Enter>"));
+        dialog->grid()->setCurrentCell(1, 1);
+        type(QStringLiteral("1<Back><Enter>"));
+        dialog->channelList()->setCurrentIndex(24);
+        dialog->okButton()->click();
+        const auto after = afterOk(before, 24, {{1, "08 75 00 00"}, {25, "10 79 75 00"}});
+        compareImages(image().bytes(), after);
+        QCOMPARE(document->undoCount(), steps + 1);
+
+        QVERIFY(document->undo());
+        compareImages(image().bytes(), before);
+        QVERIFY(document->redo());
+        compareImages(image().bytes(), after);
     }
 
     void enterPaths()
@@ -191,7 +215,9 @@ private:
         return qMakePair(index.row() + 1, index.column());
     }
 
-    MemoryImage image;
+    const MemoryImage &image() const { return document->image(); }
+
+    std::unique_ptr<Document> document;
     MemoryImage::Bytes before{};
     std::unique_ptr<frmRadio> dialog;
 };

@@ -14,12 +14,12 @@ using namespace quillon;
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    MemoryImage image;
+    Document document;
     QTextStream out(stdout);
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
-        frmMemoryMap dialog(image);
+        frmMemoryMap dialog(document);
         dialog.show();
         QApplication::processEvents();
         const qint64 open = timer.nsecsElapsed();

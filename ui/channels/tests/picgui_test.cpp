@@ -220,6 +220,66 @@ private slots:
         QCOMPARE(f->cell(6, 6), QStringLiteral("Add"));
     }
 
+    // Every kind of write of the panel is one step of the document: undo puts back the whole
+    // image and the panel shows it again; redo brings the write back.
+    void everyWriteIsOneUndoStep_data()
+    {
+        QTest::addColumn<QString>("write");
+        for (const char *write : {"rx", "tx", "name", "decode", "power", "type", "autoResponse", "clear", "close"})
+            QTest::newRow(write) << QString::fromLatin1(write);
+    }
+    void everyWriteIsOneUndoStep()
+    {
+        QFETCH(QString, write);
+        f->program(2, hex(kFiveToneAutoOn), "AB");
+        f->grid->setCurrentCell(2, 1);
+        panel->setShown(true);
+        const auto before = f->image.bytes();
+        const std::size_t steps = f->document.undoCount();
+
+        if (write == "rx" || write == "tx" || write == "close") {
+            QLineEdit *frequency = box(write == "tx" ? "TxtTxFreqGUI" : "TxtRxFreqGUI");
+            frequency->setFocus();
+            frequency->selectAll();
+            f->type(write == "tx" ? QStringLiteral("<Back>") : QStringLiteral("147.5"));
+            if (write == "close")
+                QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("CmdCloseGUI")), Qt::LeftButton);
+            else
+                f->type(QStringLiteral("<Enter>"));
+        } else if (write == "name") {
+            box("TxtChNameGUI")->setFocus();
+            f->type(QStringLiteral("<End>Z<Enter>"));
+        } else if (write == "decode") {
+            choose("CboDecodeGUI", 1);
+        } else if (write == "power") {
+            choose("CboTxPowerGUI", 0);
+        } else if (write == "type") {
+            choose("CboSignalGUI0", 3);
+        } else if (write == "autoResponse") {
+            choose("CboSignalGUI1", 0);
+        } else if (write == "clear") {
+            QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("CmdClearGUI")), Qt::LeftButton);
+        }
+        const auto after = f->image.bytes();
+        QVERIFY(after != before);
+        QCOMPARE(f->document.undoCount(), steps + 1);
+
+        QVERIFY(f->document.undo());
+        compareImages(f->image.bytes(), before);
+        QCOMPARE(f->cell(2, 1), QStringLiteral("146.52500"));
+        if (panel->isShown()) {
+            QCOMPARE(box("TxtRxFreqGUI")->text(), QStringLiteral("146.52500"));
+            QCOMPARE(box("TxtChNameGUI")->text(), QStringLiteral("AB"));
+            QCOMPARE(list("CboSignalGUI0")->currentText(), QStringLiteral("5-Tone"));
+            QCOMPARE(list("CboSignalGUI1")->currentText(), QStringLiteral("On"));
+            QCOMPARE(list("CboTxPowerGUI")->currentText(), QStringLiteral("High"));
+        }
+        QVERIFY(f->document.redo());
+        compareImages(f->image.bytes(), after);
+        if (panel->isShown())
+            QCOMPARE(box("TxtRxFreqGUI")->text(), f->cell(2, 1));
+    }
+
 private:
     QLineEdit *box(const char *name) const { return panel->findChild<QLineEdit *>(QLatin1String(name)); }
     QComboBox *list(const char *name) const { return panel->findChild<QComboBox *>(QLatin1String(name)); }

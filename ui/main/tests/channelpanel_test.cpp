@@ -134,6 +134,73 @@ private slots:
         QCOMPARE(f->cell(3, static_cast<int>(Column::TxPower)), QStringLiteral("High"));
     }
 
+    // A write of the panel, the presets' OK and the memory map's OK are each one step of Ctrl+Z
+    // and Ctrl+Y, whole image byte for byte.
+    void eachWindowWriteIsOneCtrlZ()
+    {
+        frmMain &w = f->window();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto undoRedo = [&](QWidget *focus, const MemoryImage::Bytes &before) {
+            const auto after = w.image().bytes();
+            QVERIFY(after != before);
+            // The main window is active again once a dialog has closed.
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(w.image().bytes() == before);
+            QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
+            QVERIFY(w.image().bytes() == after);
+        };
+
+        // The panel: Low chosen in the power list; undone with the focus still in the list.
+        w.channelGrid()->setCurrentCell(2, 1);
+        w.alternateGuiItem()->trigger();
+        auto *power = w.channelPanel()->findChild<QComboBox *>(QStringLiteral("CboTxPowerGUI"));
+        QCOMPARE(power->currentText(), QStringLiteral("High"));
+        auto before = w.image().bytes();
+        power->setFocus();
+        QTest::keyClick(power, Qt::Key_Up);
+        QCOMPARE(power->currentText(), QStringLiteral("Low"));
+        undoRedo(power, before);
+        QCOMPARE(power->currentText(), QStringLiteral("Low"));
+        QTest::keyClick(power, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(power->currentText(), QStringLiteral("High"));
+        w.alternateGuiItem()->trigger();
+
+        // The presets: preset 1 and the current preset in one OK.
+        before = w.image().bytes();
+        QTimer::singleShot(0, [] {
+            auto *presets = qobject_cast<frmRadio *>(QApplication::activeModalWidget());
+            QVERIFY(presets);
+            QTest::keyClicks(presets->grid(), QStringLiteral("8"));
+            QTest::keyClicks(presets->grid()->editor(), QStringLiteral("7.5"));
+            QTest::keyClick(presets->grid()->editor(), Qt::Key_Return);
+            presets->channelList()->setCurrentIndex(4);
+            presets->okButton()->click();
+        });
+        w.radioItem()->trigger();
+        QCOMPARE(int(w.image().byte(0x839)), 4);
+        undoRedo(w.channelGrid(), before);
+
+        // The memory map: two bytes far apart in one OK.
+        before = w.image().bytes();
+        QTimer::singleShot(0, [] {
+            auto *map = qobject_cast<frmMemoryMap *>(QApplication::activeModalWidget());
+            QVERIFY(map);
+            QTest::keyClicks(map->grid(), QStringLiteral("1"));
+            QTest::keyClick(map->grid()->editor(), Qt::Key_Return);
+            map->grid()->setCurrentCell(0xFF, 0xF);
+            QTest::keyClicks(map->grid(), QStringLiteral("2"));
+            QTest::keyClick(map->grid()->editor(), Qt::Key_Return);
+            map->okButton()->click();
+        });
+        emit w.memoryMapRequested();
+        QCOMPARE(int(w.image().byte(0x000)), 0x01);
+        QCOMPARE(int(w.image().byte(0xFFF)), 0x02);
+        undoRedo(w.channelGrid(), before);
+    }
+
 private:
     std::unique_ptr<WindowFixture> f;
 };
