@@ -7,7 +7,7 @@
 
 namespace quillon {
 
-GridCellEditor::GridCellEditor(CellGrid *grid) : QLineEdit(grid->viewport()), m_grid(grid)
+CellGridEditor::CellGridEditor(CellGrid *grid) : QLineEdit(grid->viewport()), m_grid(grid)
 {
     setFrame(false);
     setAlignment(Qt::AlignCenter);
@@ -15,7 +15,7 @@ GridCellEditor::GridCellEditor(CellGrid *grid) : QLineEdit(grid->viewport()), m_
     hide();
 }
 
-void GridCellEditor::keyPressEvent(QKeyEvent *event)
+void CellGridEditor::keyPressEvent(QKeyEvent *event)
 {
     if (m_grid->editorKeys && m_grid->editorKeys(event)) {
         event->accept();
@@ -24,7 +24,7 @@ void GridCellEditor::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void GridCellEditor::focusOutEvent(QFocusEvent *event)
+void CellGridEditor::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     // A menu or another window taking the keyboard for a while is not leaving the cell.
@@ -45,8 +45,8 @@ CellGrid::CellGrid(QWidget *parent) : QTableView(parent)
     verticalHeader()->setSectionsClickable(false);
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    m_editor = new GridCellEditor(this);
-    connect(m_editor, &GridCellEditor::focusLost, this, [this] {
+    m_editor = new CellGridEditor(this);
+    connect(m_editor, &CellGridEditor::focusLost, this, [this] {
         if (isEditing())
             emit editorFocusLost();
     });

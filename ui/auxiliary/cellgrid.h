@@ -12,11 +12,11 @@ class CellGrid;
 
 /// The text box a CellGrid lays over its current cell. It reports its keys to the grid's
 /// `editorKeys` first and the loss of the focus to the grid.
-class GridCellEditor : public QLineEdit {
+class CellGridEditor : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit GridCellEditor(CellGrid *grid);
+    explicit CellGridEditor(CellGrid *grid);
 
 signals:
     void focusLost();
@@ -39,7 +39,7 @@ class CellGrid : public QTableView {
 public:
     explicit CellGrid(QWidget *parent = nullptr);
 
-    GridCellEditor *editor() const { return m_editor; }
+    CellGridEditor *editor() const { return m_editor; }
     bool isEditing() const { return m_editIndex.isValid(); }
     /// The cell the open editor belongs to, and its text when the editor opened.
     QModelIndex editIndex() const { return m_editIndex; }
@@ -77,7 +77,7 @@ protected:
 private:
     void placeEditor();
 
-    GridCellEditor *m_editor = nullptr;
+    CellGridEditor *m_editor = nullptr;
     QPersistentModelIndex m_editIndex;
     QPersistentModelIndex m_pressIndex;
     QString m_oldText;

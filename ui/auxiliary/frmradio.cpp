@@ -15,7 +15,7 @@
 #include "text/stringtable.h"
 #include "ui/auxiliary/cellgrid.h"
 #include "ui/auxiliary/radiopresetmodel.h"
-#include "ui/main/prompter.h"
+#include "ui/common/prompter.h"
 
 namespace quillon {
 namespace {

@@ -14,7 +14,7 @@
 #include "model/channelrows.h"
 #include "model/radiosettings.h"
 #include "ui/channels/channeltablemodel.h"
-#include "ui/main/prompter.h"
+#include "ui/common/prompter.h"
 
 namespace quillon {
 namespace {

@@ -4,12 +4,6 @@
 
 namespace quillon {
 
-bool IsControlChord(const QKeyEvent *event)
-{
-    const auto mods = event->modifiers();
-    return (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
-}
-
 std::optional<ChannelCommand> ChannelCommandKey(const QKeyEvent *event)
 {
     if (!(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & Qt::AltModifier))
@@ -20,11 +14,6 @@ std::optional<ChannelCommand> ChannelCommandKey(const QKeyEvent *event)
     case Qt::Key_D: return ChannelCommand::Clear;
     default: return std::nullopt;
     }
-}
-
-bool IsEnterKey(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
 QChar FrequencyKeyChar(const QKeyEvent *event)
@@ -60,15 +49,6 @@ QChar NameKeyChar(const QKeyEvent *event)
     if (event->key() == Qt::Key_Space)
         return QLatin1Char(' ');
     return {};
-}
-
-bool TypesCharacter(const QKeyEvent *event)
-{
-    // Qt's key codes below Key_Escape are the printable keys; the rest navigate or edit.
-    if (event->key() > 0 && event->key() < Qt::Key_Escape)
-        return true;
-    const QString text = event->text();
-    return !text.isEmpty() && text[0].isPrint();
 }
 
 } // namespace quillon

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "ui/common/keyrules.h"
+
 class QKeyEvent;
 
 namespace quillon {
@@ -14,9 +16,6 @@ enum class ChannelCommand { Copy, Paste, Clear };
 /// Ctrl+C, Ctrl+V and Ctrl+D (with or without Shift, never with Alt).
 std::optional<ChannelCommand> ChannelCommandKey(const QKeyEvent *event);
 
-/// Enter on the main keys or the keypad.
-bool IsEnterKey(const QKeyEvent *event);
-
 /// The character a digit or full-stop key types ('0'-'9' or '.'; the keypad's decimal key gives
 /// '.' whatever the keyboard layout); a null QChar for every other key.
 QChar FrequencyKeyChar(const QKeyEvent *event);
@@ -24,12 +23,5 @@ QChar FrequencyKeyChar(const QKeyEvent *event);
 /// The capital letter of a letter key A-Z, or ' ' for the space bar; a null QChar otherwise and for
 /// C, V, D and I, which never open a name by typing.
 QChar NameKeyChar(const QKeyEvent *event);
-
-/// True when Ctrl (or Meta) is held without Alt: the key is a command, not typing.
-bool IsControlChord(const QKeyEvent *event);
-
-/// True for keys that type a character (letters, digits, punctuation, space) rather than
-/// navigate or edit.
-bool TypesCharacter(const QKeyEvent *event);
 
 } // namespace quillon

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/main/uitext.h"
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {

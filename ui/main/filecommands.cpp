@@ -6,8 +6,8 @@
 #include "model/defaultimage.h"
 #include "model/document.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/main/prompter.h"
-#include "ui/main/uitext.h"
+#include "ui/common/prompter.h"
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {

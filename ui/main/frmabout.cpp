@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/prompter.h"
+#include "ui/common/uitext.h"
 #include "ui/main/appicon.h"
-#include "ui/main/prompter.h"
-#include "ui/main/uitext.h"
 
 namespace quillon {
 

@@ -22,12 +22,15 @@
 
 #include "model/defaultimage.h"
 #include "model/radiosettings.h"
+#include "settings/settingsstore.h"
 #include "text/stringtable.h"
 #include "ui/auxiliary/frmmemorymap.h"
 #include "ui/auxiliary/frmradio.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/channels/frmselcolumns.h"
 #include "ui/channels/picgui.h"
+#include "ui/common/prompter.h"
+#include "ui/common/uitext.h"
 #include "ui/main/appicon.h"
 #include "ui/main/channelbuttonpane.h"
 #include "ui/main/filecommands.h"
@@ -36,11 +39,9 @@
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/maintoolbar.h"
 #include "ui/main/radiotransfer.h"
-#include "ui/main/prompter.h"
 #include "ui/main/serialports.h"
-#include "ui/main/settingsstore.h"
-#include "ui/main/uitext.h"
 #include "ui/main/workarea.h"
+#include "ui/service/servicemode.h"
 #include "ui/signalling/frmembmsg.h"
 #include "ui/signalling/frmopsign.h"
 
@@ -201,6 +202,9 @@ void frmMain::connectCommands()
     onButton("Write", [this] { m_transfer->WriteToRadio(); });
     onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
     onItem("mnuProgram_Radio", [this] { showRadioPresets(); });
+    onItem("mnuProgram_Advanced", [this] {
+        OpenServiceMode(this, *m_settings, m_document, [this] { return portDevice(m_commPortNumber); });
+    });
 
     onButton("New", [this] { m_fileCommands->newDocument(); });
     onButton("Open", [this] { m_fileCommands->open(); });

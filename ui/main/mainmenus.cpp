@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/main/uitext.h"
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMouseEvent>
 
+#include "ui/common/uitext.h"
 #include "ui/main/toolbaricons.h"
-#include "ui/main/uitext.h"
 
 namespace quillon {
 namespace {

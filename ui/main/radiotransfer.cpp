@@ -9,7 +9,7 @@
 #include "link/porterror.h"
 #include "model/document.h"
 #include "text/stringtable.h"
-#include "ui/main/prompter.h"
+#include "ui/common/prompter.h"
 
 namespace quillon {
 namespace {

@@ -4,8 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include "ui/signalling/entermove.h"
-#include "ui/signalling/ruleedit.h"
+#include "ui/common/entermove.h"
+#include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 #include "ui/signalling/spinbuttons.h"
 

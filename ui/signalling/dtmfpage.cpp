@@ -3,10 +3,11 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-#include "ui/signalling/celleditor.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/entermove.h"
+#include "ui/common/gridmodel.h"
+#include "ui/common/ruleedit.h"
 #include "ui/signalling/dtmfdigit.h"
-#include "ui/signalling/entermove.h"
-#include "ui/signalling/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 #include "ui/signalling/signalgrid.h"
 #include "ui/signalling/spinbuttons.h"
@@ -27,7 +28,6 @@ DtmfPage::DtmfPage(MemoryImage &image, QWidget *parent)
 {
     m_grid->setObjectName(QStringLiteral("GridDTMF"));
     m_editor->setObjectName(QStringLiteral("TxtDTMF"));
-    m_editor->setRule({keys::DtmfSymbol, kCodeLength});
 
     auto *times = new QVBoxLayout;
     const int labels[3] = {1532, 1533, 1503};
@@ -75,7 +75,7 @@ DtmfPage::DtmfPage(MemoryImage &image, QWidget *parent)
     layout->addLayout(times);
     setTabOrder(m_grid, m_times[kFirstDigitTime]);
 
-    wireCodeList(m_grid, m_editor, keys::DtmfSymbol);
+    wireCodeList(m_grid, m_editor, {keys::DtmfSymbol, kCodeLength}, keys::DtmfSymbol);
 }
 
 int DtmfPage::ValidTime(long long ms)
@@ -97,7 +97,7 @@ void DtmfPage::LoadFromImage()
         m_times[i]->setBoxText(QString::number(v * 10 + 50));
     }
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        m_grid->setCellText(n + 1, 1, ReadDtmfCode(m_image, kCodesAddress + kCodeLength * n, kCodeLength).left(kCodeLength));
+        m_grid->cells()->setText(n + 1, 1, ReadDtmfCode(m_image, kCodesAddress + kCodeLength * n, kCodeLength).left(kCodeLength));
 }
 
 void DtmfPage::StoreToImage()
@@ -107,7 +107,7 @@ void DtmfPage::StoreToImage()
         m_image.setByte(kTimesAddress + i, static_cast<std::uint8_t>((ms - 50) / 10));
     }
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        WriteDtmfCode(m_image, kCodesAddress + kCodeLength * n, kCodeLength, m_grid->cellText(n + 1, 1));
+        WriteDtmfCode(m_image, kCodesAddress + kCodeLength * n, kCodeLength, m_grid->cells()->text(n + 1, 1));
 }
 
 void DtmfPage::CommitPendingEdit()

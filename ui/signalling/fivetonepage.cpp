@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "ui/signalling/entermove.h"
+#include "ui/common/entermove.h"
+#include "ui/common/ruleedit.h"
 #include "ui/signalling/fivetonestandard.h"
-#include "ui/signalling/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 #include "ui/signalling/spinbuttons.h"
 

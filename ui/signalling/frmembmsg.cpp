@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/signalling/ruleedit.h"
+#include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 
 namespace quillon {

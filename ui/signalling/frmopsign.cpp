@@ -11,9 +11,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/common/entermove.h"
 #include "ui/signalling/commonsetpage.h"
 #include "ui/signalling/dtmfpage.h"
-#include "ui/signalling/entermove.h"
 #include "ui/signalling/fivetonepage.h"
 #include "ui/signalling/functionsettingpage.h"
 #include "ui/signalling/mskpage.h"

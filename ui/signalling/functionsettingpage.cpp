@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/signalling/entermove.h"
+#include "ui/common/entermove.h"
+#include "ui/common/ruleedit.h"
 #include "ui/signalling/pttidpage.h"
-#include "ui/signalling/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 
 namespace quillon {

@@ -5,9 +5,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ui/signalling/celleditor.h"
-#include "ui/signalling/entermove.h"
-#include "ui/signalling/ruleedit.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/entermove.h"
+#include "ui/common/gridmodel.h"
+#include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 #include "ui/signalling/signalgrid.h"
 
@@ -37,7 +38,6 @@ MskPage::MskPage(MemoryImage &image, QWidget *parent)
     m_grid->setObjectName(QStringLiteral("GridMSK"));
     m_editor = new CellEditor(m_grid);
     m_editor->setObjectName(QStringLiteral("TxtMSK1"));
-    m_editor->setRule({keys::MskDigit, kCodeLength});
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->addWidget(m_grid);
 
@@ -50,7 +50,7 @@ MskPage::MskPage(MemoryImage &image, QWidget *parent)
     setTabOrder(m_id, m_grid);
 
     OnEnter(m_id, [this] { PressTab(m_id); });
-    wireCodeList(m_grid, m_editor, keys::MskFirstKey);
+    wireCodeList(m_grid, m_editor, {keys::MskDigit, kCodeLength}, keys::MskFirstKey);
 }
 
 QString MskPage::ReadCode(const MemoryImage &image, int address)
@@ -84,14 +84,14 @@ void MskPage::LoadFromImage()
     m_editor->discard();
     m_id->setBoxText(ReadCode(m_image, kIdAddress).left(kCodeLength));
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        m_grid->setCellText(n + 1, 1, ReadCode(m_image, kCallListAddress + kCodeLength * n).left(kCodeLength));
+        m_grid->cells()->setText(n + 1, 1, ReadCode(m_image, kCallListAddress + kCodeLength * n).left(kCodeLength));
 }
 
 void MskPage::StoreToImage()
 {
     WriteCode(m_image, kIdAddress, m_id->text());
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        WriteCode(m_image, kCallListAddress + kCodeLength * n, m_grid->cellText(n + 1, 1));
+        WriteCode(m_image, kCallListAddress + kCodeLength * n, m_grid->cells()->text(n + 1, 1));
 }
 
 void MskPage::CommitPendingEdit()

@@ -5,9 +5,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "ui/common/entermove.h"
+#include "ui/common/ruleedit.h"
 #include "ui/signalling/dtmfdigit.h"
-#include "ui/signalling/entermove.h"
-#include "ui/signalling/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 
 namespace quillon {

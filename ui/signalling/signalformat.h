@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "model/decimaltext.h"
-#include "ui/main/uitext.h"
+#include "ui/common/uitext.h"
 
 class QComboBox;
 

@@ -1,9 +1,7 @@
 #include "ui/signalling/signallingpage.h"
 
-#include <QKeyEvent>
-
-#include "ui/signalling/celleditor.h"
-#include "ui/signalling/entermove.h"
+#include "ui/common/entermove.h"
+#include "ui/common/grideditcontroller.h"
 #include "ui/signalling/signalgrid.h"
 
 namespace quillon {
@@ -15,36 +13,14 @@ void SignallingPage::focusSave()
     FocusControl(m_saveButton);
 }
 
-void SignallingPage::wireCodeList(SignalGrid *grid, CellEditor *editor, QChar (*firstKey)(QChar))
+GridEditController *SignallingPage::wireCodeList(SignalGrid *grid, CellEditor *editor, KeyRule keys,
+                                                 KeyRule::Map firstKey)
 {
-    const auto moveOn = [this, grid] {
-        if (grid->gridRow() >= SignalGrid::kRows)
-            focusSave();
-        else
-            grid->setGridCell(grid->gridRow() + 1, 1);
-    };
-    grid->keyHandler = [editor, firstKey, moveOn](QKeyEvent *event) {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            moveOn();
-            return true;
-        }
-        const QString typed = event->text();
-        if (typed.size() == 1) {
-            const QChar first = firstKey(typed.at(0));
-            if (!first.isNull()) {
-                editor->open(first);
-                return true;
-            }
-        }
-        return false;
-    };
-    connect(grid, &SignalGrid::leftButtonReleased, this, [editor] { editor->open(); });
-    connect(editor, &CellEditor::committed, this,
-            [grid, moveOn](int row, int column, const QString &text, bool byEnter) {
-                grid->setCellText(row, column, text);
-                if (byEnter)
-                    moveOn();
-            });
+    auto *controller = new GridEditController(grid, editor);
+    controller->setColumnRule(1, {keys, firstKey, nullptr});
+    controller->setEnterPath(paths::Down(SignalGrid::kRows));
+    connect(controller, &GridEditController::pathEnded, this, &SignallingPage::focusSave);
+    return controller;
 }
 
 } // namespace quillon

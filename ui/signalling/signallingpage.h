@@ -4,10 +4,12 @@
 #include <QWidget>
 
 #include "model/memoryimage.h"
+#include "ui/common/keyrules.h"
 
 namespace quillon {
 
 class CellEditor;
+class GridEditController;
 class SignalGrid;
 
 /// The pages of the optional-features window, numbered as the window's page array counts them.
@@ -33,9 +35,9 @@ public:
 protected:
     void focusSave();
     /// Wires a list of codes edited in one column (DTMF and MSK call lists): a key that
-    /// `firstKey` accepts opens the editor holding it, a click opens it, and Enter in the grid or
-    /// in the editor moves to the next row, from the last row to Save.
-    void wireCodeList(SignalGrid *grid, CellEditor *editor, QChar (*firstKey)(QChar));
+    /// `firstKey` accepts opens the editor holding it, a click opens it, the editor takes `keys`,
+    /// and Enter in the grid or in the editor moves to the next row, from the last row to Save.
+    GridEditController *wireCodeList(SignalGrid *grid, CellEditor *editor, KeyRule keys, KeyRule::Map firstKey);
 
     MemoryImage &m_image;
 

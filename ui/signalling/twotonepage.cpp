@@ -7,9 +7,11 @@
 
 #include <algorithm>
 
-#include "ui/signalling/celleditor.h"
-#include "ui/signalling/entermove.h"
-#include "ui/signalling/ruleedit.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/entermove.h"
+#include "ui/common/grideditcontroller.h"
+#include "ui/common/gridmodel.h"
+#include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 #include "ui/signalling/signalgrid.h"
 
@@ -31,10 +33,12 @@ const QString kLowestToneText = QStringLiteral("288.5");
 const QString kHighestToneText = QStringLiteral("3000");
 const QString kDefaultGap = QStringLiteral("100");
 
-// Grid columns.
+// Grid columns and what their editor holds.
 constexpr int kFirstTone = 1;
 constexpr int kSecondTone = 2;
 constexpr int kGap = 3;
+constexpr int kToneChars = 6;
+constexpr int kGapChars = 3;
 
 void writeTone(MemoryImage &image, int address, long long tenths)
 {
@@ -124,10 +128,22 @@ TwoTonePage::TwoTonePage(MemoryImage &image, QWidget *parent)
     setTabOrder(m_lists[0], m_lists[1]);
     setTabOrder(m_lists[1], m_grid);
 
-    m_grid->keyHandler = [this](QKeyEvent *event) { return gridKey(event); };
-    connect(m_grid, &SignalGrid::leftButtonReleased, this, [this] { openEditor(QChar()); });
-    connect(m_editor, &CellEditor::committed, this,
-            [this](int row, int column, const QString &text, bool byEnter) { commitCell(row, column, text, byEnter); });
+    // Digits open the editor on every column; the tones take a point as well, 6 characters, the
+    // gap 3 digits. A gap or a second tone is never entered before the tones it follows.
+    auto *controller = new GridEditController(m_grid, m_editor);
+    controller->setColumnRule(kFirstTone, {{keys::DigitOrPoint, kToneChars}, keys::Digit, nullptr});
+    controller->setColumnRule(kSecondTone, {{keys::DigitOrPoint, kToneChars}, keys::Digit, nullptr});
+    controller->setColumnRule(kGap, {{keys::Digit, kGapChars}, keys::Digit, nullptr});
+    controller->setOpenRule([this](GridCell cell) -> std::optional<GridCell> {
+        if (m_grid->cells()->text(cell.row, kFirstTone).isEmpty())
+            cell.column = kFirstTone;
+        else if (m_grid->cells()->text(cell.row, kSecondTone).isEmpty() && cell.column == kGap)
+            cell.column = kSecondTone;
+        return cell;
+    });
+    controller->setCommitHandler(
+        [this](GridCell cell, const QString &text, bool byEnter) { commitCell(cell.row, cell.column, text, byEnter); });
+    m_grid->installKeyHandler([this](QKeyEvent *event) { return gridKey(event); });
 }
 
 QString TwoTonePage::ReadTone(const MemoryImage &image, int address)
@@ -163,9 +179,9 @@ void TwoTonePage::LoadFromImage()
                 tones[t] = kHighestToneText;
             }
         }
-        m_grid->setCellText(row, kFirstTone, tones[0]);
-        m_grid->setCellText(row, kSecondTone, tones[1]);
-        m_grid->setCellText(row, kGap, gap);
+        m_grid->cells()->setText(row, kFirstTone, tones[0]);
+        m_grid->cells()->setText(row, kSecondTone, tones[1]);
+        m_grid->cells()->setText(row, kGap, gap);
     }
 }
 
@@ -178,13 +194,13 @@ void TwoTonePage::StoreToImage()
     for (int n = 0; n < SignalGrid::kRows; ++n) {
         const int base = kCallListAddress + kEntrySize * n;
         for (int t = 0; t < 2; ++t) {
-            const QString text = m_grid->cellText(n + 1, kFirstTone + t);
+            const QString text = m_grid->cells()->text(n + 1, kFirstTone + t);
             if (text.isEmpty())
                 m_image.fill(base + 2 * t, 2, 0xFF);
             else
                 writeTone(m_image, base + 2 * t, LeadingNumber(text).scaled(1));
         }
-        const QString gap = m_grid->cellText(n + 1, kGap);
+        const QString gap = m_grid->cells()->text(n + 1, kGap);
         const long long value = gap.isEmpty() ? kHighestGap : LeadingNumber(gap).scaled(0);
         m_image.setByte(base + 4, static_cast<std::uint8_t>(std::clamp<long long>(value, 0, kHighestGap)));
     }
@@ -205,49 +221,29 @@ void TwoTonePage::validateTone(int box)
 
 bool TwoTonePage::gridKey(QKeyEvent *event)
 {
+    const GridCell current = m_grid->currentCell();
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        const int row = m_grid->gridRow();
-        const int column = m_grid->gridColumn();
-        commitCell(row, column, m_grid->cellText(row, column), true);
+    case Qt::Key_Enter:
+        // Runs the commit rules on the cell's text as if the editor had committed it.
+        commitCell(current.row, current.column, m_grid->cells()->text(current.row, current.column), true);
         return true;
-    }
     case Qt::Key_Backspace:
         // Empties the cell at once, without the checks of a commit.
-        m_grid->setCellText(m_grid->gridRow(), m_grid->gridColumn(), QString());
+        m_grid->cells()->setText(current.row, current.column, QString());
         return true;
     default:
         break;
     }
+    // Digits go on to open the editor; other characters do nothing.
     const QString typed = event->text();
-    if (typed.size() == 1 && typed.at(0).isPrint()) {
-        if (!keys::Digit(typed.at(0)).isNull())
-            openEditor(typed.at(0));
-        return true; // other characters do nothing
-    }
-    return false;
-}
-
-void TwoTonePage::openEditor(QChar firstKey)
-{
-    // A gap or a second tone is never entered before the tones it follows.
-    const int row = m_grid->gridRow();
-    int column = m_grid->gridColumn();
-    if (row < 1 || column < 1)
-        return;
-    if (m_grid->cellText(row, kFirstTone).isEmpty())
-        column = kFirstTone;
-    else if (m_grid->cellText(row, kSecondTone).isEmpty() && column == kGap)
-        column = kSecondTone;
-    m_grid->setGridCell(row, column);
-    m_editor->setRule(column == kGap ? KeyRule{keys::Digit, 3} : KeyRule{keys::DigitOrPoint, 6});
-    m_editor->open(firstKey);
+    return typed.size() == 1 && typed.at(0).isPrint() && keys::Digit(typed.at(0)).isNull();
 }
 
 void TwoTonePage::commitCell(int row, int column, QString text, bool byEnter)
 {
-    auto filled = [this, row](int c) { return !m_grid->cellText(row, c).isEmpty(); };
+    GridModel *cells = m_grid->cells();
+    auto filled = [cells, row](int c) { return !cells->text(row, c).isEmpty(); };
     if (column == kFirstTone || column == kSecondTone) {
         if (!text.isEmpty()) {
             // The limits are whole tenths, so clamping after rounding is the same as before.
@@ -256,12 +252,12 @@ void TwoTonePage::commitCell(int row, int column, QString text, bool byEnter)
             text = kDefaultTones[column - 1];
         } else {
             if (column == kFirstTone)
-                m_grid->setCellText(row, kSecondTone, QString());
-            m_grid->setCellText(row, kGap, QString());
+                cells->setText(row, kSecondTone, QString());
+            cells->setText(row, kGap, QString());
         }
-        m_grid->setCellText(row, column, text);
+        cells->setText(row, column, text);
         if (!filled(kGap) && filled(kFirstTone) && filled(kSecondTone))
-            m_grid->setCellText(row, kGap, kDefaultGap);
+            cells->setText(row, kGap, kDefaultGap);
     } else if (column == kGap) {
         if (!text.isEmpty()) {
             const long long value = LeadingInteger(text);
@@ -269,15 +265,15 @@ void TwoTonePage::commitCell(int row, int column, QString text, bool byEnter)
         } else if (filled(kFirstTone) && filled(kSecondTone)) {
             text = kDefaultGap;
         }
-        m_grid->setCellText(row, kGap, text);
+        cells->setText(row, kGap, text);
     } else {
         return;
     }
 
     if (column != kGap)
-        m_grid->setGridCell(row, column + 1);
+        m_grid->setCurrentCell(row, column + 1);
     else if (row < SignalGrid::kRows)
-        m_grid->setGridCell(row + 1, kFirstTone);
+        m_grid->setCurrentCell(row + 1, kFirstTone);
     else if (byEnter)
         FocusControl(m_tones[0]);
 }

@@ -35,7 +35,6 @@ public:
 private:
     void validateTone(int box);
     bool gridKey(QKeyEvent *event);
-    void openEditor(QChar firstKey);
     void commitCell(int row, int column, QString text, bool byEnter);
 
     std::array<RuleEdit *, 3> m_tones{};   // Txt2Tone(0-2)

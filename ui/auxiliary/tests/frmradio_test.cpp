@@ -12,7 +12,7 @@
 #include "text/stringtable.h"
 #include "ui/auxiliary/cellgrid.h"
 #include "ui/auxiliary/frmradio.h"
-#include "ui/main/prompter.h"
+#include "ui/common/prompter.h"
 
 using namespace quillon;
 using namespace quillon::test;

@@ -6,7 +6,7 @@
 
 #include "gridfixture.h"
 #include "text/stringtable.h"
-#include "ui/main/prompter.h"
+#include "ui/common/prompter.h"
 
 using namespace quillon;
 using namespace quillon::test;

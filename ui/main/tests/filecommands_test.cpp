@@ -15,8 +15,8 @@
 #include "model/defaultimage.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/prompter.h"
 #include "ui/main/filecommands.h"
-#include "ui/main/prompter.h"
 #include "ui/main/tests/windowfixture.h"
 
 #ifdef Q_OS_LINUX

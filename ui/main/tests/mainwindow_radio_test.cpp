@@ -17,7 +17,7 @@
 #include "tools/ptyradio.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/main/frmmain.h"
-#include "ui/main/prompter.h"
+#include "ui/common/prompter.h"
 #include "ui/main/tests/windowfixture.h"
 
 using namespace quillon;

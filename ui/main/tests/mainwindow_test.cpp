@@ -22,13 +22,15 @@
 #include <cstdlib>
 
 #include "model/channelrecord.h"
+#include "settings/servicepassword.h"
+#include "settings/settingsstore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/prompter.h"
 #include "ui/main/channelbuttonpane.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/maintoolbar.h"
-#include "ui/main/prompter.h"
 #include "ui/main/splitterbar.h"
 #include "ui/main/tests/windowfixture.h"
 #include "ui/main/workarea.h"
@@ -78,6 +80,7 @@ private slots:
     void signallingWindows();
     void advancedGesture_data();
     void advancedGesture();
+    void advancedOpensTheServiceLogin();
     void memoryMapGesture_data();
     void memoryMapGesture();
     void manualItem();
@@ -430,6 +433,36 @@ void MainWindowTest::advancedGesture()
         QCOMPARE(f.window().advancedShown(), toggles ? !before : before);
     }
     QVERIFY(!f.window().advancedShown()); // twice toggled, or never
+}
+
+// Program > Advanced: locked without a service password; with one, the login over the blocked
+// main window, and Cancel there opens nothing.
+void MainWindowTest::advancedOpensTheServiceLogin()
+{
+    WindowFixture f;
+    f.window().setAdvancedShown(true);
+    const MemoryImage::Bytes before = f.window().image().bytes();
+    ScriptedPrompter prompter;
+    f.window().advancedItem()->trigger();
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+    QVERIFY(prompter.questions[0].text.contains(QStringLiteral("quillon-cli service-password")));
+
+    SettingsStore(f.settingsFile())
+        .setValue(ServicePassword::kValueName, ServicePassword::makeRecord(QStringLiteral("135790"), 1000));
+    QString modalName;
+    bool parentBlocked = false;
+    QTimer::singleShot(50, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        modalName = modal->objectName();
+        parentBlocked = modal->parentWidget() == &f.window() && modal->isModal();
+        modal->findChild<QPushButton *>(QStringLiteral("CmdCancel"))->click();
+    });
+    f.window().advancedItem()->trigger();
+    QCOMPARE(modalName, QStringLiteral("frmLogin"));
+    QVERIFY(parentBlocked);
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+    QCOMPARE(f.window().image().bytes(), before);
 }
 
 void MainWindowTest::memoryMapGesture_data()

@@ -15,7 +15,7 @@
 #include "model/document.h"
 #include "text/stringtable.h"
 #include "tools/ptyradio.h"
-#include "ui/main/prompter.h"
+#include "ui/common/prompter.h"
 #include "ui/main/radiotransfer.h"
 
 using namespace quillon;

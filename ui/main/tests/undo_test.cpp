@@ -10,7 +10,7 @@
 
 #include "model/channelrecord.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/main/prompter.h"
+#include "ui/common/prompter.h"
 #include "windowfixture.h"
 
 namespace quillon {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/signalling/celleditor.h"
+#include "ui/common/celleditor.h"
 #include "ui/signalling/frmopsign.h"
 #include "ui/signalling/spinbuttons.h"
 #include "ui/signalling/tests/signallingtest.h"
@@ -88,10 +88,10 @@ void BehaviourTest::clickOpensEditorWithTextSelected()
     QCOMPARE(editor->text(), QStringLiteral("#"));
     Type(QStringLiteral("\n"));
     QCOMPARE(grid->cellText(1, 1), QStringLiteral("#"));
-    QCOMPARE(grid->gridRow(), 2);
+    QCOMPARE(grid->currentCell().row, 2);
 
     // A key on a cell replaces its whole code, the caret after the new symbol.
-    grid->setGridCell(1, 1);
+    grid->setCurrentCell(1, 1);
     Type(QStringLiteral("a"));
     QCOMPARE(editor->text(), QStringLiteral("A"));
     QCOMPARE(editor->selectedText(), QString());
@@ -110,7 +110,7 @@ void BehaviourTest::escapeRestoresTheCell()
     QCOMPARE(grid->cellText(1, 1), QStringLiteral("12"));
     QVERIFY(!w.find<CellEditor>("TxtMSK1")->isVisible());
     QCOMPARE(FocusName(), QStringLiteral("GridMSK"));
-    QCOMPARE(grid->gridRow(), 1);
+    QCOMPARE(grid->currentCell().row, 1);
 }
 
 void BehaviourTest::leavingTheEditorCommitsInPlace()
@@ -119,14 +119,14 @@ void BehaviourTest::leavingTheEditorCommitsInPlace()
         Window w;
         ChooseNode(w.window.get(), QLatin1String(node));
         auto *grid = w.find<SignalGrid>(node == QLatin1String("C1") ? "GridDTMF" : "GridMSK");
-        grid->setGridCell(3, 1);
+        grid->setCurrentCell(3, 1);
         grid->setFocus();
         Type(QStringLiteral("5"));
         QWidget *other = w.find<QWidget>(node == QLatin1String("C1") ? "TxtDT2" : "TxtMSK0");
         QTest::mouseClick(other, Qt::LeftButton);
         QCOMPARE(FocusName(), other->objectName());
         QCOMPARE(grid->cellText(3, 1), QStringLiteral("5"));
-        QCOMPARE(grid->gridRow(), 3);
+        QCOMPARE(grid->currentCell().row, 3);
     }
 }
 
@@ -137,18 +137,18 @@ void BehaviourTest::enterWalksDownTheListThenToSave()
         ChooseNode(w.window.get(), QLatin1String(name) == QLatin1String("GridDTMF") ? QStringLiteral("C1")
                                                                                   : QStringLiteral("C2"));
         auto *grid = w.find<SignalGrid>(name);
-        grid->setGridCell(8, 1);
+        grid->setCurrentCell(8, 1);
         grid->setFocus();
         Type(QStringLiteral("\n"));
-        QCOMPARE(grid->gridRow(), 9);
+        QCOMPARE(grid->currentCell().row, 9);
         Type(QStringLiteral("1\n")); // the editor commits and moves on, the focus back on the grid
         QCOMPARE(grid->cellText(9, 1), QStringLiteral("1"));
-        QCOMPARE(grid->gridRow(), 10);
+        QCOMPARE(grid->currentCell().row, 10);
         QCOMPARE(FocusName(), QLatin1String(name));
         Type(QStringLiteral("2\n"));
         QCOMPARE(grid->cellText(10, 1), QStringLiteral("2"));
         QCOMPARE(FocusName(), QStringLiteral("CmdOps0"));
-        QCOMPARE(grid->gridRow(), 10);
+        QCOMPARE(grid->currentCell().row, 10);
     }
 }
 
@@ -171,21 +171,21 @@ void BehaviourTest::twoToneOpeningMovesToTheFirstEmptyTone()
     auto *editor = w.find<CellEditor>("Txt2T");
     grid->setFocus();
 
-    grid->setGridCell(2, 2); // row 2 has no first tone
+    grid->setCurrentCell(2, 2); // row 2 has no first tone
     Type(QStringLiteral("5"));
-    QCOMPARE(editor->column(), 1);
+    QCOMPARE(editor->cell().column, 1);
     QCOMPARE(editor->geometry(), grid->cellRect(2, 1));
     Type(QStringLiteral("{esc}"));
 
-    grid->setGridCell(3, 3); // row 3 has a first tone but no second
+    grid->setCurrentCell(3, 3); // row 3 has a first tone but no second
     ClickCell(grid, 3, 3);
-    QCOMPARE(editor->column(), 2);
-    QCOMPARE(grid->gridColumn(), 2);
+    QCOMPARE(editor->cell().column, 2);
+    QCOMPARE(grid->currentCell().column, 2);
     Type(QStringLiteral("{esc}"));
 
-    grid->setGridCell(1, 3); // row 1 is complete: the gap itself, 3 characters
+    grid->setCurrentCell(1, 3); // row 1 is complete: the gap itself, 3 characters
     Type(QStringLiteral("12345"));
-    QCOMPARE(editor->column(), 3);
+    QCOMPARE(editor->cell().column, 3);
     QCOMPARE(editor->text(), QStringLiteral("123"));
     Type(QStringLiteral("{esc}"));
     ClickCell(grid, 1, 1);
@@ -198,28 +198,28 @@ void BehaviourTest::twoToneCommitRules()
     Window w;
     ChooseNode(w.window.get(), QStringLiteral("C3"));
     auto *grid = w.find<SignalGrid>("Grid2Tone");
-    grid->setGridCell(2, 1);
+    grid->setCurrentCell(2, 1);
     grid->setFocus();
     Type(QStringLiteral("1000\n"));
     QCOMPARE(grid->cellText(2, 1), QStringLiteral("1000.0"));
     QCOMPARE(grid->cellText(2, 3), QString());
-    QCOMPARE(grid->gridColumn(), 2);
+    QCOMPARE(grid->currentCell().column, 2);
     Type(QStringLiteral("1500\n"));
     QCOMPARE(grid->cellText(2, 2), QStringLiteral("1500.0"));
     QCOMPARE(grid->cellText(2, 3), QStringLiteral("100"));
-    QCOMPARE(grid->gridColumn(), 3);
+    QCOMPARE(grid->currentCell().column, 3);
     Type(QStringLiteral("300\n"));
     QCOMPARE(grid->cellText(2, 3), QStringLiteral("255"));
-    QCOMPARE(grid->gridRow(), 3);
-    QCOMPARE(grid->gridColumn(), 1);
+    QCOMPARE(grid->currentCell().row, 3);
+    QCOMPARE(grid->currentCell().column, 1);
 
     // Row 4 (entry 3): clamping on commit, gap without decimals.
-    grid->setGridCell(4, 1);
+    grid->setCurrentCell(4, 1);
     Type(QStringLiteral("3500\n100\n007\n"));
     QCOMPARE(grid->cellText(4, 1), QStringLiteral("3000.0"));
     QCOMPARE(grid->cellText(4, 2), QStringLiteral("288.5"));
     QCOMPARE(grid->cellText(4, 3), QStringLiteral("7"));
-    grid->setGridCell(4, 1);
+    grid->setCurrentCell(4, 1);
     Type(QStringLiteral("1000\n"));
 
     Press(w.window.get(), QStringLiteral("CmdOps0"));
@@ -263,7 +263,7 @@ void BehaviourTest::twoToneGridKeys()
     Window w;
     ChooseNode(w.window.get(), QStringLiteral("C3"));
     auto *grid = w.find<SignalGrid>("Grid2Tone");
-    grid->setGridCell(1, 1);
+    grid->setCurrentCell(1, 1);
     grid->setFocus();
 
     // Backspace empties at once, with no default put back; letters do nothing.
@@ -273,17 +273,17 @@ void BehaviourTest::twoToneGridKeys()
     // Enter runs the commit on the cell: row 1's empty first tone becomes the default again.
     Type(QStringLiteral("\n"));
     QCOMPARE(grid->cellText(1, 1), QStringLiteral("321.7"));
-    QCOMPARE(grid->gridColumn(), 2);
+    QCOMPARE(grid->currentCell().column, 2);
 
     // Backspace on a gap leaves the row without one; Save stores 255.
-    grid->setGridCell(1, 3);
+    grid->setCurrentCell(1, 3);
     Type(QStringLiteral("\b"));
     QCOMPARE(grid->cellText(1, 3), QString());
     Press(w.window.get(), QStringLiteral("CmdOps0"));
     QCOMPARE(Get(w.image, 0xC50, 5), QStringLiteral("0C 91 24 41 FF"));
 
     // From the gap of row 10, Enter goes to the tone A box.
-    grid->setGridCell(10, 3);
+    grid->setCurrentCell(10, 3);
     grid->setFocus();
     Type(QStringLiteral("\n"));
     QCOMPARE(FocusName(), QStringLiteral("Txt2Tone0"));
@@ -306,7 +306,7 @@ void BehaviourTest::twoToneHalfwayTonesRoundUp()
         QCOMPARE(box->text(), shown[i]);
     }
     auto *grid = w.find<SignalGrid>("Grid2Tone");
-    grid->setGridCell(2, 1);
+    grid->setCurrentCell(2, 1);
     grid->setFocus();
     Type(QStringLiteral("999.95\n700.05\n"));
     QCOMPARE(grid->cellText(2, 1), QStringLiteral("1000.0"));

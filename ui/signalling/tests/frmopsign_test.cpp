@@ -285,8 +285,8 @@ void FrmOpSignTest::listsAndComposedTexts()
         for (QTreeWidgetItemIterator it(tree); *it; ++it)
             shown << (*it)->data(0, Qt::UserRole).toString() + QLatin1Char(':') + (*it)->text(0);
     } else if (auto *grid = qobject_cast<SignalGrid *>(widget)) {
-        for (int c = 0; c < grid->columnCount(); ++c)
-            shown << grid->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            shown << grid->model()->headerData(c, Qt::Horizontal).toString();
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         shown << label->text();
     } else if (auto *frame = qobject_cast<QGroupBox *>(widget)) {

@@ -18,7 +18,7 @@ void FocusControl(FrmOpSign &window, const QString &node, const QString &control
     const QStringList parts = control.split(QLatin1Char(':'));
     QWidget *widget = Find<QWidget>(&window, parts.at(0));
     if (auto *grid = qobject_cast<SignalGrid *>(widget))
-        grid->setGridCell(parts.at(1).toInt(), parts.at(2).toInt());
+        grid->setCurrentCell(parts.at(1).toInt(), parts.at(2).toInt());
     widget->setFocus(Qt::TabFocusReason);
 }
 

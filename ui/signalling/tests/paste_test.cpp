@@ -69,7 +69,7 @@ void PasteTest::pasteIsFiltered()
     const QStringList parts = control.split(QLatin1Char(':'));
     QWidget *widget = Find<QWidget>(&window, parts.at(0));
     if (auto *grid = qobject_cast<SignalGrid *>(widget)) {
-        grid->setGridCell(parts.at(1).toInt(), parts.at(2).toInt());
+        grid->setCurrentCell(parts.at(1).toInt(), parts.at(2).toInt());
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->cellRect(parts.at(1).toInt(), parts.at(2).toInt()).center());
     } else {

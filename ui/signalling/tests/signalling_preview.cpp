@@ -44,7 +44,7 @@ int main(int argc, char **argv)
             for (auto *grid : window.findChildren<quillon::SignalGrid *>())
                 if (grid->isVisible()) {
                     grid->setFocus();
-                    grid->setGridCell(1, 1);
+                    grid->setCurrentCell(1, 1);
                     QTest::keyClick(grid, Qt::Key_1);
                 }
         });

@@ -1,4 +1,49 @@
-#include "ui/signalling/keyrules.h"
+#include "ui/common/keyrules.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace quillon {
+
+bool IsEnterKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool IsControlChord(const QKeyEvent *event)
+{
+    const auto mods = event->modifiers();
+    return (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
+}
+
+bool TypesCharacter(const QKeyEvent *event)
+{
+    // Qt's key codes below Key_Escape are the printable keys; the rest navigate or edit.
+    if (event->key() > 0 && event->key() < Qt::Key_Escape)
+        return true;
+    const QString text = event->text();
+    return !text.isEmpty() && text[0].isPrint();
+}
+
+QChar TypedChar(const QKeyEvent *event)
+{
+    if (IsControlChord(event))
+        return {};
+    if ((event->modifiers() & Qt::KeypadModifier)
+        && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma))
+        return QLatin1Char('.');
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].isPrint())
+        return text[0];
+    return {};
+}
+
+bool LeftForAnotherControl(const QFocusEvent *event)
+{
+    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace quillon
 
 namespace quillon::keys {
 namespace {
@@ -45,6 +90,12 @@ QChar MskDigit(QChar c)
 }
 
 QChar MskFirstKey(QChar c)
+{
+    const QChar u = inRange(c, 'a', 'f') ? upper(c) : c;
+    return inRange(u, '0', '9') || inRange(u, 'A', 'F') ? u : QChar();
+}
+
+QChar HexDigit(QChar c)
 {
     const QChar u = inRange(c, 'a', 'f') ? upper(c) : c;
     return inRange(u, '0', '9') || inRange(u, 'A', 'F') ? u : QChar();

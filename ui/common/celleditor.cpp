@@ -1,28 +1,37 @@
-#include "ui/signalling/celleditor.h"
+#include "ui/common/celleditor.h"
 
 #include <QKeyEvent>
-
-#include "ui/signalling/signalgrid.h"
+#include <QScrollBar>
 
 namespace quillon {
 
-CellEditor::CellEditor(SignalGrid *grid) : RuleEdit(grid->viewport()), m_grid(grid)
+CellEditor::CellEditor(GridView *grid) : RuleEdit(grid->viewport()), m_grid(grid)
 {
     setFrame(false);
     setAlignment(Qt::AlignCenter);
     setSelectAllOnFocus(false);
     hide();
     connect(this, &RuleEdit::left, this, [this] { finish(false); });
+    const auto abandon = [this] {
+        if (!m_open)
+            return;
+        const bool keepsOpen = m_escapeKeepsOpen;
+        m_escapeKeepsOpen = false;
+        escape();
+        m_escapeKeepsOpen = keepsOpen;
+    };
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, abandon);
+    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, abandon);
 }
 
 void CellEditor::open(QChar firstKey)
 {
-    m_row = m_grid->gridRow();
-    m_column = m_grid->gridColumn();
-    if (m_row < 1 || m_column < 1)
+    const GridCell cell = m_grid->currentCell();
+    if (!cell.isValid())
         return;
-    m_remembered = m_grid->cellText(m_row, m_column);
-    setGeometry(m_grid->cellRect(m_row, m_column));
+    m_cell = cell;
+    m_remembered = m_grid->cellIndex(cell.row, cell.column).data(Qt::EditRole).toString();
+    setGeometry(m_grid->cellRect(cell.row, cell.column));
     m_open = true;
     show();
     raise();
@@ -59,7 +68,24 @@ void CellEditor::finish(bool byEnter)
     if (byEnter)
         m_grid->setFocus(Qt::OtherFocusReason);
     hide();
-    emit committed(m_row, m_column, value, byEnter);
+    emit committed(m_cell, value, byEnter);
+}
+
+void CellEditor::escape()
+{
+    if (!m_open)
+        return;
+    if (m_escapeKeepsOpen) {
+        setBoxText(m_remembered);
+        selectAll();
+        return;
+    }
+    m_open = false;
+    if (QAbstractItemModel *model = m_grid->model())
+        model->setData(m_grid->cellIndex(m_cell.row, m_cell.column), m_remembered, Qt::EditRole);
+    m_grid->setFocus(Qt::OtherFocusReason);
+    hide();
+    emit escaped(m_cell);
 }
 
 void CellEditor::keyPressEvent(QKeyEvent *event)
@@ -71,12 +97,7 @@ void CellEditor::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     case Qt::Key_Escape:
-        if (m_open) {
-            m_open = false;
-            m_grid->setCellText(m_row, m_column, m_remembered);
-            m_grid->setFocus(Qt::OtherFocusReason);
-            hide();
-        }
+        escape();
         event->accept();
         return;
     case Qt::Key_Up:

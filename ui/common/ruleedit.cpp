@@ -1,4 +1,4 @@
-#include "ui/signalling/ruleedit.h"
+#include "ui/common/ruleedit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -120,7 +120,7 @@ void RuleEdit::focusOutEvent(QFocusEvent *event)
 {
     m_keepSelectionOnPress = false;
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (LeftForAnotherControl(event))
         emit left();
 }
 

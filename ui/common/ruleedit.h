@@ -2,13 +2,13 @@
 
 #include <QLineEdit>
 
-#include "ui/signalling/keyrules.h"
+#include "ui/common/keyrules.h"
 
 namespace quillon {
 
 class RuleValidator;
 
-/// The single-line text box of the signalling windows. Every character that reaches it, typed or
+/// The single-line text box of the settings windows and of the in-cell grid editor. Every character that reaches it, typed or
 /// pasted or dropped, goes through its KeyRule: refused characters are dropped, mapped ones
 /// converted, and the text never grows past the rule's length. Texts that the program sets with
 /// setBoxText (loaded from the image, or corrected by a validation) are shown as they are.

@@ -1,4 +1,4 @@
-#include "ui/main/uitext.h"
+#include "ui/common/uitext.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

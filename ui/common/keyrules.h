@@ -2,6 +2,9 @@
 
 #include <QChar>
 
+class QFocusEvent;
+class QKeyEvent;
+
 namespace quillon {
 
 /// The characters a text box takes, typed or pasted: `map` returns the character to put in the box
@@ -12,6 +15,25 @@ struct KeyRule {
     Map map = nullptr;
     int maxLength = 32767;
 };
+
+/// Enter on the main keys or the keypad.
+bool IsEnterKey(const QKeyEvent *event);
+
+/// True when Ctrl (or Meta) is held without Alt: the key is a command, not typing.
+bool IsControlChord(const QKeyEvent *event);
+
+/// True for keys that type a character (letters, digits, punctuation, space) rather than
+/// navigate or edit.
+bool TypesCharacter(const QKeyEvent *event);
+
+/// The one character a key types, for the keys that open an in-cell editor: the keypad's decimal
+/// key gives '.' whatever the keyboard layout (a keypad digit gives its digit anyway); a null
+/// QChar for command chords, for keys that type nothing and for keys that type several characters.
+QChar TypedChar(const QKeyEvent *event);
+
+/// True when an editor losing the focus has left for another control: a pop-up menu or a switch
+/// to another application leaves an edit open.
+bool LeftForAnotherControl(const QFocusEvent *event);
 
 namespace keys {
 
@@ -27,6 +49,8 @@ QChar FiveToneDigit(QChar c);
 QChar MskDigit(QChar c);
 /// Keys that open the MSK call-list editor: "0"-"9", "A"-"F"; "a"-"f" become "A"-"F".
 QChar MskFirstKey(QChar c);
+/// Hexadecimal digits "0"-"9", "A"-"F"; "a"-"f" become "A"-"F".
+QChar HexDigit(QChar c);
 /// Power-on message: space, "*", "+", "-", "0"-"9", "A"-"Z"; "a"-"z" become "A"-"Z".
 QChar PowerOnChar(QChar c);
 /// Any printable character with a single-byte code (U+0020-U+00FF), as typed.

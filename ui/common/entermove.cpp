@@ -1,4 +1,4 @@
-#include "ui/signalling/entermove.h"
+#include "ui/common/entermove.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,0 +1,115 @@
+#include "ui/common/gridview.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace quillon {
+
+GridView::GridView(QWidget *parent) : QTableView(parent)
+{
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+QModelIndex GridView::cellIndex(int row, int column) const
+{
+    return model() ? model()->index(row - 1, column) : QModelIndex();
+}
+
+GridCell GridView::currentCell() const
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid())
+        return {};
+    return {index.row() + 1, index.column()};
+}
+
+void GridView::setCurrentCell(int row, int column)
+{
+    const QModelIndex index = cellIndex(row, column);
+    if (index.isValid())
+        setCurrentIndex(index);
+}
+
+QString GridView::cellText(int row, int column) const
+{
+    return cellIndex(row, column).data(Qt::DisplayRole).toString();
+}
+
+QRect GridView::cellRect(int row, int column) const
+{
+    return visualRect(cellIndex(row, column));
+}
+
+void GridView::installKeyHandler(KeyHandler handler)
+{
+    m_keyHandlers.insert(m_keyHandlers.begin(), std::move(handler));
+}
+
+int GridView::contentHeight() const
+{
+    int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
+    const int rows = model() ? model()->rowCount() : 0;
+    const int shown = m_visibleRows > 0 ? std::min(m_visibleRows, rows) : rows;
+    for (int r = 0; r < shown; ++r)
+        height += rowHeight(r);
+    return height;
+}
+
+QSize GridView::sizeHint() const
+{
+    return QSize(QTableView::sizeHint().width(), contentHeight());
+}
+
+QSize GridView::minimumSizeHint() const
+{
+    return QSize(QTableView::minimumSizeHint().width(), contentHeight());
+}
+
+void GridView::keyPressEvent(QKeyEvent *event)
+{
+    // Handlers may install others while running; walk a copy.
+    const std::vector<KeyHandler> handlers = m_keyHandlers;
+    for (const KeyHandler &handler : handlers) {
+        if (handler(event)) {
+            event->accept();
+            return;
+        }
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        QTableView::keyPressEvent(event);
+        return;
+    default:
+        // No search by typed text, no editing by the view itself.
+        event->ignore();
+    }
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && index == currentIndex() && (index.flags() & Qt::ItemIsSelectable))
+        emit cellReleased({index.row() + 1, index.column()});
+}
+
+} // namespace quillon

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+namespace quillon {
+
+/// A cell of a grid in the grid's own numbering: the heading row is row 0, so the first data row
+/// is row 1 (model row 0); columns count from 0 as the model's do, a label column included.
+struct GridCell {
+    int row = 0;
+    int column = 0;
+
+    bool isValid() const { return row >= 1 && column >= 0; }
+    bool operator==(const GridCell &other) const { return row == other.row && column == other.column; }
+    bool operator!=(const GridCell &other) const { return !(*this == other); }
+};
+
+/// The view of an editing grid over any table model: a fixed heading row (the horizontal header),
+/// no row header, single-cell selection, and a current cell in the grid's numbering.
+///
+/// The view edits nothing itself. Keys go first to the key handlers installed on it (the last one
+/// installed is asked first, as with event filters; each returns true when it took the key); the
+/// arrow, Home/End and Page keys then move the current cell; every other key is ignored (no search
+/// by typed text). A release of the left mouse button over the current cell, when that cell is
+/// selectable, is reported by cellReleased(); a CellEditor opens on it through GridEditController.
+class GridView : public QTableView {
+    Q_OBJECT
+
+public:
+    using KeyHandler = std::function<bool(QKeyEvent *)>;
+
+    explicit GridView(QWidget *parent = nullptr);
+
+    /// The current cell; row 0 when there is none.
+    GridCell currentCell() const;
+    void setCurrentCell(int row, int column);
+    void setCurrentCell(GridCell cell) { setCurrentCell(cell.row, cell.column); }
+
+    /// The text a cell shows (the model's display text).
+    QString cellText(int row, int column) const;
+    /// Where a cell lies in the viewport: the place of an editor opened over it.
+    QRect cellRect(int row, int column) const;
+    QModelIndex cellIndex(int row, int column) const;
+
+    /// Installs a key handler that is asked before the ones installed earlier.
+    void installKeyHandler(KeyHandler handler);
+
+    /// The size hint shows the heading row and this many rows (0, the default: every row).
+    void setVisibleRows(int rows) { m_visibleRows = rows; updateGeometry(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    /// The left mouse button was released over the current cell.
+    void cellReleased(GridCell cell);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int contentHeight() const;
+
+    std::vector<KeyHandler> m_keyHandlers;
+    int m_visibleRows = 0;
+};
+
+} // namespace quillon
