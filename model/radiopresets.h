@@ -4,21 +4,22 @@
 #include <string>
 
 #include "model/memoryimage.h"
+#include "model/settingslayout.h"
 
 namespace quillon {
 
-/// The broadcast FM receiver's presets in the image.
-///
-///  0x839             current preset, 0-24 for CH1-CH25 (anything above reads as CH1)
-///  0x850 + 4 (n - 1) preset n (1-25): eight BCD digits in 10 Hz units, most significant first;
-///                    four 0xFF when the preset is empty
+/// The broadcast FM receiver's presets in the image, as `layout::BroadcastPresets` places them:
+/// the current preset (0-24 for CH1-CH25; anything above reads as CH1), then preset n (1-25) as
+/// eight BCD digits in 10 Hz units, most significant first; four 0xFF when the preset is empty.
 namespace RadioPresets {
-constexpr int kCount = 25;
-constexpr int kCurrentAddress = 0x839;
-constexpr int kFirstAddress = 0x850;
-constexpr int kSize = 4;
-constexpr int kEndAddress = kFirstAddress + kCount * kSize; // one past 0x8B3
-constexpr int presetAddress(int preset) { return kFirstAddress + (preset - 1) * kSize; }
+constexpr int kCount = layout::BroadcastPresets::kCount;
+constexpr int kCurrentAddress = layout::BroadcastPresets::kCurrent.address;
+constexpr int kFirstAddress = layout::BroadcastPresets::kPresets.first.address;
+constexpr int kSize = layout::BroadcastPresets::kPresets.first.size;
+constexpr int kEndAddress = layout::BroadcastPresets::kPresets.last() + 1;
+constexpr int presetAddress(int preset) { return layout::BroadcastPresets::kPresets[preset - 1].address; }
+// The presets lie back to back, so they are read and written as one block.
+static_assert(layout::BroadcastPresets::kPresets.stride == kSize);
 
 /// Frequency bounds of the receiver in 10 Hz units: 70 to 107.975 MHz.
 constexpr std::uint32_t kLowest = 7000000;
