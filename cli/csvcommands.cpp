@@ -1,6 +1,6 @@
 // Commands between data files and the channel table as CSV: export, import.
 
-#include "cli/channelcsv.h"
+#include "files/channelcsv.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fileio.h"
