@@ -12,6 +12,9 @@ namespace {
 // Texts of the application's own Edit items.
 constexpr int kUndoText = 9200;
 constexpr int kRedoText = 9201;
+// Texts of the application's own File items.
+constexpr int kImportChannelsText = 9250;
+constexpr int kExportChannelsText = 9251;
 
 } // namespace
 
@@ -22,6 +25,9 @@ MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
     addItem(file, "mnuFile_Open", 1002, "Ctrl+O");
     addItem(file, "mnuFile_Save", 1003, "Ctrl+S");
     addItem(file, "mnuFile_SaveAs", 1004, "Ctrl+A");
+    file->addSeparator();
+    addItem(file, "mnuFile_ImportChannels", kImportChannelsText);
+    addItem(file, "mnuFile_ExportChannels", kExportChannelsText);
     file->addSeparator();
     addItem(file, "mnuFile_Exit", 1006, "Ctrl+X");
 
