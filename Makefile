@@ -11,7 +11,7 @@ BUILD_TYPE ?= $(or $(CMAKE_BUILD_TYPE),RelWithDebInfo)
 CONFIGURE = cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 # A configured folder holds the generator's build file.
 CONFIGURED = [ -f $(BUILD)/build.ninja ] || [ -f $(BUILD)/Makefile ]
-PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev \
+PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev libssl-dev \
             fonts-wqy-microhei qt6-translations-l10n xvfb xauth dpkg-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

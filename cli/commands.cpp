@@ -12,6 +12,8 @@ const std::vector<Command> &Commands()
             list.push_back(std::move(command));
         for (auto &command : DiffCommands())
             list.push_back(std::move(command));
+        for (auto &command : ServiceCommands())
+            list.push_back(std::move(command));
         return list;
     }();
     return all;

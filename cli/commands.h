@@ -10,5 +10,6 @@ std::vector<Command> FileCommands();
 std::vector<Command> CsvCommands();
 std::vector<Command> TransferCommands();
 std::vector<Command> DiffCommands();
+std::vector<Command> ServiceCommands();
 
 } // namespace quillon::cli

@@ -65,6 +65,9 @@ LinkOptions LinkOptions::Service()
     options.keepQueryByte = true;
     options.report = false;
     options.reopenOnRetry = true;
+    // The service window's close box always ends the transfer; a radio that keeps answering the
+    // handshake with other bytes simply hears it again.
+    options.handshakePatienceMs = 0;
     return options;
 }
 

@@ -51,6 +51,12 @@ const BandTable &Document::EditGroup::bands() const
     return m_document->m_bands;
 }
 
+void Document::EditGroup::setBands(const BandTable &bands)
+{
+    m_document->m_bands = bands;
+    StoreBandTable(bands, m_document->m_image);
+}
+
 // ---- Document ----
 
 Document::Document()

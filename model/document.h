@@ -59,6 +59,9 @@ public:
 
         MemoryImage &image();
         const BandTable &bands() const;
+        /// New band limits (the service window's band limits page): the table the application
+        /// normalises frequencies against, encoded at 0xD00-0xD0F as part of this group.
+        void setBands(const BandTable &bands);
 
     private:
         friend class Document;

@@ -16,6 +16,8 @@
 #endif
 #include "model/bandtable.h"
 #include "model/defaultimage.h"
+#include "settings/servicepassword.h"
+#include "settings/settingsstore.h"
 
 namespace quillon {
 namespace {
@@ -33,6 +35,18 @@ CliRun cli(const QStringList &args, const QString &stdoutFile = QString())
         process.setStandardOutputFile(stdoutFile);
     process.start(QStringLiteral(QUILLON_CLI), args);
     process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+// quillon-cli with `input` on its standard input (a pipe, not a terminal).
+CliRun cliWithInput(const QStringList &args, const QByteArray &input)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILLON_CLI), args);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
 }
@@ -209,6 +223,29 @@ TEST_F(CliTest, ImportUsesTheFileBands)
     ASSERT_EQ(cli({"import", path("two.dat"), path("in.csv")}).status, 0);
     const CliRun out = cli({"export", path("two.dat")});
     EXPECT_TRUE(out.out.contains("\n1,144.00000,144.00000,")) << out.out.left(300).toStdString();
+}
+
+// The service password from a pipe: only six decimal digits are taken, and the settings file then
+// holds a digest that the application's check accepts, and no digit sequence of the password.
+TEST_F(CliTest, ServicePasswordStoresOnlyADigest)
+{
+    const QString settings = path("quillon.ini");
+    writeFile(settings, "[SoftWare]\nZerith\\Quillon\\Language=1\n");
+    for (const char *bad : {"12345\n", "1234567\n", "12a456\n", "\n", "", " 123456\n"}) {
+        const CliRun run = cliWithInput({"service-password", "--settings", settings}, bad);
+        EXPECT_EQ(run.status, 1) << bad;
+        EXPECT_TRUE(run.err.contains("six decimal digits") || run.err.contains("no password")) << run.err.toStdString();
+        EXPECT_FALSE(ServicePassword::isConfigured(SettingsStore(settings))) << bad;
+    }
+
+    const CliRun set = cliWithInput({"service-password", "--settings", settings}, "390817\r\n");
+    ASSERT_EQ(set.status, 0) << set.err.toStdString();
+    const QByteArray content = readFile(settings);
+    EXPECT_FALSE(content.contains("390817")) << content.constData();
+    EXPECT_TRUE(content.contains("Language=1")) << content.constData();
+    const SettingsStore store(settings);
+    EXPECT_TRUE(ServicePassword::matches(store, QStringLiteral("390817")));
+    EXPECT_FALSE(ServicePassword::matches(store, QStringLiteral("390818")));
 }
 
 #ifdef Q_OS_LINUX

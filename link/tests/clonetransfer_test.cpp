@@ -524,5 +524,48 @@ TEST_F(CloneTransferTest, ServiceTimesOutAfter500MsAndReopensThePortOnRetry)
     EXPECT_EQ(line.logActions, 0);
 }
 
+// A radio that keeps refusing the handshake hears it again each time, for as long as it answers:
+// the service link sets no bound of its own (the window's close box ends it).
+TEST_F(CloneTransferTest, ServiceHandshakeRefusedForLongIsSentAgainWithoutBound)
+{
+    FakeLine line(LinkOptions::Service());
+    constexpr int kRefusals = 700; // about 14 s of refusals at 20 ms each
+    line.script = [&](int number, const Bytes8 &, Bytes8 &reply) {
+        if (number <= kRefusals)
+            reply = {0x15};
+    };
+    line.start(LinkDirection::Read);
+    line.run(120000);
+    ASSERT_EQ(line.outcome, LinkOutcome::Completed);
+    EXPECT_TRUE(line.questions.empty());
+    for (int i = 0; i <= kRefusals; ++i)
+        ASSERT_EQ(FakeLine::describe(line.sent[static_cast<std::size_t>(i)].bytes), "TAVROZE") << i;
+    EXPECT_GT(line.finishedAt, 14000);
+}
+
+// A service read that fails (Cancel at the prompt) or is stopped leaves the whole image as it was,
+// the rows already received and the query byte for 0xD06 included.
+TEST_F(CloneTransferTest, FailedOrCancelledServiceReadLeavesTheImageUntouched)
+{
+    for (const bool stop : {false, true}) {
+        FakeLine line(LinkOptions::Service());
+        fillImage(line.image);
+        const MemoryImage::Bytes before = line.image.bytes();
+        line.script = [&](int number, const Bytes8 &, Bytes8 &reply) {
+            if (number == 12) // the read request of row 244, after rows 240-243 arrived
+                reply.clear();
+        };
+        line.start(LinkDirection::Read);
+        if (stop) {
+            line.run(line.now + 200);
+            line.cancel();
+        }
+        line.run();
+        EXPECT_EQ(line.outcome, stop ? LinkOutcome::Cancelled : LinkOutcome::Failed);
+        line.transfer.applyReceived(line.image);
+        EXPECT_EQ(line.image.bytes(), before) << (stop ? "stopped" : "failed");
+    }
+}
+
 } // namespace
 } // namespace quillon

@@ -299,6 +299,91 @@ TEST_F(SerialLinkE2E, BlockRepliesWithOtherHeadersAreAccepted)
     EXPECT_EQ(image.byte(0xD05), 0xFF);
 }
 
+// The service link's floors: 35 replies or end waits of 20 ms for a read, 19 for a write.
+constexpr double kServiceReadFloorMs = 35 * 20;
+constexpr double kServiceWriteFloorMs = 19 * 20;
+
+// A service read from a radio whose memory differs from the image in every byte: once applied,
+// exactly 0xF00-0xFFF and 0xD06 have changed.
+TEST_F(SerialLinkE2E, ServiceReadChangesExactlyTheServiceRowsAndTheQueryByte)
+{
+    MemoryImage::Bytes memory = radioMemory();
+    MemoryImage image;
+    for (int i = 0; i < MemoryImage::kSize; ++i)
+        image.setByte(i, static_cast<std::uint8_t>(~memory[static_cast<std::size_t>(i)]));
+    const MemoryImage::Bytes before = image.bytes();
+    startRadio(memory);
+    SerialLink link(image, LinkOptions::Service());
+    const Recorded r = transfer(link, LinkDirection::Read);
+    ASSERT_EQ(r.outcome, LinkOutcome::Completed);
+    EXPECT_EQ(image.bytes(), before); // nothing reaches the image before it is applied
+    link.transfer().applyReceived(image);
+    for (int address = 0; address < MemoryImage::kSize; ++address) {
+        const auto i = static_cast<std::size_t>(address);
+        const bool service = address >= 0xF00 || address == 0xD06;
+        ASSERT_EQ(image.bytes()[i], service ? memory[i] : before[i]) << std::hex << address;
+    }
+    std::string dialogue = "TQA";
+    for (int row = 240; row < 256; ++row)
+        dialogue += "RA";
+    EXPECT_EQ(frameKinds(), dialogue + "E");
+    std::printf("service read: %lld ms, %.2f of the %.0f ms floor\n", static_cast<long long>(r.elapsedMs),
+                r.elapsedMs / kServiceReadFloorMs, kServiceReadFloorMs);
+}
+
+// A service write sends W frames for 0xF00-0xFF0 and nothing else; a wrong acknowledgement of a
+// block is answered by the same block again, and the radio ends with the image's service rows.
+TEST_F(SerialLinkE2E, ServiceWriteSendsTheServiceRowsOnlyAndRepeatsARefusedBlock)
+{
+    MemoryImage image;
+    for (int i = 0; i < MemoryImage::kSize; ++i)
+        image.setByte(i, static_cast<std::uint8_t>(0x5A ^ i));
+    MemoryImage::Bytes memory = radioMemory();
+    std::copy(image.bytes().begin() + 0xD00, image.bytes().begin() + 0xD10, memory.begin() + 0xD00);
+    RadioFaults faults;
+    faults.wrongAckFrame = 5; // T Q A W(F00) W(F10): the block of 0xF10 is refused once
+    startRadio(memory, faults);
+    SerialLink link(image, LinkOptions::Service());
+    const Recorded r = transfer(link, LinkDirection::Write);
+    ASSERT_EQ(r.outcome, LinkOutcome::Completed);
+    EXPECT_TRUE(r.questions.empty());
+
+    const RadioSimulator &after = radio();
+    std::vector<int> written;
+    for (const auto &frame : after.frames()) {
+        if (frame.kind == 'W')
+            written.push_back(frame.address);
+    }
+    std::vector<int> expected = {0xF00, 0xF10};
+    for (int address = 0xF10; address <= 0xFF0; address += 0x10)
+        expected.push_back(address);
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 0xF00, after.memory().begin()));
+    EXPECT_TRUE(std::equal(image.bytes().begin() + 0xF00, image.bytes().end(), after.memory().begin() + 0xF00));
+    EXPECT_EQ(after.frames().back().kind, 'E');
+    std::printf("service write (one block twice): %lld ms, %.2f of the %.0f ms floor\n",
+                static_cast<long long>(r.elapsedMs), r.elapsedMs / (kServiceWriteFloorMs + 20),
+                kServiceWriteFloorMs + 20);
+}
+
+// A refused acknowledgement in a service read: the same acknowledgement goes out again and the
+// read completes without a prompt.
+TEST_F(SerialLinkE2E, ServiceReadRepeatsARefusedAcknowledgement)
+{
+    RadioFaults faults;
+    faults.wrongAckFrame = 5; // T Q A R(F00) A: the acknowledgement after row 240
+    startRadio(radioMemory(), faults);
+    MemoryImage image;
+    SerialLink link(image, LinkOptions::Service());
+    const Recorded r = transfer(link, LinkDirection::Read);
+    ASSERT_EQ(r.outcome, LinkOutcome::Completed);
+    EXPECT_TRUE(r.questions.empty());
+    std::string dialogue = "TQARAA";
+    for (int row = 241; row < 256; ++row)
+        dialogue += "RA";
+    EXPECT_EQ(frameKinds(), dialogue + "E");
+}
+
 TEST(SerialLinkPort, APortThatCannotBeOpenedStartsNothingAndSaysWhy)
 {
     MemoryImage image;

@@ -277,3 +277,30 @@ TEST(DocumentTitle, UsesTheFileNameOnly)
 }
 
 } // namespace quillon
+
+namespace quillon {
+namespace {
+
+// New band limits from the service window: the table and its bytes change in one undo step.
+TEST(Document, NewBandLimitsAreOneStepWithTheirBytes)
+{
+    Document document;
+    const MemoryImage::Bytes before = document.image().bytes();
+    BandTable bands = document.bands();
+    bands.bands[0] = {144, 148};
+    {
+        auto group = document.edit();
+        group.setBands(bands);
+    }
+    EXPECT_TRUE(document.bands() == bands);
+    EXPECT_EQ(document.image().byte(0xD00), 0x14);
+    EXPECT_EQ(document.image().byte(0xD01), 0x40);
+    EXPECT_EQ(document.image().byte(0xD02), 0x14);
+    EXPECT_EQ(document.image().byte(0xD03), 0x80);
+    EXPECT_EQ(document.undoCount(), 1u);
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(document.image().bytes(), before);
+}
+
+} // namespace
+} // namespace quillon

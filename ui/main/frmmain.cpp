@@ -22,6 +22,7 @@
 
 #include "model/defaultimage.h"
 #include "model/radiosettings.h"
+#include "settings/settingsstore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/prompter.h"
@@ -35,8 +36,8 @@
 #include "ui/main/maintoolbar.h"
 #include "ui/main/radiotransfer.h"
 #include "ui/main/serialports.h"
-#include "ui/main/settingsstore.h"
 #include "ui/main/workarea.h"
+#include "ui/service/servicemode.h"
 #include "ui/signalling/frmembmsg.h"
 #include "ui/signalling/frmopsign.h"
 
@@ -189,6 +190,9 @@ void frmMain::connectCommands()
     onButton("Read", [this] { m_transfer->ReadFromRadio(); });
     onButton("Write", [this] { m_transfer->WriteToRadio(); });
     onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
+    onItem("mnuProgram_Advanced", [this] {
+        OpenServiceMode(this, *m_settings, m_document, [this] { return portDevice(m_commPortNumber); });
+    });
 
     onButton("New", [this] { m_fileCommands->newDocument(); });
     onButton("Open", [this] { m_fileCommands->open(); });

@@ -4,7 +4,7 @@
 #include <QSerialPort>
 #include <QTimer>
 
-#include "ui/main/settingsstore.h"
+#include "settings/settingsstore.h"
 
 namespace quillon {
 namespace {

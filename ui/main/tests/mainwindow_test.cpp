@@ -21,6 +21,8 @@
 #include <cstdlib>
 
 #include "model/channelrecord.h"
+#include "settings/servicepassword.h"
+#include "settings/settingsstore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/prompter.h"
@@ -77,6 +79,7 @@ private slots:
     void signallingWindows();
     void advancedGesture_data();
     void advancedGesture();
+    void advancedOpensTheServiceLogin();
     void memoryMapGesture_data();
     void memoryMapGesture();
     void manualItem();
@@ -432,6 +435,36 @@ void MainWindowTest::advancedGesture()
         QCOMPARE(f.window().advancedShown(), toggles ? !before : before);
     }
     QVERIFY(!f.window().advancedShown()); // twice toggled, or never
+}
+
+// Program > Advanced: locked without a service password; with one, the login over the blocked
+// main window, and Cancel there opens nothing.
+void MainWindowTest::advancedOpensTheServiceLogin()
+{
+    WindowFixture f;
+    f.window().setAdvancedShown(true);
+    const MemoryImage::Bytes before = f.window().image().bytes();
+    ScriptedPrompter prompter;
+    f.window().advancedItem()->trigger();
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+    QVERIFY(prompter.questions[0].text.contains(QStringLiteral("quillon-cli service-password")));
+
+    SettingsStore(f.settingsFile())
+        .setValue(ServicePassword::kValueName, ServicePassword::makeRecord(QStringLiteral("135790"), 1000));
+    QString modalName;
+    bool parentBlocked = false;
+    QTimer::singleShot(50, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        modalName = modal->objectName();
+        parentBlocked = modal->parentWidget() == &f.window() && modal->isModal();
+        modal->findChild<QPushButton *>(QStringLiteral("CmdCancel"))->click();
+    });
+    f.window().advancedItem()->trigger();
+    QCOMPARE(modalName, QStringLiteral("frmLogin"));
+    QVERIFY(parentBlocked);
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+    QCOMPARE(f.window().image().bytes(), before);
 }
 
 void MainWindowTest::memoryMapGesture_data()

@@ -15,7 +15,7 @@
 #include "files/tests/hostilepaths.h"
 #include "model/defaultimage.h"
 #include "ui/main/serialports.h"
-#include "ui/main/settingsstore.h"
+#include "settings/settingsstore.h"
 
 using quillon::SerialPorts;
 using quillon::SettingsStore;

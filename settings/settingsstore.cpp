@@ -1,4 +1,4 @@
-#include "ui/main/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QSettings>
 #include <QStandardPaths>

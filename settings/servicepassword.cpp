@@ -1,0 +1,113 @@
+#include "settings/servicepassword.h"
+
+#include <QtEndian>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "settings/settingsstore.h"
+
+namespace quillon {
+namespace {
+
+const QString kScheme = QStringLiteral("pbkdf2-sha256$");
+constexpr int kCountBytes = 4;
+// A stored count below this is no password of ours (and would make guessing cheap).
+constexpr quint32 kMinIterations = 1000;
+constexpr quint32 kMaxIterations = 100000000;
+
+/// Compares without stopping at the first difference, so that the time taken tells nothing
+/// about where the digests differ.
+bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
+{
+    return a.size() == b.size() && !a.isEmpty()
+           && CRYPTO_memcmp(a.constData(), b.constData(), static_cast<std::size_t>(a.size())) == 0;
+}
+
+} // namespace
+
+const QString ServicePassword::kValueName = QStringLiteral("ServicePassword");
+
+bool ServicePassword::isWellFormed(const QString &password)
+{
+    if (password.size() != kDigits)
+        return false;
+    for (const QChar c : password) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+QByteArray ServicePassword::derive(const QString &password, const QByteArray &salt, quint32 iterations)
+{
+    const QByteArray secret = password.toUtf8();
+    QByteArray digest(kDigestBytes, Qt::Uninitialized);
+    const bool derived =
+        PKCS5_PBKDF2_HMAC(secret.constData(), static_cast<int>(secret.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), static_cast<int>(salt.size()),
+                          static_cast<int>(iterations), EVP_sha256(), kDigestBytes,
+                          reinterpret_cast<unsigned char *>(digest.data()))
+        == 1;
+    return derived ? digest : QByteArray();
+}
+
+QString ServicePassword::makeRecord(const QString &password, quint32 iterations)
+{
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
+        return QString();
+    const QByteArray digest = derive(password, salt, iterations);
+    if (digest.isEmpty())
+        return QString();
+    QByteArray packed(kCountBytes, Qt::Uninitialized);
+    qToBigEndian(iterations, packed.data());
+    packed += salt;
+    packed += digest;
+    return kScheme + QString::fromLatin1(packed.toBase64());
+}
+
+bool ServicePassword::parse(const QString &text, Record *record)
+{
+    if (!text.startsWith(kScheme))
+        return false;
+    const auto result = QByteArray::fromBase64Encoding(text.mid(kScheme.size()).toLatin1(),
+                                                       QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray *decoded = &result.decoded;
+    if (!result || decoded->size() != kCountBytes + kSaltBytes + kDigestBytes)
+        return false;
+    record->iterations = qFromBigEndian<quint32>(decoded->constData());
+    record->salt = decoded->mid(kCountBytes, kSaltBytes);
+    record->digest = decoded->mid(kCountBytes + kSaltBytes);
+    return record->iterations >= kMinIterations && record->iterations <= kMaxIterations;
+}
+
+bool ServicePassword::matchesRecord(const QString &typed, const QString &record)
+{
+    Record parsed;
+    if (!parse(record, &parsed))
+        return false;
+    return equalInConstantTime(derive(typed, parsed.salt, parsed.iterations), parsed.digest);
+}
+
+bool ServicePassword::isConfigured(const SettingsStore &store)
+{
+    Record parsed;
+    return parse(store.value(kValueName).trimmed(), &parsed);
+}
+
+bool ServicePassword::store(SettingsStore &store, const QString &password)
+{
+    if (!isWellFormed(password))
+        return false;
+    const QString record = makeRecord(password);
+    return !record.isEmpty() && store.setValue(kValueName, record);
+}
+
+bool ServicePassword::matches(const SettingsStore &store, const QString &typed)
+{
+    return matchesRecord(typed, store.value(kValueName).trimmed());
+}
+
+} // namespace quillon

@@ -1,0 +1,386 @@
+#include "ui/service/frmadv.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "model/bandtable.h"
+#include "ui/common/prompter.h"
+#include "ui/common/uitext.h"
+#include "ui/service/analoguegainpage.h"
+#include "ui/service/bandlimitspage.h"
+#include "ui/service/servicetexts.h"
+#include "ui/service/tuningpage.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kStatusPointSize = 16;
+const QSize kInitialSize(920, 640);
+
+const QString kRoot = QStringLiteral("Root");
+const QString kBandLimits = QStringLiteral("A");
+const QString kAnalogue = QStringLiteral("C");
+const QString kTuning = QStringLiteral("B");
+
+QString bandKey(int band)
+{
+    return QStringLiteral("B%1").arg(band);
+}
+
+// The analogue node reads the same in both languages.
+const QString kAnalogueNodeText = QStringLiteral("Analogue Setting Gain");
+
+} // namespace
+
+frmAdv::frmAdv(MemoryImage &image, BandTable &bands, std::function<QString()> device, QWidget *parent)
+    : QDialog(parent), m_image(image), m_bands(bands), m_device(std::move(device)), m_link(image, LinkOptions::Service())
+{
+    setObjectName(QStringLiteral("frmAdv"));
+    setModal(true);
+    setSizeGripEnabled(true);
+
+    m_tree = new QTreeWidget;
+    m_tree->setObjectName(QStringLiteral("TreeAdv"));
+    m_tree->setHeaderHidden(true);
+    m_tree->setColumnCount(1);
+    const auto addNode = [](QTreeWidgetItem *parent, const QString &key) {
+        auto *item = new QTreeWidgetItem(parent);
+        item->setData(0, kKeyRole, key);
+        return item;
+    };
+    auto *root = new QTreeWidgetItem(m_tree);
+    root->setData(0, kKeyRole, kRoot);
+    addNode(root, kBandLimits);
+    addNode(root, kAnalogue);
+    QTreeWidgetItem *tuning = addNode(root, kTuning);
+    for (int band = 0; band < TuningPage::kBands; ++band)
+        addNode(tuning, bandKey(band));
+    m_tree->expandAll();
+
+    m_bandPage = new BandLimitsPage(image, bands);
+    m_gainPage = new AnalogueGainPage(image);
+    m_tuningPage = new TuningPage(image, bands);
+    m_pages = new QStackedWidget;
+    m_pages->setObjectName(QStringLiteral("PageArea"));
+    m_pages->addWidget(m_bandPage);
+    m_pages->addWidget(m_gainPage);
+    m_pages->addWidget(m_tuningPage);
+
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->addWidget(m_tree);
+    m_splitter->addWidget(m_pages);
+    m_splitter->setChildrenCollapsible(false);
+    m_tree->setMinimumWidth(twipsToPixels(kSplitterMarginTwips));
+    m_pages->setMinimumWidth(twipsToPixels(kSplitterMarginTwips));
+    m_splitter->setStretchFactor(1, 1);
+
+    // Left to right: Read (0), Write (1), Apply (3), Close (2).
+    auto *buttonRow = new QHBoxLayout;
+    m_status = new QLabel;
+    m_status->setObjectName(QStringLiteral("Label2"));
+    QFont big = m_status->font();
+    big.setPointSize(kStatusPointSize);
+    big.setBold(true);
+    m_status->setFont(big);
+    m_status->setStyleSheet(QStringLiteral("color: red; background: white; padding: 2px 8px;"));
+    m_status->hide();
+    buttonRow->addWidget(m_status);
+    buttonRow->addStretch();
+    for (int index : {ReadButton, WriteButton, ApplyButton, CloseButton}) {
+        auto *button = new QPushButton;
+        button->setObjectName(QStringLiteral("CmdAdv%1").arg(index));
+        button->setAutoDefault(false);
+        m_buttons[index] = button;
+        buttonRow->addWidget(button);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_splitter, 1);
+    layout->addLayout(buttonRow);
+
+    connect(m_buttons[ReadButton], &QPushButton::clicked, this, &frmAdv::Read);
+    connect(m_buttons[WriteButton], &QPushButton::clicked, this, &frmAdv::Write);
+    connect(m_buttons[ApplyButton], &QPushButton::clicked, this, &frmAdv::Apply);
+    connect(m_buttons[CloseButton], &QPushButton::clicked, this, &QDialog::close);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { nodeChanged(item); });
+    for (ServicePage *page : std::initializer_list<ServicePage *>{m_bandPage, m_gainPage, m_tuningPage}) {
+        connect(page, &ServicePage::edited, this, [this] { m_modified = true; });
+        connect(page, &ServicePage::applyFocusRequested, this,
+                [this] { m_buttons[ApplyButton]->setFocus(Qt::OtherFocusReason); });
+    }
+    connect(m_bandPage->frame(), &ServiceFrame::clicked, this, &frmAdv::commitEditors);
+    connect(m_gainPage->frame(), &ServiceFrame::clicked, this, &frmAdv::commitEditors);
+    connect(&m_link, &SerialLink::questionAsked, this,
+            [this](LinkQuestion question, const QString &text) { linkQuestion(question, text); });
+    connect(&m_link, &SerialLink::finished, this, &frmAdv::linkFinished);
+
+    applyLanguageTexts();
+    resize(kInitialSize);
+    m_redirecting = true;
+    m_tree->setCurrentItem(node(kBandLimits));
+    m_redirecting = false;
+    showPage(Page::BandLimits, 0);
+    loadAll();
+}
+
+frmAdv::~frmAdv() = default;
+
+int frmAdv::twipsToPixels(int twips) const
+{
+    return twips * logicalDpiX() / kTwipsPerInch;
+}
+
+void frmAdv::applyLanguageTexts()
+{
+    setWindowTitle(UiText(ServiceText::kWindowTitle));
+    m_buttons[ReadButton]->setText(UiText(ServiceText::kRead));
+    m_buttons[WriteButton]->setText(UiText(ServiceText::kWrite));
+    m_buttons[ApplyButton]->setText(UiText(ServiceText::kApply));
+    m_buttons[CloseButton]->setText(UiText(ServiceText::kClose));
+    node(kRoot)->setText(0, UiText(ServiceText::kAdvanced));
+    node(kBandLimits)->setText(0, UiText(ServiceText::kFreqSet));
+    node(kAnalogue)->setText(0, kAnalogueNodeText);
+    node(kTuning)->setText(0, UiText(ServiceText::kTuning));
+    refreshBandTexts();
+}
+
+void frmAdv::refreshBandTexts()
+{
+    for (int band = 0; band < TuningPage::kBands; ++band)
+        node(bandKey(band))->setText(0, UiText(ServiceText::kBand) + TuningPage::bandCaption(m_bands, band));
+}
+
+QTreeWidgetItem *frmAdv::node(const QString &key) const
+{
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        if ((*it)->data(0, kKeyRole).toString() == key)
+            return *it;
+    }
+    return nullptr;
+}
+
+QString frmAdv::currentNodeKey() const
+{
+    const QTreeWidgetItem *item = m_tree->currentItem();
+    return item ? item->data(0, kKeyRole).toString() : QString();
+}
+
+void frmAdv::selectNode(const QString &key)
+{
+    if (QTreeWidgetItem *item = node(key))
+        m_tree->setCurrentItem(item);
+}
+
+void frmAdv::nodeChanged(QTreeWidgetItem *item)
+{
+    if (m_redirecting || !item)
+        return;
+    QString key = item->data(0, kKeyRole).toString();
+    // "Root" shows the band limits, "B" the first band; the selection moves with it.
+    if (key == kRoot)
+        key = kBandLimits;
+    else if (key == kTuning)
+        key = bandKey(0);
+    if (key != item->data(0, kKeyRole).toString()) {
+        m_redirecting = true;
+        m_tree->setCurrentItem(node(key));
+        m_redirecting = false;
+    }
+    Apply();
+    if (key == kBandLimits)
+        showPage(Page::BandLimits, 0);
+    else if (key == kAnalogue)
+        showPage(Page::Analogue, 0);
+    else
+        showPage(Page::Tuning, key.mid(1).toInt());
+}
+
+void frmAdv::showPage(Page page, int band)
+{
+    m_page = page;
+    if (page == Page::BandLimits)
+        m_pages->setCurrentWidget(m_bandPage);
+    else if (page == Page::Analogue)
+        m_pages->setCurrentWidget(m_gainPage);
+    else {
+        m_tuningPage->showBand(band);
+        m_pages->setCurrentWidget(m_tuningPage);
+    }
+    const bool transfers = page != Page::BandLimits;
+    m_buttons[ReadButton]->setVisible(transfers);
+    m_buttons[WriteButton]->setVisible(transfers);
+}
+
+void frmAdv::commitEditors()
+{
+    m_bandPage->commitEditors();
+    m_tuningPage->commitEditors();
+}
+
+void frmAdv::loadAll()
+{
+    m_bandPage->load();
+    m_gainPage->load();
+    m_tuningPage->load();
+    m_modified = false;
+}
+
+void frmAdv::saveAll()
+{
+    m_bandPage->save();
+    m_gainPage->save();
+    m_tuningPage->save();
+}
+
+void frmAdv::writing(const std::function<void()> &write)
+{
+    emit aboutToWrite();
+    write();
+    emit written();
+}
+
+void frmAdv::saveShown()
+{
+    emit aboutToWrite();
+    switch (m_page) {
+    case Page::BandLimits:
+        m_bandPage->save();
+        // What follows the limits: captions, tree texts, deviation columns and their values.
+        refreshBandTexts();
+        m_tuningPage->build();
+        m_tuningPage->load();
+        break;
+    case Page::Analogue:
+        m_gainPage->save();
+        break;
+    case Page::Tuning:
+        m_tuningPage->save();
+        break;
+    }
+    emit written();
+}
+
+void frmAdv::loadShown()
+{
+    switch (m_page) {
+    case Page::BandLimits: m_bandPage->load(); break;
+    case Page::Analogue: m_gainPage->load(); break;
+    case Page::Tuning: m_tuningPage->load(); break;
+    }
+}
+
+void frmAdv::Apply()
+{
+    commitEditors();
+    if (!m_modified)
+        return;
+    m_modified = false;
+    const Answer answer = Prompter::current().ask(this, kProductName, UiText(ServiceText::kDataChanged),
+                                                  Icon::Question, Buttons::YesNoCancel, Answer::Yes);
+    if (answer == Answer::Yes)
+        saveShown();
+    else if (answer == Answer::No)
+        loadShown();
+    else
+        m_modified = true;
+}
+
+void frmAdv::Read()
+{
+    startLink(LinkDirection::Read);
+}
+
+void frmAdv::Write()
+{
+    commitEditors();
+    if (m_modified) {
+        const Answer answer = Prompter::current().ask(this, kProductName, UiText(ServiceText::kApplyChanges),
+                                                      Icon::Question, Buttons::YesNoCancel, Answer::Yes);
+        if (answer == Answer::Cancel)
+            return;
+        if (answer == Answer::Yes)
+            writing([this] { saveAll(); });
+        else
+            loadAll();
+        m_modified = false;
+    }
+    startLink(LinkDirection::Write);
+}
+
+void frmAdv::startLink(LinkDirection direction)
+{
+    if (m_transferring)
+        return;
+    m_transferring = true;
+    m_status->setText(UiText(direction == LinkDirection::Read ? ServiceText::kNowReading : ServiceText::kNowWriting));
+    m_status->show();
+    for (QPushButton *button : m_buttons)
+        button->setEnabled(false);
+    if (!m_link.start(m_device ? m_device() : QString(), direction)) {
+        Prompter::current().ask(this, kProductName,
+                                UiText(ServiceText::kCannotOpenPort) + QStringLiteral("\n\n") + m_link.errorText(),
+                                Icon::Error, Buttons::Ok, Answer::Ok);
+        endTransfer();
+    }
+}
+
+void frmAdv::linkQuestion(LinkQuestion question, const QString &text)
+{
+    if (question == LinkQuestion::BandsChanged) {
+        const Answer answer =
+            Prompter::current().ask(this, QStringLiteral("Warning"), text, Icon::Error, Buttons::OkCancel, Answer::Ok);
+        m_link.answer(answer == Answer::Ok ? LinkAnswer::Ok : LinkAnswer::Cancel);
+    } else {
+        const Answer answer = Prompter::current().ask(this, QStringLiteral("Error"), UiText(ServiceText::kRetryQuestion),
+                                                      Icon::Error, Buttons::RetryCancel, Answer::Retry);
+        m_link.answer(answer == Answer::Retry ? LinkAnswer::Retry : LinkAnswer::Cancel);
+    }
+}
+
+void frmAdv::linkFinished(LinkOutcome outcome)
+{
+    if (outcome == LinkOutcome::Completed) {
+        const bool read = m_link.transfer().direction() == LinkDirection::Read;
+        // The rows reach the image only now: a failed or stopped read leaves it as it was.
+        if (read)
+            writing([this] { m_link.transfer().applyReceived(m_image); });
+        Prompter::current().ask(this, kProductName,
+                                UiText(read ? ServiceText::kReadingCompleted : ServiceText::kWritingCompleted),
+                                Icon::Information, Buttons::Ok, Answer::Ok);
+        if (read)
+            loadAll();
+    }
+    endTransfer();
+}
+
+void frmAdv::endTransfer()
+{
+    m_transferring = false;
+    m_status->hide();
+    for (QPushButton *button : m_buttons)
+        button->setEnabled(true);
+}
+
+// A click on the window's background commits an open cell editor.
+void frmAdv::mousePressEvent(QMouseEvent *event)
+{
+    QDialog::mousePressEvent(event);
+    commitEditors();
+}
+
+// Closing the window by any means ends a running transfer, which closes the port.
+void frmAdv::done(int result)
+{
+    if (m_link.isRunning())
+        m_link.cancel();
+    QDialog::done(result);
+}
+
+} // namespace quillon

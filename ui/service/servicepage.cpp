@@ -1,0 +1,13 @@
+#include "ui/service/servicepage.h"
+
+#include <QMouseEvent>
+
+namespace quillon {
+
+void ServiceFrame::mousePressEvent(QMouseEvent *event)
+{
+    QGroupBox::mousePressEvent(event);
+    emit clicked();
+}
+
+} // namespace quillon

@@ -1,0 +1,364 @@
+// The service pages: the band limits editor's bounds and Enter path and what follows an Apply,
+// the analogue gains' lists and fine values, and the tuning grids with their columns, colours
+// and the bytes a save leaves.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "model/servicetables.h"
+#include "text/stringtable.h"
+#include "ui/service/analoguegainpage.h"
+#include "ui/service/bandlimitspage.h"
+#include "ui/service/finevaluebox.h"
+#include "ui/service/tuningpage.h"
+#include "ui/service/tests/servicetest.h"
+
+using namespace quillon;
+using quillon::test::Window;
+
+class ServicePagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetLanguageIndex(kEnglish); }
+
+    void bandLimitBounds_data();
+    void bandLimitBounds();
+    void bandLimitEnterPath();
+    void bandLimitsApplyRefreshesTheTuningPages();
+    void erasedGainTableLoadsAndSaves();
+    void fineValueRules();
+    void tuningColumns_data();
+    void tuningColumns();
+    void tuningSaveBytes();
+    void tuningCellCommit();
+    void receiveOnlyPowerRows();
+};
+
+void ServicePagesTest::bandLimitBounds_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<bool>("modified");
+    // Band 1 is 136-174 at the start.
+    QTest::newRow("MIN 10 becomes 50") << 0 << 1 << "10" << "50" << "174" << true;
+    QTest::newRow("MIN 600 becomes 529, MAX pushed") << 0 << 1 << "600" << "529" << "530" << true;
+    QTest::newRow("MIN 174 pushes MAX") << 0 << 1 << "174" << "174" << "175" << true;
+    QTest::newRow("MIN as typed") << 0 << 1 << "050" << "050" << "174" << true;
+    QTest::newRow("MAX 999 becomes 530") << 0 << 2 << "999" << "136" << "530" << true;
+    QTest::newRow("MAX 136 on MIN 136 refused") << 0 << 2 << "136" << "136" << "174" << false;
+    QTest::newRow("MAX 100 refused") << 0 << 2 << "100" << "136" << "174" << false;
+    QTest::newRow("empty keeps the cell") << 0 << 2 << "" << "136" << "174" << false;
+    QTest::newRow("same text") << 0 << 1 << "136" << "136" << "174" << false;
+}
+
+void ServicePagesTest::bandLimitBounds()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(bool, modified);
+    Window w;
+    test::fillImage(w.image, w.bands);
+    const MemoryImage::Bytes before = w.image.bytes();
+    w.open();
+    ServiceGrid *grid = w.window->bandLimitsPage()->grid();
+    test::editCell(grid, row, column, typed.isEmpty() ? QStringLiteral("") : typed);
+    QCOMPARE(grid->gridModel()->text(row, BandLimitsPage::MinColumn), min);
+    QCOMPARE(grid->gridModel()->text(row, BandLimitsPage::MaxColumn), max);
+    QCOMPARE(w.window->isModified(), modified);
+    QCOMPARE(w.image.bytes(), before); // nothing reaches the image before Apply
+
+    // Escape leaves the cell and the flag alone.
+    test::editCell(grid, 1, BandLimitsPage::MinColumn, QStringLiteral("77"), Qt::Key_Escape);
+    QCOMPARE(grid->gridModel()->text(1, BandLimitsPage::MinColumn), QStringLiteral("400"));
+    QCOMPARE(w.window->isModified(), modified);
+    QCOMPARE(QApplication::focusWidget(), grid);
+}
+
+void ServicePagesTest::bandLimitEnterPath()
+{
+    Window w;
+    test::fillImage(w.image, w.bands);
+    w.open();
+    ServiceGrid *grid = w.window->bandLimitsPage()->grid();
+    const std::tuple<int, int, int, int> moves[] = {{0, 1, 0, 2}, {0, 2, 1, 1}, {3, 2, 0, 1}};
+    for (const auto &[row, column, nextRow, nextColumn] : moves) {
+        test::editCell(grid, row, column, QString());
+        QCOMPARE(grid->currentRow(), nextRow);
+        QCOMPARE(grid->currentColumn(), nextColumn);
+        QCOMPARE(QApplication::focusWidget(), grid);
+    }
+    // The band column opens nothing, by key or by Enter; a digit opens the editor with that digit.
+    grid->setCurrentCell(2, BandLimitsPage::BandColumn);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_5);
+    QVERIFY(!grid->editor()->isOpen());
+    grid->setCurrentCell(2, BandLimitsPage::MinColumn);
+    QTest::keyClick(grid, Qt::Key_3);
+    QVERIFY(grid->editor()->isOpen());
+    QCOMPARE(grid->editor()->text(), QStringLiteral("3"));
+    QTest::keyClicks(grid->editor(), QStringLiteral("6x.0-9"));
+    QCOMPARE(grid->editor()->text(), QStringLiteral("360"));
+}
+
+// Apply with new limits: the band table and its bytes, the tree's band texts, the frame captions
+// and the deviation columns follow at once; nothing else of the image changes.
+void ServicePagesTest::bandLimitsApplyRefreshesTheTuningPages()
+{
+    Window w;
+    test::fillImage(w.image, w.bands);
+    const MemoryImage::Bytes before = w.image.bytes();
+    w.open();
+    frmAdv &window = *w.window;
+    ServiceGrid *grid = window.bandLimitsPage()->grid();
+    test::editCell(grid, 0, BandLimitsPage::MinColumn, QStringLiteral("144"));
+    test::editCell(grid, 0, BandLimitsPage::MaxColumn, QStringLiteral("148"));
+    test::editCell(grid, 1, BandLimitsPage::MaxColumn, QStringLiteral("480"));
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Yes};
+    window.button(frmAdv::ApplyButton)->click();
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+
+    QCOMPARE(w.bands.bands[0].Low, 144);
+    QCOMPARE(w.bands.bands[0].High, 148);
+    QCOMPARE(w.bands.bands[1].High, 480);
+    QCOMPARE(w.image.bytes(), test::with(before, {{0xD00, 0x14}, {0xD01, 0x40}, {0xD02, 0x14}, {0xD03, 0x80},
+                                                  {0xD06, 0x48}, {0xD07, 0x00}}));
+    QTreeWidgetItem *band1 = window.tree()->topLevelItem(0)->child(2)->child(0);
+    QCOMPARE(band1->text(0), QStringLiteral("Band144-148"));
+    QCOMPARE(window.tuningPage()->frame(0)->title(), QStringLiteral("144-148"));
+    ServiceGridModel *deviation = window.tuningPage()->deviationGrid(0)->gridModel();
+    QCOMPARE(deviation->columnCount(), 1);
+    QCOMPARE(deviation->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("144-147"));
+    QCOMPARE(window.tuningPage()->deviationGrid(1)->gridModel()->columnCount(), 8);
+}
+
+// An erased gain table: item 0 in every list, 16383 and 2047 in the boxes; saved unchanged it
+// becomes 0x00 in the lists' bytes, 0x3F 0xFF and 0x07 0xFF in the fine values.
+void ServicePagesTest::erasedGainTableLoadsAndSaves()
+{
+    Window w;
+    test::fillImage(w.image, w.bands);
+    w.image.fill(ServiceRegion::kAddress, ServiceRegion::kSize, 0xFF);
+    const MemoryImage::Bytes before = w.image.bytes();
+    w.open();
+    AnalogueGainPage *page = w.window->analoguePage();
+    for (int i = 0; i < AnalogueGainPage::kLists; ++i) {
+        QCOMPARE(page->inputList(i)->currentText(), QStringLiteral("0db"));
+        QCOMPARE(page->outputList(i)->currentText(), QStringLiteral("Mute"));
+    }
+    for (int k = 0; k < AnalogueGainPage::kFineValues; ++k)
+        QCOMPARE(page->fineBox(k)->text(), k == GainTable::kToneTxLevel ? QStringLiteral("2047") : QStringLiteral("16383"));
+    QCOMPARE(AnalogueGainPage::inputItems(),
+             QStringList({"0db", "3.2db", "6.4db", "9.6db", "12.8db", "16.0db", "19.2db", "22.4db"}));
+    QCOMPARE(AnalogueGainPage::outputItems(),
+             QStringList({"Mute", "-19.2db", "-16.0db", "-12.8db", "-9.6db", "-6.4db", "-3.2db", "0db"}));
+
+    page->save();
+    MemoryImage::Bytes expected = before;
+    for (int a = 0xF00; a <= 0xF0F; ++a)
+        expected[static_cast<std::size_t>(a)] = 0x00;
+    for (int k = 0; k < GainTable::kFineCount; ++k)
+        expected[static_cast<std::size_t>(GainTable::fineAddress(k))] = k == GainTable::kToneTxLevel ? 0x07 : 0x3F;
+    QCOMPARE(w.image.bytes(), expected);
+}
+
+void ServicePagesTest::fineValueRules()
+{
+    Window w;
+    test::fillImage(w.image, w.bands);
+    w.open();
+    frmAdv &window = *w.window;
+    window.selectNode(QStringLiteral("C"));
+    AnalogueGainPage *page = window.analoguePage();
+    FineValueBox *fine = page->fineBox(0);
+    FineValueBox *tone = page->fineBox(GainTable::kToneTxLevel);
+    FineValueBox *offset = page->fineBox(2);
+
+    // Leaving a box clamps it: 99999 -> 16383, 3000 in Tone Tx Level -> 2047, 3000 elsewhere stays.
+    const std::tuple<FineValueBox *, const char *, const char *> typed[] = {
+        {fine, "99999", "16383"}, {tone, "30000", "2047"}, {offset, "3000", "3000"}, {page->fineBox(3), "", ""}};
+    for (const auto &[box, keys, shown] : typed) {
+        box->setFocus();
+        QCOMPARE(box->selectedText(), box->text());
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromLatin1(keys));
+        page->inputList(0)->setFocus();
+        QCOMPARE(box->text(), QString::fromLatin1(shown));
+    }
+    QVERIFY(window.isModified());
+
+    // Arrows: Up at the maximum gives 0, Down at 0 gives the maximum; the text stays selected.
+    tone->setFocus();
+    QTest::keyClick(tone, Qt::Key_Up);
+    QCOMPARE(tone->text(), QStringLiteral("0"));
+    QCOMPARE(tone->selectedText(), QStringLiteral("0"));
+    QTest::keyClick(tone, Qt::Key_Down);
+    QCOMPARE(tone->text(), QStringLiteral("2047"));
+    // The spinner's arrows stop at the ends.
+    tone->spinBy(1);
+    QCOMPARE(tone->text(), QStringLiteral("2047"));
+    // Enter in Tone Tx Level goes to Apply; elsewhere to the next control.
+    QTest::keyClick(tone, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), window.button(frmAdv::ApplyButton));
+
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Yes};
+    window.button(frmAdv::ApplyButton)->click();
+    QCOMPARE(w.image.byte(GainTable::fineAddress(0)), 0x3F);
+    QCOMPARE(w.image.byte(GainTable::fineAddress(0) + 1), 0xFF);
+    QCOMPARE(w.image.byte(GainTable::fineAddress(2)), 0x0B);
+    QCOMPARE(w.image.byte(GainTable::fineAddress(2) + 1), 0xB8);
+    QCOMPARE(GainTable::fineValue(w.image, 3), 0); // an empty box saves as 0
+    page->load();
+    QCOMPARE(page->fineBox(3)->text(), QStringLiteral("0"));
+}
+
+void ServicePagesTest::tuningColumns_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::addColumn<QStringList>("headers");
+    QTest::newRow("136-174") << 0 << 136 << 174
+                             << QStringList{"136-139", "140-149", "150-159", "160-169", "170-173"};
+    QTest::newRow("144-148") << 0 << 144 << 148 << QStringList{"144-147"};
+    QTest::newRow("400-470") << 1 << 400 << 470
+                             << QStringList{"400-409", "410-419", "420-429", "430-439", "440-449", "450-459", "460-469"};
+    QTest::newRow("400-480") << 1 << 400 << 480
+                             << QStringList{"400-409", "410-419", "420-429", "430-439", "440-449", "450-459",
+                                            "460-469", "470-479"};
+}
+
+void ServicePagesTest::tuningColumns()
+{
+    QFETCH(int, band);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    QFETCH(QStringList, headers);
+    Window w;
+    test::fillImage(w.image, w.bands);
+    w.bands.bands[static_cast<std::size_t>(band)] = {static_cast<std::int16_t>(low), static_cast<std::int16_t>(high)};
+    w.open();
+    const ServiceGridModel *model = w.window->tuningPage()->deviationGrid(band)->gridModel();
+    QStringList shown;
+    for (int c = 0; c < model->columnCount(); ++c)
+        shown << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    QCOMPARE(shown, headers);
+    QCOMPARE(model->rowCount(), DeviationTable::kRowCount);
+    QCOMPARE(model->headerData(10, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("QT tail-Code"));
+    QCOMPARE(model->headerData(12, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("DQT Deviation"));
+    for (int c = 0; c < model->columnCount(); ++c)
+        QCOMPARE(model->text(4, c), QString::number(w.image.byte(DeviationTable::address(band, c, 4))));
+}
+
+// Band 1 at 144-148 (one column) and band 2 at 400-470 (seven): a save clears 0xF20-0xF8F, then
+// writes 0xF20-0xF2C and 0xF61-0xFBB; 0xF2D-0xF60 stay 0xFF and 0xFBC-0xFC8 keep their bytes.
+void ServicePagesTest::tuningSaveBytes()
+{
+    Window w;
+    test::fillImage(w.image, w.bands);
+    w.bands.bands[0] = {144, 148};
+    const MemoryImage::Bytes before = w.image.bytes();
+    w.open();
+    TuningPage *page = w.window->tuningPage();
+    page->save();
+    MemoryImage::Bytes expected = before;
+    for (int a = 0xF2D; a <= 0xF60; ++a)
+        expected[static_cast<std::size_t>(a)] = 0xFF;
+    QCOMPARE(w.image.bytes(), expected);
+}
+
+void ServicePagesTest::tuningCellCommit()
+{
+    Window w;
+    test::fillImage(w.image, w.bands);
+    w.image.fill(ServiceRegion::kAddress, ServiceRegion::kSize, 0xFF);
+    const MemoryImage::Bytes before = w.image.bytes();
+    w.open();
+    frmAdv &window = *w.window;
+    window.selectNode(QStringLiteral("B0"));
+    ServiceGrid *tuning = window.tuningPage()->tuningGrid(0);
+    ServiceGrid *deviation = window.tuningPage()->deviationGrid(0);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(tuning->gridModel()->text(r, c), QStringLiteral("255"));
+            QCOMPARE(tuning->gridModel()->shade(r, c), ServiceGridModel::Shade::Normal);
+        }
+    }
+    test::editCell(tuning, 0, 0, QStringLiteral("300"));
+    QCOMPARE(tuning->gridModel()->text(0, 0), QStringLiteral("255"));
+    QVERIFY(!window.isModified()); // 255 again is no change
+    QCOMPARE(tuning->currentColumn(), 1);
+    test::editCell(tuning, 0, 1, QStringLiteral("0"));
+    QCOMPARE(tuning->gridModel()->shade(0, 1), ServiceGridModel::Shade::Red);
+    QVERIFY(window.isModified());
+    test::editCell(tuning, 0, 2, QStringLiteral(""));
+    QCOMPARE(tuning->gridModel()->text(0, 2), QStringLiteral("0"));
+    QCOMPARE(tuning->gridModel()->shade(0, 2), ServiceGridModel::Shade::Red);
+    test::editCell(tuning, 1, 0, QStringLiteral("007"));
+    QCOMPARE(tuning->gridModel()->text(1, 0), QStringLiteral("7"));
+    QCOMPARE(tuning->gridModel()->shade(1, 0), ServiceGridModel::Shade::Normal);
+    // Enter from the last tuning cell goes to the deviation grid; a keypad digit opens it.
+    test::editCell(tuning, 2, 2, QString());
+    QCOMPARE(QApplication::focusWidget(), deviation);
+    QCOMPARE(deviation->currentRow(), 0);
+    QCOMPARE(deviation->currentColumn(), 0);
+    QTest::keyClick(deviation, Qt::Key_4, Qt::KeypadModifier);
+    QVERIFY(deviation->editor()->isOpen());
+    QTest::keyClicks(deviation->editor(), QStringLiteral("2"));
+    QTest::keyClick(deviation->editor(), Qt::Key_Return);
+    QCOMPARE(deviation->gridModel()->text(0, 0), QStringLiteral("42"));
+    QCOMPARE(deviation->currentColumn(), 1);
+    // From the last cell of the deviation grid, Enter goes to Apply.
+    test::editCell(deviation, DeviationTable::kRowCount - 1, deviation->gridModel()->columnCount() - 1, QString());
+    QCOMPARE(QApplication::focusWidget(), window.button(frmAdv::ApplyButton));
+
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Yes};
+    window.button(frmAdv::ApplyButton)->click();
+    MemoryImage::Bytes expected = before;
+    expected[TuningTable::address(0, 0, 1)] = 0;
+    expected[TuningTable::address(0, 0, 2)] = 0;
+    expected[TuningTable::address(0, 1, 0)] = 7;
+    expected[DeviationTable::address(0, 0, 0)] = 42;
+    QCOMPARE(w.image.bytes(), expected);
+}
+
+// Bands 3 and 4 receive only: their power rows are grey, open no editor, and keep their bytes.
+void ServicePagesTest::receiveOnlyPowerRows()
+{
+    Window w;
+    test::fillImage(w.image, w.bands);
+    w.image.setByte(TuningTable::address(2, 0, 0), 0);
+    const MemoryImage::Bytes before = w.image.bytes();
+    w.open();
+    frmAdv &window = *w.window;
+    window.selectNode(QStringLiteral("B2"));
+    ServiceGrid *grid = window.tuningPage()->tuningGrid(2);
+    QCOMPARE(grid->gridModel()->shade(0, 0), ServiceGridModel::Shade::Grey);
+    QCOMPARE(grid->gridModel()->shade(1, 2), ServiceGridModel::Shade::Grey);
+    grid->setFocus();
+    grid->setCurrentCell(0, 1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_7);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+    QVERIFY(!grid->editor()->isOpen());
+    test::editCell(grid, 2, 2, QStringLiteral("12"));
+    QCOMPARE(QApplication::focusWidget(), window.button(frmAdv::ApplyButton));
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Yes};
+    window.button(frmAdv::ApplyButton)->click();
+    QCOMPARE(w.image.bytes(), test::with(before, {{TuningTable::address(2, 2, 2), 12}}));
+}
+
+QTEST_MAIN(ServicePagesTest)
+#include "servicepages_test.moc"
