@@ -1,0 +1,142 @@
+#include "ui/channels/channelrowcommands.h"
+
+#include "model/channeledit.h"
+#include "model/channelrecord.h"
+#include "model/channelrows.h"
+#include "model/document.h"
+#include "text/stringtable.h"
+#include "ui/channels/channelgrid.h"
+#include "ui/channels/channeltablemodel.h"
+#include "ui/common/prompter.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kRx = static_cast<int>(Column::RxFreq);
+constexpr int kInsertQuestion = 1710;
+
+} // namespace
+
+ChannelRowCommands::ChannelRowCommands(Document &document, ChannelTableModel &model, ChannelGrid &grid)
+    : QObject(&grid), m_document(document), m_model(model), m_grid(grid)
+{
+}
+
+void ChannelRowCommands::copyChannel()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0 || ChannelRecord::view(m_document.image(), channel).isEmpty())
+        return;
+    m_clipboard.copyFrom(m_document.image(), channel);
+    m_grid.setCurrentCell(channel, kRx);
+    m_grid.setFocus(Qt::OtherFocusReason);
+    emit channelCopied();
+}
+
+void ChannelRowCommands::pasteChannel()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0 || !m_clipboard.hasChannel())
+        return;
+    {
+        auto group = m_document.edit();
+        m_clipboard.pasteTo(group.image(), channel);
+        CanonicaliseChannels(group.image(), channel, channel);
+    }
+    m_model.renderChannels(channel, channel);
+    m_grid.setCurrentCell(channel, kRx);
+    m_grid.setFocus(Qt::OtherFocusReason);
+}
+
+void ChannelRowCommands::clearCurrentChannel()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0)
+        return;
+    auto group = m_document.edit();
+    ClearChannel(group.image(), channel);
+}
+
+void ChannelRowCommands::moveChannelUp()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel <= 1)
+        return;
+    {
+        auto group = m_document.edit();
+        SwapChannels(group.image(), channel, channel - 1);
+        CanonicaliseChannels(group.image(), channel - 1, channel);
+    }
+    m_model.renderChannels(channel - 1, channel);
+    m_grid.selectWholeRow(channel - 1);
+}
+
+void ChannelRowCommands::moveChannelDown()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0 || channel == Channels::kCount)
+        return;
+    {
+        auto group = m_document.edit();
+        SwapChannels(group.image(), channel, channel + 1);
+        CanonicaliseChannels(group.image(), channel, channel + 1);
+    }
+    m_model.renderChannels(channel, channel + 1);
+    m_grid.selectWholeRow(channel + 1);
+}
+
+void ChannelRowCommands::insertChannel()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0)
+        return;
+    if (!m_grid.cellText(Channels::kCount, kRx).isEmpty()) {
+        const Answer answer = Prompter::current().ask(&m_grid, kProductName, QString::fromStdString(Text(kInsertQuestion)),
+                                                      Icon::None, Buttons::YesNo, Answer::Yes);
+        if (answer != Answer::Yes)
+            return;
+    }
+    {
+        auto group = m_document.edit();
+        InsertEmptyChannel(group.image(), channel);
+        CanonicaliseChannels(group.image(), channel, Channels::kCount);
+    }
+    m_model.renderChannels(channel, Channels::kCount);
+    m_grid.selectWholeRow(channel);
+}
+
+void ChannelRowCommands::deleteChannel()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0)
+        return;
+    {
+        auto group = m_document.edit();
+        DeleteChannelAt(group.image(), channel);
+        CanonicaliseChannels(group.image(), channel, Channels::kCount);
+    }
+    m_model.renderChannels(channel, Channels::kCount);
+    m_grid.selectWholeRow(channel);
+}
+
+void ChannelRowCommands::clearChannelRow()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0)
+        return;
+    {
+        auto group = m_document.edit();
+        SetRxFrequency(group.image(), group.bands(), channel, std::string());
+    }
+    m_grid.selectWholeRow(channel);
+}
+
+} // namespace quillon
