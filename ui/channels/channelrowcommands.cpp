@@ -1,5 +1,7 @@
 #include "ui/channels/channelrowcommands.h"
 
+#include <algorithm>
+
 #include "model/channeledit.h"
 #include "model/channelrecord.h"
 #include "model/channelrows.h"
@@ -64,30 +66,29 @@ void ChannelRowCommands::moveChannelUp()
 {
     m_grid.CommitCellEdit();
     const int channel = m_grid.CurrentChannel();
-    if (channel <= 1)
-        return;
-    {
-        auto group = m_document.edit();
-        SwapChannels(group.image(), channel, channel - 1);
-        CanonicaliseChannels(group.image(), channel - 1, channel);
-    }
-    m_model.renderChannels(channel - 1, channel);
-    m_grid.selectWholeRow(channel - 1);
+    if (channel > 1)
+        swapWith(channel, channel - 1);
 }
 
 void ChannelRowCommands::moveChannelDown()
 {
     m_grid.CommitCellEdit();
     const int channel = m_grid.CurrentChannel();
-    if (channel == 0 || channel == Channels::kCount)
-        return;
+    if (channel != 0 && channel != Channels::kCount)
+        swapWith(channel, channel + 1);
+}
+
+void ChannelRowCommands::swapWith(int channel, int neighbour)
+{
+    const int first = std::min(channel, neighbour);
+    const int last = std::max(channel, neighbour);
     {
         auto group = m_document.edit();
-        SwapChannels(group.image(), channel, channel + 1);
-        CanonicaliseChannels(group.image(), channel, channel + 1);
+        SwapChannels(group.image(), channel, neighbour);
+        CanonicaliseChannels(group.image(), first, last);
     }
-    m_model.renderChannels(channel, channel + 1);
-    m_grid.selectWholeRow(channel + 1);
+    m_model.renderChannels(first, last);
+    m_grid.selectWholeRow(neighbour);
 }
 
 void ChannelRowCommands::insertChannel()

@@ -38,6 +38,10 @@ signals:
     void channelCopied();
 
 private:
+    /// CH-Up and CH-Down: `channel` and its neighbour change places; the row moved to stays
+    /// selected.
+    void swapWith(int channel, int neighbour);
+
     Document &m_document;
     ChannelTableModel &m_model;
     ChannelGrid &m_grid;
