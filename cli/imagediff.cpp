@@ -2,49 +2,48 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include "model/channeledit.h"
 #include "model/channelrecord.h"
+#include "model/memorylayout.h"
 
 namespace quillon::cli {
 namespace {
 
-/// The parts of the memory outside the channel records and names, by first and last address.
+/// A part of the memory outside the channel records and names, by first and last address. The
+/// parts with fields come from the memory layouts; the others have no fields of their own.
 struct MemoryPart {
     int first;
     int last;
     const char *name;
+    const layout::LayoutRegion *region = nullptr;
 };
 
-const MemoryPart kParts[] = {
+const MemoryPart kPlainParts[] = {
     {0x000, 0x00F, "row 0"},
     {0x810, 0x81F, "frequency record A"},
     {0x820, 0x82F, "frequency record B"},
-    {0x830, 0x836, "function settings"},
     {0x837, 0x838, "default-image bytes"},
-    {0x839, 0x839, "current broadcast-radio preset"},
     {0x83A, 0x83A, "default-image byte"},
-    {0x840, 0x846, "power-on message"},
-    {0x850, 0x8B3, "broadcast-radio presets"},
     {0x8B4, 0x8B7, "default-image bytes"},
-    {0xC40, 0xC48, "2-tone settings"},
-    {0xC50, 0xC81, "2-tone call list"},
-    {0xD00, 0xD0F, "band limits"},
-    {0xD10, 0xD1F, "embedded message"},
-    {0xD20, 0xD20, "common signalling settings"},
-    {0xD21, 0xD23, "DTMF timing"},
-    {0xD24, 0xD24, "common signalling settings"},
-    {0xD25, 0xD2C, "5-tone settings"},
-    {0xD30, 0xD5F, "MSK identity and call list"},
-    {0xD90, 0xDAD, "PTT ID codes"},
-    {0xDB0, 0xE4F, "DTMF codes"},
     {0xE50, 0xE5F, "default-image bytes"},
-    {0xF00, 0xF1F, "analogue gain settings"},
-    {0xF20, 0xFC8, "QT/DQT deviation table"},
-    {0xFD0, 0xFF3, "power and sensitivity tuning"},
     {0xFF4, 0xFF4, "default-image byte"},
 };
+
+/// The plain parts and the layouts' regions, in address order.
+const std::vector<MemoryPart> &memoryParts()
+{
+    static const std::vector<MemoryPart> parts = [] {
+        std::vector<MemoryPart> all(std::begin(kPlainParts), std::end(kPlainParts));
+        for (const layout::LayoutRegion &region : layout::LayoutRegions())
+            all.push_back({region.first, region.last, region.name, &region});
+        std::sort(all.begin(), all.end(), [](const MemoryPart &x, const MemoryPart &y) { return x.first < y.first; });
+        return all;
+    }();
+    return parts;
+}
 
 /// Channel fields that the table does not show: record byte, mask, name.
 struct HiddenField {
@@ -101,6 +100,41 @@ void addByteRuns(const MemoryImage &a, const MemoryImage &b, int first, int last
         out.push_back({channel, name, address, end, hexBytes(a, address, end), hexBytes(b, address, end)});
         address = end + 1;
     }
+}
+
+/// One line per field of `region` that differs: the differing bytes of a byte field, the values
+/// of a bit field; bits that no field names differ under the region's own name.
+void diffRegion(const MemoryImage &a, const MemoryImage &b, const layout::LayoutRegion &region,
+                std::vector<DiffLine> &out)
+{
+    std::vector<DiffLine> lines;
+    std::map<int, unsigned> named; // bits of each address that a field covers
+    for (const layout::DescribedField &f : region.fields) {
+        for (int address = f.field.address; address <= f.field.last(); ++address)
+            named[address] |= f.field.mask();
+        if (!f.field.isBits()) {
+            addByteRuns(a, b, f.field.address, f.field.last(), 0, f.name, lines);
+        } else if (f.field.get(a) != f.field.get(b)) {
+            lines.push_back({0, f.name, f.field.address, f.field.address, std::to_string(f.field.get(a)),
+                             std::to_string(f.field.get(b))});
+        }
+    }
+    auto unnamedDiffers = [&](int address) {
+        const auto found = named.find(address);
+        const unsigned unnamed = found == named.end() ? 0xFFu : ~found->second & 0xFFu;
+        return ((a.byte(address) ^ b.byte(address)) & unnamed) != 0;
+    };
+    for (int address = region.first; address <= region.last; ++address) {
+        if (!unnamedDiffers(address))
+            continue;
+        int end = address;
+        while (end + 1 <= region.last && unnamedDiffers(end + 1))
+            ++end;
+        lines.push_back({0, region.name, address, end, hexBytes(a, address, end), hexBytes(b, address, end)});
+        address = end;
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const DiffLine &x, const DiffLine &y) { return x.first < y.first; });
+    out.insert(out.end(), lines.begin(), lines.end());
 }
 
 void diffChannel(const MemoryImage &a, const MemoryImage &b, int channel, int language, std::vector<DiffLine> &out)
@@ -191,17 +225,23 @@ std::vector<DiffLine> DiffImages(const MemoryImage &a, const MemoryImage &b, int
             ++address;
             continue;
         }
-        const auto part = std::find_if(std::begin(kParts), std::end(kParts), [address](const MemoryPart &p) {
+        const auto &parts = memoryParts();
+        const auto part = std::find_if(parts.begin(), parts.end(), [address](const MemoryPart &p) {
             return address >= p.first && address <= p.last;
         });
         int last = address;
+        if (part != parts.end() && part->region) {
+            diffRegion(a, b, *part->region, lines);
+            address = part->last + 1;
+            continue;
+        }
         std::string name;
-        if (part != std::end(kParts)) {
+        if (part != parts.end()) {
             last = part->last;
             name = part->name;
         } else {
             while (last + 1 < MemoryImage::kSize && !covered.count(last + 1)
-                   && std::none_of(std::begin(kParts), std::end(kParts),
+                   && std::none_of(parts.begin(), parts.end(),
                                    [&](const MemoryPart &p) { return last + 1 >= p.first && last + 1 <= p.last; }))
                 ++last;
             name = "unused";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/csv.h"
+#include "model/channelrecord.h"
 #include "model/decimaltext.h"
 #include "model/channeledit.h"
 #include "text/stringtable.h"
@@ -105,17 +106,6 @@ std::optional<std::string> matchTone(const std::string &text)
             return entry;
     }
     return std::nullopt;
-}
-
-// Characters a user may type into a name: codes 32-122, at most 7 of them.
-bool isValidName(const std::string &text)
-{
-    if (text.size() > 7)
-        return false;
-    for (unsigned char c : text)
-        if (c < 32 || c > 122)
-            return false;
-    return true;
 }
 
 class RowImporter {
@@ -219,7 +209,7 @@ private:
         if (entry.kind == CsvColumn::Table && entry.column == Column::Name) {
             if (text == ReadChannelName(m_image, m_channel))
                 return true;
-            if (!isValidName(text))
+            if (!IsValidChannelName(text))
                 return fail(entry.name, "name " + quoted(text) + " must be at most 7 characters with codes 32-122");
             touch();
             WriteChannelName(m_image, m_channel, text);

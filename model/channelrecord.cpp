@@ -1,6 +1,6 @@
 #include "model/channelrecord.h"
 
-#include <algorithm>
+#include "model/paddedtext.h"
 
 namespace quillon {
 
@@ -132,28 +132,36 @@ bool Utf8ToLatin1(const std::string &text, std::string *latin1)
     return true;
 }
 
+namespace {
+
+layout::Field nameField(int channel)
+{
+    return layout::Bytes(Channels::nameAddress(channel), Channels::kNameSize);
+}
+
+} // namespace
+
 std::string ReadChannelName(const MemoryImage &image, int channel)
 {
-    std::string latin1;
-    const int base = Channels::nameAddress(channel);
-    for (int i = 0; i < Channels::kNameSize; ++i) {
-        const std::uint8_t b = image.byte(base + i);
-        if (b != 0xFF)
-            latin1 += static_cast<char>(b);
-    }
-    return Latin1ToUtf8(latin1);
+    return Latin1ToUtf8(ReadPaddedText(image, nameField(channel)));
 }
 
 void WriteChannelName(MemoryImage &image, int channel, const std::string &text)
 {
-    std::uint8_t bytes[Channels::kNameSize];
-    std::fill(bytes, bytes + Channels::kNameSize, 0xFF);
     std::string latin1;
     if (!Utf8ToLatin1(text, &latin1))
         latin1.clear();
-    for (std::size_t i = 0; i < latin1.size() && i < Channels::kNameSize; ++i)
-        bytes[i] = static_cast<std::uint8_t>(latin1[i]);
-    image.write(Channels::nameAddress(channel), bytes, Channels::kNameSize);
+    WritePaddedText(image, nameField(channel), latin1);
+}
+
+bool IsValidChannelName(const std::string &text)
+{
+    if (text.size() > static_cast<std::size_t>(Channels::kNameSize))
+        return false;
+    for (unsigned char c : text)
+        if (!IsChannelNameCode(c))
+            return false;
+    return true;
 }
 
 } // namespace quillon

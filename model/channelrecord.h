@@ -127,6 +127,11 @@ std::string ReadChannelName(const MemoryImage &image, int channel);
 /// that is not ISO-8859-1 (callers filter what users type) stores the empty name.
 void WriteChannelName(MemoryImage &image, int channel, const std::string &text);
 
+/// A character code a user may type into a channel name: 32-122 (space to "z").
+constexpr bool IsChannelNameCode(unsigned code) { return code >= 32 && code <= 122; }
+/// True when `text` is a name a user may enter: at most 7 characters, each with a code 32-122.
+bool IsValidChannelName(const std::string &text);
+
 /// Decodes UTF-8 into ISO-8859-1 code points; false when a character lies outside U+0000-U+00FF
 /// or the text is not valid UTF-8.
 bool Utf8ToLatin1(const std::string &text, std::string *latin1);

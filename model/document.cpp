@@ -87,6 +87,7 @@ void Document::replace(const Bytes &bytes, const std::string &path, Snapshot sna
         m_image.TakeSnapshot();
     m_replaying = false;
     m_recorded = m_image.bytes();
+    m_recordedBands = m_bands;
     m_undo.clear();
     m_redo.clear();
     m_path = path;
@@ -102,7 +103,11 @@ void Document::closeGroup()
 {
     if (--m_depth > 0)
         return;
-    record(difference(0, MemoryImage::kSize));
+    Step step = difference(0, MemoryImage::kSize);
+    if (m_bands != m_recordedBands) {
+        step.bands = std::make_unique<BandChange>(BandChange{m_recordedBands, m_bands});
+    }
+    record(std::move(step));
 }
 
 Document::Step Document::difference(int first, int last) const
@@ -127,7 +132,7 @@ Document::Step Document::difference(int first, int last) const
         span.address = static_cast<std::uint16_t>(a);
         span.before.assign(m_recorded.begin() + a, m_recorded.begin() + end);
         span.after.assign(now.begin() + a, now.begin() + end);
-        step.push_back(std::move(span));
+        step.spans.push_back(std::move(span));
         a = end;
     }
     return step;
@@ -135,8 +140,9 @@ Document::Step Document::difference(int first, int last) const
 
 void Document::record(Step step)
 {
-    for (const Span &span : step)
+    for (const Span &span : step.spans)
         std::copy(span.after.begin(), span.after.end(), m_recorded.begin() + span.address);
+    m_recordedBands = m_bands;
     if (step.empty())
         return;
     m_undo.push_back(std::move(step));
@@ -157,14 +163,17 @@ void Document::apply(const Step &step, bool forward)
 {
     m_replaying = true;
     if (forward) {
-        for (const Span &span : step)
+        for (const Span &span : step.spans)
             m_image.write(span.address, span.after.data(), static_cast<int>(span.after.size()));
     } else {
-        for (auto span = step.rbegin(); span != step.rend(); ++span)
+        for (auto span = step.spans.rbegin(); span != step.spans.rend(); ++span)
             m_image.write(span->address, span->before.data(), static_cast<int>(span->before.size()));
     }
+    if (step.bands)
+        m_bands = forward ? step.bands->after : step.bands->before;
     m_replaying = false;
     m_recorded = m_image.bytes();
+    m_recordedBands = m_bands;
 }
 
 bool Document::undo()
@@ -196,8 +205,8 @@ std::size_t Document::journalSize() const
     std::size_t total = 0;
     for (const auto *stack : {&m_undo, &m_redo}) {
         for (const Step &step : *stack) {
-            total += step.capacity() * sizeof(Span);
-            for (const Span &span : step)
+            total += step.spans.capacity() * sizeof(Span);
+            for (const Span &span : step.spans)
                 total += span.before.capacity() + span.after.capacity();
         }
         total += stack->capacity() * sizeof(Step);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,17 @@ private:
         std::vector<std::uint8_t> before;
         std::vector<std::uint8_t> after;
     };
-    using Step = std::vector<Span>;
+    /// One undo step: the changed runs of bytes and, when the group set new band limits, the
+    /// band table before and after (the table is not always what 0xD00-0xD0F decode to).
+    struct BandChange {
+        BandTable before;
+        BandTable after;
+    };
+    struct Step {
+        std::vector<Span> spans;
+        std::unique_ptr<BandChange> bands; ///< rare: held apart to keep steps small
+        bool empty() const { return spans.empty() && !bands; }
+    };
 
     void closeGroup();
     /// The changes between the recorded image and the image in [first, last).
@@ -137,6 +148,8 @@ private:
     std::string m_path = kUntitled;
     /// The image as of the end of the last step: what a group's changes are measured against.
     Bytes m_recorded{};
+    /// The band table as of the end of the last step.
+    BandTable m_recordedBands;
     std::vector<Step> m_undo;
     std::vector<Step> m_redo;
     int m_depth = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/memoryimage.h"
+#include "model/servicelayout.h"
 
 namespace quillon {
 
@@ -19,15 +20,15 @@ constexpr int kSize = 0x100;
 /// wideband, compander narrowband) the disc input, audio output, mic input and mod output gains as
 /// list indexes 0-7, then seven 16-bit fine values, high byte first.
 namespace GainTable {
-constexpr int kAddress = 0xF00;
-constexpr int kModeCount = 4;
+constexpr int kAddress = layout::Gains::kDiscInput.first.address;
+constexpr int kModeCount = layout::Gains::kModeCount;
 constexpr int kListCount = 8;  ///< input lists and output lists each
 constexpr int kListItems = 8;  ///< items of every list
-constexpr int kFineAddress = 0xF10;
-constexpr int kFineCount = 7;
-constexpr int kToneTxLevel = 5; ///< the fine value with the smaller range
-constexpr int kFineMax = 16383;
-constexpr int kToneTxLevelMax = 2047;
+constexpr int kFineAddress = layout::Gains::kFine.first.address;
+constexpr int kFineCount = layout::Gains::kFineCount;
+constexpr int kToneTxLevel = layout::Gains::kToneTxLevel; ///< the fine value with the smaller range
+constexpr int kFineMax = layout::Gains::kFineMax;
+constexpr int kToneTxLevelMax = layout::Gains::kToneTxLevelMax;
 
 /// Address of input list `i` (0-7): mode i/2, disc input (even i) or mic input (odd i).
 constexpr int inputAddress(int i) { return kAddress + 4 * (i / 2) + 2 * (i % 2); }
@@ -49,8 +50,8 @@ void setFineValue(MemoryImage &image, int k, int value);
 /// `TuningTable` at 0xFD0-0xFF3: per band (0-3) low power, high power and sensitivity, each at the
 /// low, mid and high point of the band.
 namespace TuningTable {
-constexpr int kAddress = 0xFD0;
-constexpr int kBandCount = 4;
+constexpr int kAddress = layout::Tuning::kLowPower.first.address;
+constexpr int kBandCount = layout::Tuning::kBandCount;
 constexpr int kRowCount = 3;   ///< low power, high power, sensitivity
 constexpr int kPointCount = 3; ///< low, mid, high
 constexpr int kSensitivityRow = 2;
@@ -63,12 +64,12 @@ constexpr int address(int band, int row, int point) { return kAddress + 9 * band
 /// 10 MHz, column after column (ten QT tone groups, QT tail code, DQT tail code, DQT deviation).
 namespace DeviationTable {
 constexpr int kBandCount = 2;
-constexpr int kRowCount = 13;
+constexpr int kRowCount = layout::Deviation::kRowCount;
 /// Saving clears this range first: band 1's columns and the start of band 2's.
-constexpr int kClearAddress = 0xF20;
-constexpr int kClearSize = 112;
-constexpr int kFirstAddress[kBandCount] = {0xF20, 0xF61};
-constexpr int kMaxColumns[kBandCount] = {5, 8};
+constexpr int kClearAddress = layout::Deviation::kCleared.address;
+constexpr int kClearSize = layout::Deviation::kCleared.size;
+constexpr int kFirstAddress[kBandCount] = {layout::Deviation::kBand1.first.address, layout::Deviation::kBand2.first.address};
+constexpr int kMaxColumns[kBandCount] = {layout::Deviation::kBand1.count, layout::Deviation::kBand2.count};
 /// Cell (column c, row t, both from 0) of band `band` (0 or 1).
 constexpr int address(int band, int column, int row) { return kFirstAddress[band] + kRowCount * column + row; }
 

@@ -67,7 +67,7 @@ const Case kCases[] = {
       "2|Encode|020-02F||None", "2|TX Power|020-02F||High", "2|Scan Add|020-02F||Add", "2|W/N|020-02F||Wide",
       "2|BCL|020-02F||Off", "2|PTT ID|020-02F||Off", "2|VOX|020-02F||Off", "2|Option|020-02F||Off",
       "2|Scrambler|020-02F||1"}},
-    {"runs within named parts, by address",
+    {"runs within named fields, by address",
      [](MemoryImage &m) {
          m.setByte(0x834, 0x07);
          m.setByte(0xD10, 'A');
@@ -75,9 +75,20 @@ const Case kCases[] = {
          m.setByte(0xD0F, 0x01); // band limits end where the message begins: two lines
          m.setByte(0xF05, 0x01);
          m.setByte(0x83C, 0x00);
+         m.setByte(0xDBF, 0x01); // the last byte of DTMF code 0 and the first of code 1
+         m.setByte(0xDC0, 0x01);
      },
-     {"0|function settings|834-834|05|07", "0|unused|83C-83C|FF|00", "0|band limits|D0F-D0F|00|01",
-      "0|embedded message|D10-D11|FF FF|41 42", "0|analogue gain settings|F05-F05|07|01"}},
+     {"0|squelch level|834-834|05|07", "0|unused|83C-83C|FF|00", "0|band upper limit 4|D0F-D0F|00|01",
+      "0|embedded message|D10-D11|FF FF|41 42", "0|DTMF code 0|DBF-DBF|FF|01", "0|DTMF code 1|DC0-DC0|FF|01",
+      "0|narrowband audio output gain|F05-F05|07|01"}},
+    {"bit fields by value; bits without a field by the part's name",
+     [](MemoryImage &m) {
+         m.setByte(0x831, m.byte(0x831) ^ 0x41); // battery save and one bit of the lamp
+         m.setByte(0x830, m.byte(0x830) ^ 0x01); // no field
+         m.setByte(0x836, 0x13);                 // VOX delay index 0 to 1, gain unchanged
+     },
+     {"0|function settings|830-830|00|01", "0|battery save|831-831|1|0", "0|lamp|831-831|0|1",
+      "0|VOX delay time|836-836|0|1"}},
 };
 
 TEST(ImageDiff, ListsWhatDiffersByColumnFieldOrAddress)
@@ -104,9 +115,9 @@ TEST(ImageDiff, ChannelTextsFollowTheLanguageAndLineUpInColumns)
     EXPECT_EQ(lines[0].a, "高");
     EXPECT_EQ(lines[0].b, "低");
     EXPECT_EQ(FormatDiff(lines, "a.dat", "b.dat"),
-              "                          a.dat | b.dat\n"
-              "CH 5   发射功率           高    | 低\n"
-              "0x834  function settings  05    | 07\n"
+              "                      a.dat | b.dat\n"
+              "CH 5   发射功率       高    | 低\n"
+              "0x834  squelch level  05    | 07\n"
               "1 channel, 1 other difference\n");
 }
 

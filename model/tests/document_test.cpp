@@ -298,8 +298,18 @@ TEST(Document, NewBandLimitsAreOneStepWithTheirBytes)
     EXPECT_EQ(document.image().byte(0xD02), 0x14);
     EXPECT_EQ(document.image().byte(0xD03), 0x80);
     EXPECT_EQ(document.undoCount(), 1u);
+    const BandTable original = [] {
+        BandTable table;
+        ResetBandTable(table);
+        return table;
+    }();
     ASSERT_TRUE(document.undo());
     EXPECT_EQ(document.image().bytes(), before);
+    // The table frequencies are normalised against follows the bytes back and forth.
+    EXPECT_TRUE(document.bands() == original);
+    ASSERT_TRUE(document.redo());
+    EXPECT_TRUE(document.bands() == bands);
+    EXPECT_EQ(document.image().byte(0xD01), 0x40);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "model/channelrecord.h"
+
 namespace quillon {
 
 CellTextEditor::CellTextEditor(QWidget *parent)
@@ -28,7 +30,7 @@ bool CellTextEditor::acceptsCharacter(QChar c) const
         const bool digitOrStop = c == QLatin1Char('.') || (code >= '0' && code <= '9');
         return digitOrStop && (text().size() < kFrequencyLength || hasSelectedText());
     }
-    return code >= 32 && code <= 122 && text().size() < kNameLength;
+    return IsChannelNameCode(code) && text().size() < kNameLength;
 }
 
 bool CellTextEditor::event(QEvent *event)

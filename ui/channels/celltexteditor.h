@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "model/channelrecord.h"
 #include "ui/channels/channelkeys.h"
 
 namespace quillon {
@@ -48,7 +49,7 @@ protected:
 
 private:
     static constexpr int kFrequencyLength = 9;
-    static constexpr int kNameLength = 7;
+    static constexpr int kNameLength = Channels::kNameSize;
 
     Mode m_mode = Mode::Frequency;
     QString m_startingText;

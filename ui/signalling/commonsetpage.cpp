@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "model/settingslayout.h"
+#include "model/signallinglayout.h"
 #include "ui/common/entermove.h"
 #include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
@@ -12,10 +14,9 @@
 namespace quillon {
 namespace {
 
-constexpr int kAutoResetAddress = 0xD20; // 0 off, 1-15 seconds
-constexpr int kDigitDelayAddress = 0xD24; // (ms - 100) / 10, in steps of 5
-constexpr int kSideToneAddress = 0x832;  // bit 5
-constexpr int kSideToneBit = 5;
+using layout::CommonSignalling::kAutoResetTimer;
+using layout::CommonSignalling::kDigitDelay;
+using layout::FunctionSettings::kDtmfSideTone;
 constexpr int kOff = 1101;
 
 } // namespace
@@ -97,17 +98,17 @@ QString CommonSetPage::AutoResetTextOfByte(int byte)
 
 void CommonSetPage::LoadFromImage()
 {
-    m_delay->setBoxText(QString::number(DigitDelayOfByte(m_image.byte(kDigitDelayAddress))));
-    m_autoReset->setBoxText(AutoResetTextOfByte(m_image.byte(kAutoResetAddress)));
-    m_sideTone->setChecked(m_image.bit(kSideToneAddress, kSideToneBit));
+    m_delay->setBoxText(QString::number(DigitDelayOfByte(static_cast<int>(kDigitDelay.get(m_image)))));
+    m_autoReset->setBoxText(AutoResetTextOfByte(static_cast<int>(kAutoResetTimer.get(m_image))));
+    m_sideTone->setChecked(kDtmfSideTone.get(m_image));
 }
 
 void CommonSetPage::StoreToImage()
 {
     const int delay = ValidDigitDelay(LeadingInteger(m_delay->text()));
-    m_image.setByte(kDigitDelayAddress, static_cast<std::uint8_t>((delay - 100) / 50 * 5));
-    m_image.setBit(kSideToneAddress, kSideToneBit, m_sideTone->isChecked());
-    m_image.setByte(kAutoResetAddress, static_cast<std::uint8_t>(autoResetValue()));
+    kDigitDelay.set(m_image, static_cast<unsigned>((delay - 100) / 50 * 5));
+    kDtmfSideTone.set(m_image, m_sideTone->isChecked());
+    kAutoResetTimer.set(m_image, static_cast<unsigned>(autoResetValue()));
 }
 
 void CommonSetPage::validateDelay()

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 
+#include "model/signallinglayout.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/entermove.h"
 #include "ui/common/gridmodel.h"
@@ -15,9 +16,9 @@
 namespace quillon {
 namespace {
 
-constexpr int kTimesAddress = 0xD21; // digit, inter-digit, first digit time: (ms - 50) / 10
-constexpr int kCodesAddress = 0xDB0; // code n at 0xDB0 + 16 n
-constexpr int kFirstDigitTime = 2;
+using layout::Dtmf::kCodes;
+using layout::Dtmf::kFirstDigitTime;
+using layout::Dtmf::kTimes;
 
 } // namespace
 
@@ -91,23 +92,23 @@ void DtmfPage::LoadFromImage()
 {
     m_editor->discard();
     for (int i = 0; i < 3; ++i) {
-        int v = m_image.byte(kTimesAddress + i);
+        int v = static_cast<int>(kTimes[i].get(m_image));
         if (v > 15)
             v = 0;
         m_times[i]->setBoxText(QString::number(v * 10 + 50));
     }
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        m_grid->cells()->setText(n + 1, 1, ReadDtmfCode(m_image, kCodesAddress + kCodeLength * n, kCodeLength).left(kCodeLength));
+        m_grid->cells()->setText(n + 1, 1, ReadDtmfCode(m_image, kCodes[n].address, kCodeLength).left(kCodeLength));
 }
 
 void DtmfPage::StoreToImage()
 {
     for (int i = 0; i < 3; ++i) {
         const int ms = ValidTime(LeadingInteger(m_times[i]->text()));
-        m_image.setByte(kTimesAddress + i, static_cast<std::uint8_t>((ms - 50) / 10));
+        kTimes[i].set(m_image, static_cast<unsigned>((ms - 50) / 10));
     }
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        WriteDtmfCode(m_image, kCodesAddress + kCodeLength * n, kCodeLength, m_grid->cells()->text(n + 1, 1));
+        WriteDtmfCode(m_image, kCodes[n].address, kCodeLength, m_grid->cells()->text(n + 1, 1));
 }
 
 void DtmfPage::CommitPendingEdit()

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/signallinglayout.h"
 #include "ui/signalling/signallingpage.h"
 
 class QLabel;
@@ -19,7 +20,7 @@ class DtmfPage : public SignallingPage {
     Q_OBJECT
 
 public:
-    static constexpr int kCodeLength = 16;
+    static constexpr int kCodeLength = layout::Dtmf::kCodeLength;
 
     DtmfPage(MemoryImage &image, QWidget *parent = nullptr);
 

@@ -15,12 +15,7 @@
 namespace quillon {
 namespace {
 
-constexpr int kStandardAddress = 0xD25;
-constexpr int kIidAddress = 0xD26;         // five digit bytes 0x00-0x0D
-constexpr int kRespondWaitAddress = 0xD2B;
-constexpr int kFixDigitAddress = 0xD2C;
-constexpr std::uint8_t kIidFiller = 0x0B;  // stored past the end of a short ID
-constexpr int kHighestIidByte = 0x0D;
+namespace ft = layout::FiveTone;
 
 constexpr int kStandard = 0;
 constexpr int kRespondWait = 1;
@@ -105,15 +100,15 @@ FiveTonePage::FiveTonePage(MemoryImage &image, QWidget *parent)
 
 void FiveTonePage::LoadFromImage()
 {
-    m_lists[kStandard]->setCurrentIndex(ListIndex(m_image.byte(kStandardAddress), 8, 0));
+    m_lists[kStandard]->setCurrentIndex(ListIndex(ft::kStandard.get(m_image), 8, 0));
     showStandard(m_lists[kStandard]->currentIndex());
-    m_lists[kRespondWait]->setCurrentIndex(ListIndex(m_image.byte(kRespondWaitAddress), 4, 1));
-    m_lists[kFixDigit]->setCurrentIndex(ListIndex(m_image.byte(kFixDigitAddress), 5, 0));
+    m_lists[kRespondWait]->setCurrentIndex(ListIndex(ft::kRespondWait.get(m_image), 4, 1));
+    m_lists[kFixDigit]->setCurrentIndex(ListIndex(ft::kFixDigit.get(m_image), 5, 0));
 
     QString iid;
     for (int i = 0; i < kIidLength; ++i) {
-        const int byte = m_image.byte(kIidAddress + i);
-        if (byte <= kHighestIidByte)
+        const int byte = m_image.byte(ft::kIid.address + i);
+        if (byte <= ft::kHighestIidDigit)
             iid += QString::number(byte, 16).toUpper();
     }
     m_iid->setBoxText(iid);
@@ -121,20 +116,21 @@ void FiveTonePage::LoadFromImage()
 
 void FiveTonePage::StoreToImage()
 {
-    m_image.setByte(kStandardAddress, static_cast<std::uint8_t>(std::max(0, m_lists[kStandard]->currentIndex())));
-    m_image.setByte(kRespondWaitAddress, static_cast<std::uint8_t>(std::max(0, m_lists[kRespondWait]->currentIndex())));
-    m_image.setByte(kFixDigitAddress, static_cast<std::uint8_t>(std::max(0, m_lists[kFixDigit]->currentIndex())));
+    const auto index = [this](int list) { return static_cast<unsigned>(std::max(0, m_lists[list]->currentIndex())); };
+    ft::kStandard.set(m_image, index(kStandard));
+    ft::kRespondWait.set(m_image, index(kRespondWait));
+    ft::kFixDigit.set(m_image, index(kFixDigit));
 
-    m_image.fill(kIidAddress, kIidLength, kIidFiller);
+    m_image.fill(ft::kIid.address, ft::kIid.size, ft::kIidFiller);
     int position = 0;
     for (QChar c : m_iid->text()) {
         bool ok = false;
         const uint digit = QString(c).toUInt(&ok, 16);
-        if (!ok || digit > kHighestIidByte)
+        if (!ok || digit > ft::kHighestIidDigit)
             continue; // no stored form
         if (position == kIidLength)
             break;
-        m_image.setByte(kIidAddress + position++, static_cast<std::uint8_t>(digit));
+        m_image.setByte(ft::kIid.address + position++, static_cast<std::uint8_t>(digit));
     }
 }
 

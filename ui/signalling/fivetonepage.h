@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/signallinglayout.h"
 #include "ui/signalling/signallingpage.h"
 
 class QComboBox;
@@ -18,7 +19,7 @@ class FiveTonePage : public SignallingPage {
     Q_OBJECT
 
 public:
-    static constexpr int kIidLength = 5;
+    static constexpr int kIidLength = layout::FiveTone::kIidLength;
 
     FiveTonePage(MemoryImage &image, QWidget *parent = nullptr);
 

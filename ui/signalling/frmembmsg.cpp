@@ -4,16 +4,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/paddedtext.h"
 #include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 
 namespace quillon {
-namespace {
-
-constexpr int kAddress = 0xD10;
-
-} // namespace
-
 frmEmbMsg::frmEmbMsg(MemoryImage &image, QWidget *parent)
     : QDialog(parent),
       m_image(image),
@@ -30,13 +25,7 @@ frmEmbMsg::frmEmbMsg(MemoryImage &image, QWidget *parent)
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
     m_text->setMinimumWidth(m_text->fontMetrics().horizontalAdvance(QLatin1Char('W')) * kLength + 16);
 
-    QString text;
-    for (int i = 0; i < kLength; ++i) {
-        const std::uint8_t byte = image.byte(kAddress + i);
-        if (byte != 0xFF)
-            text += QChar(byte);
-    }
-    m_text->setBoxText(text);
+    m_text->setBoxText(FromSingleByteCodes(ReadPaddedText(image, layout::EmbeddedMessage::kText)));
 
     m_ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
@@ -55,16 +44,7 @@ frmEmbMsg::frmEmbMsg(MemoryImage &image, QWidget *parent)
 
 void frmEmbMsg::Ok()
 {
-    const QString text = m_text->text();
-    int position = 0;
-    for (QChar c : text) {
-        if (position == kLength)
-            break;
-        if (c.unicode() <= 0xFF)
-            m_image.setByte(kAddress + position++, static_cast<std::uint8_t>(c.unicode()));
-    }
-    for (; position < kLength; ++position)
-        m_image.setByte(kAddress + position, 0xFF);
+    WritePaddedText(m_image, layout::EmbeddedMessage::kText, SingleByteCodes(m_text->text()));
     accept();
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "model/memoryimage.h"
+#include "model/signallinglayout.h"
 
 class QPushButton;
 
@@ -18,7 +19,7 @@ class frmEmbMsg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kLength = 16;
+    static constexpr int kLength = layout::EmbeddedMessage::kLength;
 
     frmEmbMsg(MemoryImage &image, QWidget *parent = nullptr);
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "model/paddedtext.h"
+#include "model/settingslayout.h"
 #include "ui/common/entermove.h"
 #include "ui/common/ruleedit.h"
 #include "ui/signalling/pttidpage.h"
@@ -16,16 +18,7 @@
 namespace quillon {
 namespace {
 
-constexpr int kScanAddress = 0x830;     // bits 7-6 scan mode, bit 2 relay transfer
-constexpr int kSwitchesAddress = 0x831; // whole byte: see StoreToImage
-constexpr int kReceiveAddress = 0x832;  // bit 0 inhibit receiver, bit 1 roger, bit 3 cancel code squelch
-constexpr int kMessageModeAddress = 0x833; // bits 7-6
-constexpr int kSquelchAddress = 0x834;
-constexpr int kTimeOutAddress = 0x835;
-constexpr int kVoxAddress = 0x836;      // bits 3-0 gain index, bits 7-4 delay index
-constexpr int kMessageAddress = 0x840;  // 7 single-byte characters, 0xFF after the text
-
-constexpr int kMessageModeMsg = 2;
+namespace fs = layout::FunctionSettings;
 
 constexpr int kOff = 1101;
 constexpr int kOn = 1100;
@@ -147,69 +140,64 @@ QCheckBox *FunctionSettingPage::addCheck(const char *name, int text)
 void FunctionSettingPage::LoadFromImage()
 {
     const MemoryImage &image = m_image;
-    m_squelch->setCurrentIndex(ListIndex(image.byte(kSquelchAddress), 10, 5));
-    m_timeOut->setCurrentIndex(ListIndex(image.byte(kTimeOutAddress), 10, 0));
-    m_scanMode->setCurrentIndex(ListIndex(image.bits(kScanAddress, 6, 2), 3, 0));
-    m_relay->setChecked(image.bit(kScanAddress, 2));
+    m_squelch->setCurrentIndex(ListIndex(fs::kSquelch.get(image), 10, 5));
+    m_timeOut->setCurrentIndex(ListIndex(fs::kTimeOut.get(image), 10, 0));
+    m_scanMode->setCurrentIndex(ListIndex(fs::kScanMode.get(image), 3, 0));
+    m_relay->setChecked(fs::kRelayTransfer.get(image));
 
-    m_batterySave->setCurrentIndex(image.bit(kSwitchesAddress, 0));
-    m_beep->setCurrentIndex(image.bit(kSwitchesAddress, 1));
-    m_chord->setCurrentIndex(image.bit(kSwitchesAddress, 2));
-    m_channelDisplay->setCurrentIndex(image.bit(kSwitchesAddress, 3));
-    m_manual->setChecked(image.bit(kSwitchesAddress, 4));
-    m_totPenalty->setChecked(image.bit(kSwitchesAddress, 5));
-    m_lamp->setCurrentIndex(ListIndex(image.bits(kSwitchesAddress, 6, 2), 3, 0));
+    m_batterySave->setCurrentIndex(static_cast<int>(fs::kBatterySave.get(image)));
+    m_beep->setCurrentIndex(static_cast<int>(fs::kBeepTone.get(image)));
+    m_chord->setCurrentIndex(static_cast<int>(fs::kChord.get(image)));
+    m_channelDisplay->setCurrentIndex(static_cast<int>(fs::kChannelDisplay.get(image)));
+    m_manual->setChecked(fs::kManual.get(image));
+    m_totPenalty->setChecked(fs::kTotPenalty.get(image));
+    m_lamp->setCurrentIndex(ListIndex(fs::kLamp.get(image), 3, 0));
 
-    m_inhibitReceiver->setChecked(image.bit(kReceiveAddress, 0));
-    m_roger->setCurrentIndex(image.bit(kReceiveAddress, 1));
-    m_cancelCodeSquelch->setChecked(image.bit(kReceiveAddress, 3));
-    m_messageMode->setCurrentIndex(ListIndex(image.bits(kMessageModeAddress, 6, 2), 3, 0));
+    m_inhibitReceiver->setChecked(fs::kInhibitReceiver.get(image));
+    m_roger->setCurrentIndex(static_cast<int>(fs::kRogerTone.get(image)));
+    m_cancelCodeSquelch->setChecked(fs::kCancelCodeSquelch.get(image));
+    m_messageMode->setCurrentIndex(ListIndex(fs::kMessageMode.get(image), 3, 0));
 
-    m_voxLevel->setCurrentIndex(ListIndex(image.bits(kVoxAddress, 0, 4), 8, 5));
+    m_voxLevel->setCurrentIndex(ListIndex(fs::kVoxGain.get(image), 8, 5));
     // A delay of 0 shows 2 s, like any value past the list, and is written back as 2 s.
-    const unsigned delay = image.bits(kVoxAddress, 4, 4);
+    const unsigned delay = fs::kVoxDelay.get(image);
     m_voxDelay->setCurrentIndex(delay >= 1 && delay <= 3 ? static_cast<int>(delay) : 1);
 
     m_pttId->Load(image);
     loadMessage();
-    m_message->setEnabled(m_messageMode->currentIndex() == kMessageModeMsg);
+    m_message->setEnabled(m_messageMode->currentIndex() == fs::kMessageModeText);
 }
 
 void FunctionSettingPage::StoreToImage()
 {
     MemoryImage &image = m_image;
-    image.setBits(kScanAddress, 6, 2, static_cast<unsigned>(m_scanMode->currentIndex()));
-    image.setBit(kScanAddress, 2, m_relay->isChecked());
+    const auto index = [](const QComboBox *list) { return static_cast<unsigned>(list->currentIndex()); };
+    fs::kScanMode.set(image, index(m_scanMode));
+    fs::kRelayTransfer.set(image, m_relay->isChecked());
 
-    const unsigned switches = static_cast<unsigned>(m_batterySave->currentIndex())
-        | static_cast<unsigned>(m_beep->currentIndex()) << 1 | static_cast<unsigned>(m_chord->currentIndex()) << 2
-        | static_cast<unsigned>(m_channelDisplay->currentIndex()) << 3 | (m_manual->isChecked() ? 1u : 0u) << 4
-        | (m_totPenalty->isChecked() ? 1u : 0u) << 5 | static_cast<unsigned>(m_lamp->currentIndex()) << 6;
-    image.setByte(kSwitchesAddress, static_cast<std::uint8_t>(switches));
+    // 0x831 is written whole: every bit of it is one of these fields.
+    fs::kBatterySave.set(image, index(m_batterySave));
+    fs::kBeepTone.set(image, index(m_beep));
+    fs::kChord.set(image, index(m_chord));
+    fs::kChannelDisplay.set(image, index(m_channelDisplay));
+    fs::kManual.set(image, m_manual->isChecked());
+    fs::kTotPenalty.set(image, m_totPenalty->isChecked());
+    fs::kLamp.set(image, index(m_lamp));
 
-    image.setBit(kReceiveAddress, 0, m_inhibitReceiver->isChecked());
-    image.setBit(kReceiveAddress, 1, m_roger->currentIndex() == 1);
-    image.setBit(kReceiveAddress, 3, m_cancelCodeSquelch->isChecked());
-    image.setBits(kMessageModeAddress, 6, 2, static_cast<unsigned>(m_messageMode->currentIndex()));
+    fs::kInhibitReceiver.set(image, m_inhibitReceiver->isChecked());
+    fs::kRogerTone.set(image, m_roger->currentIndex() == 1);
+    fs::kCancelCodeSquelch.set(image, m_cancelCodeSquelch->isChecked());
+    fs::kMessageMode.set(image, index(m_messageMode));
 
-    image.setByte(kSquelchAddress, static_cast<std::uint8_t>(m_squelch->currentIndex()));
-    image.setByte(kTimeOutAddress, static_cast<std::uint8_t>(m_timeOut->currentIndex()));
-    image.setByte(kVoxAddress, static_cast<std::uint8_t>(m_voxLevel->currentIndex() + 16 * m_voxDelay->currentIndex()));
+    fs::kSquelch.set(image, index(m_squelch));
+    fs::kTimeOut.set(image, index(m_timeOut));
+    fs::kVoxGain.set(image, index(m_voxLevel));
+    fs::kVoxDelay.set(image, index(m_voxDelay));
 
     m_pttId->Store(image);
 
     // The message is stored whatever the mode; letters in upper case, 0xFF after the text.
-    int position = 0;
-    for (QChar c : m_message->text()) {
-        if (position == kMessageLength)
-            break;
-        if (c.unicode() > 0xFF)
-            continue; // no single-byte code
-        const ushort code = c.unicode() >= 'a' && c.unicode() <= 'z' ? c.unicode() - 'a' + 'A' : c.unicode();
-        image.setByte(kMessageAddress + position++, static_cast<std::uint8_t>(code));
-    }
-    for (; position < kMessageLength; ++position)
-        image.setByte(kMessageAddress + position, 0xFF);
+    WritePaddedText(image, fs::kPowerOnMessage, UpperCaseLetters(SingleByteCodes(m_message->text())));
 }
 
 bool FunctionSettingPage::manualChecked() const
@@ -219,19 +207,12 @@ bool FunctionSettingPage::manualChecked() const
 
 void FunctionSettingPage::loadMessage()
 {
-    QString text;
-    for (int i = 0; i < kMessageLength; ++i) {
-        const std::uint8_t byte = m_image.byte(kMessageAddress + i);
-        if (byte == 0xFF)
-            break;
-        text += QChar(byte);
-    }
-    m_message->setBoxText(text);
+    m_message->setBoxText(FromSingleByteCodes(ReadPaddedText(m_image, fs::kPowerOnMessage, TextEnd::AtFirstPad)));
 }
 
 void FunctionSettingPage::showMessageMode(int mode)
 {
-    if (mode == kMessageModeMsg) {
+    if (mode == fs::kMessageModeText) {
         m_message->setEnabled(true);
         loadMessage(); // an unsaved edit of the text is dropped
     } else {

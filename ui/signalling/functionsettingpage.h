@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/settingslayout.h"
 #include "ui/signalling/signallingpage.h"
 
 class QCheckBox;
@@ -19,7 +20,7 @@ class FunctionSettingPage : public SignallingPage {
     Q_OBJECT
 
 public:
-    static constexpr int kMessageLength = 7;
+    static constexpr int kMessageLength = layout::FunctionSettings::kPowerOnMessage.size;
 
     FunctionSettingPage(MemoryImage &image, PttIdPage *pttId, QWidget *parent = nullptr);
 

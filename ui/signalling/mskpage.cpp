@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "model/signallinglayout.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/entermove.h"
 #include "ui/common/gridmodel.h"
@@ -15,8 +16,9 @@
 namespace quillon {
 namespace {
 
-constexpr int kIdAddress = 0xD30;       // 0xD34-0xD37 follow, untouched by this page
-constexpr int kCallListAddress = 0xD38; // entry n at 0xD38 + 4 n
+// 0xD34-0xD37, between the ID and the call list, are never touched.
+using layout::Msk::kCallList;
+using layout::Msk::kId;
 
 } // namespace
 
@@ -82,16 +84,16 @@ void MskPage::WriteCode(MemoryImage &image, int address, const QString &code)
 void MskPage::LoadFromImage()
 {
     m_editor->discard();
-    m_id->setBoxText(ReadCode(m_image, kIdAddress).left(kCodeLength));
+    m_id->setBoxText(ReadCode(m_image, kId.address).left(kCodeLength));
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        m_grid->cells()->setText(n + 1, 1, ReadCode(m_image, kCallListAddress + kCodeLength * n).left(kCodeLength));
+        m_grid->cells()->setText(n + 1, 1, ReadCode(m_image, kCallList[n].address).left(kCodeLength));
 }
 
 void MskPage::StoreToImage()
 {
-    WriteCode(m_image, kIdAddress, m_id->text());
+    WriteCode(m_image, kId.address, m_id->text());
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        WriteCode(m_image, kCallListAddress + kCodeLength * n, m_grid->cells()->text(n + 1, 1));
+        WriteCode(m_image, kCallList[n].address, m_grid->cells()->text(n + 1, 1));
 }
 
 void MskPage::CommitPendingEdit()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/signallinglayout.h"
 #include "ui/signalling/signallingpage.h"
 
 namespace quillon {
@@ -17,7 +18,7 @@ class MskPage : public SignallingPage {
     Q_OBJECT
 
 public:
-    static constexpr int kCodeLength = 4;
+    static constexpr int kCodeLength = layout::Msk::kCodeLength;
 
     MskPage(MemoryImage &image, QWidget *parent = nullptr);
 

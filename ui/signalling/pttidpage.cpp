@@ -5,6 +5,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "model/paddedtext.h"
+#include "model/settingslayout.h"
+#include "model/signallinglayout.h"
 #include "ui/common/entermove.h"
 #include "ui/common/ruleedit.h"
 #include "ui/signalling/dtmfdigit.h"
@@ -13,16 +16,9 @@
 namespace quillon {
 namespace {
 
-constexpr int kFlagsAddress = 0x832;
-constexpr int kAniBit = 2;
-constexpr int kTypeBit = 4;
-constexpr int kDtmfBotAddress = 0xD90; // 7 DtmfDigit bytes
-constexpr int kDtmfEotAddress = 0xD98; // 7 DtmfDigit bytes
-constexpr int kDtmfLength = 7;
-constexpr int kMskBotAddress = 0xDA0; // 4 digits 0-9, one byte each
-constexpr int kMskBotLength = 4;
-constexpr int kMskEotAddress = 0xDA8; // 6 single-byte characters
-constexpr int kMskEotLength = 6;
+using layout::FunctionSettings::kAni;
+using layout::FunctionSettings::kPttIdType;
+using namespace layout::PttId;
 
 } // namespace
 
@@ -85,56 +81,45 @@ void PttIdPage::chooseType(int type)
 
 void PttIdPage::Load(const MemoryImage &image)
 {
-    m_ani->setChecked(image.bit(kFlagsAddress, kAniBit));
-    const int type = image.bit(kFlagsAddress, kTypeBit) ? Dtmf : Msk;
+    m_ani->setChecked(kAni.get(image));
+    const int type = kPttIdType.get(image) ? Dtmf : Msk;
     m_type->setCurrentIndex(type);
     chooseType(type);
     if (type == Dtmf) {
-        m_bot->setBoxText(ReadDtmfCode(image, kDtmfBotAddress, kDtmfLength).left(kDtmfLength));
-        m_eot->setBoxText(ReadDtmfCode(image, kDtmfEotAddress, kDtmfLength).left(kDtmfLength));
+        m_bot->setBoxText(ReadDtmfCode(image, kDtmfBot.address, kDtmfLength).left(kDtmfLength));
+        m_eot->setBoxText(ReadDtmfCode(image, kDtmfEot.address, kDtmfLength).left(kDtmfLength));
         return;
     }
     QString bot;
     for (int i = 0; i < kMskBotLength; ++i) {
-        const std::uint8_t byte = image.byte(kMskBotAddress + i);
+        const std::uint8_t byte = image.byte(kMskBot.address + i);
         if (byte != 0xFF)
             bot += QString::number(byte);
     }
-    QString eot;
-    for (int i = 0; i < kMskEotLength; ++i) {
-        const std::uint8_t byte = image.byte(kMskEotAddress + i);
-        if (byte != 0xFF)
-            eot += QChar(byte);
-    }
+    const QString eot = FromSingleByteCodes(ReadPaddedText(image, kMskEot));
     m_bot->setBoxText(bot.left(kMskBotLength));
     m_eot->setBoxText(eot.left(kMskEotLength));
 }
 
 void PttIdPage::Store(MemoryImage &image) const
 {
-    image.setBit(kFlagsAddress, kAniBit, m_ani->isChecked());
+    kAni.set(image, m_ani->isChecked());
     const bool dtmf = m_type->currentIndex() == Dtmf;
-    image.setBit(kFlagsAddress, kTypeBit, dtmf);
+    kPttIdType.set(image, dtmf);
     if (dtmf) {
-        WriteDtmfCode(image, kDtmfBotAddress, kDtmfLength, m_bot->text());
-        WriteDtmfCode(image, kDtmfEotAddress, kDtmfLength, m_eot->text());
+        WriteDtmfCode(image, kDtmfBot.address, kDtmfLength, m_bot->text());
+        WriteDtmfCode(image, kDtmfEot.address, kDtmfLength, m_eot->text());
         return;
     }
     // Characters without a stored form (not a digit, or no single-byte code) are left out.
     int position = 0;
     for (QChar c : m_bot->text()) {
         if (position < kMskBotLength && c.unicode() >= '0' && c.unicode() <= '9')
-            image.setByte(kMskBotAddress + position++, static_cast<std::uint8_t>(c.unicode() - '0'));
+            image.setByte(kMskBot.address + position++, static_cast<std::uint8_t>(c.unicode() - '0'));
     }
     for (; position < kMskBotLength; ++position)
-        image.setByte(kMskBotAddress + position, 0xFF);
-    position = 0;
-    for (QChar c : m_eot->text()) {
-        if (position < kMskEotLength && c.unicode() <= 0xFF)
-            image.setByte(kMskEotAddress + position++, static_cast<std::uint8_t>(c.unicode()));
-    }
-    for (; position < kMskEotLength; ++position)
-        image.setByte(kMskEotAddress + position, 0xFF);
+        image.setByte(kMskBot.address + position, 0xFF);
+    WritePaddedText(image, kMskEot, SingleByteCodes(m_eot->text()));
 }
 
 } // namespace quillon

@@ -38,6 +38,20 @@ QString OneDecimal(const QString &text)
     return TenthsText(LeadingNumber(text).scaled(1));
 }
 
+std::string SingleByteCodes(const QString &text)
+{
+    std::string codes;
+    for (QChar c : text)
+        if (c.unicode() <= 0xFF)
+            codes += static_cast<char>(c.unicode());
+    return codes;
+}
+
+QString FromSingleByteCodes(const std::string &codes)
+{
+    return QString::fromLatin1(codes.data(), static_cast<qsizetype>(codes.size()));
+}
+
 void FillList(QComboBox *list, const QStringList &items)
 {
     list->clear();

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 #include "model/decimaltext.h"
 #include "ui/common/uitext.h"
 
@@ -21,6 +23,12 @@ QString TenthsText(long long tenths);
 /// The number at the start of `text` rounded to tenths (half up) and written with exactly one
 /// decimal ("0.0" format): "512.35" gives "512.4".
 QString OneDecimal(const QString &text);
+
+/// The characters of `text` that have a single-byte code, as those codes; the others have no
+/// stored form and are left out.
+std::string SingleByteCodes(const QString &text);
+/// Single-byte codes read from the image as text.
+QString FromSingleByteCodes(const std::string &codes);
 
 /// Replaces the items of `list`.
 void FillList(QComboBox *list, const QStringList &items);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "model/signallinglayout.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/entermove.h"
 #include "ui/common/grideditcontroller.h"
@@ -18,11 +19,7 @@
 namespace quillon {
 namespace {
 
-constexpr int kTonesAddress = 0xC40;    // tones A, B, C, 2 bytes each
-constexpr int kListsAddress = 0xC46;    // call format, group call, alert / transpond
-constexpr int kCallListAddress = 0xC50; // entry n at 0xC50 + 5 n: tone, tone, gap
-constexpr int kEntrySize = 5;
-constexpr int kHighestSetHighByte = 125;
+namespace tt = layout::TwoTone;
 
 // Tone limits in tenths of a hertz: 288.5 Hz and 3000 Hz.
 constexpr long long kLowestTone = 2885;
@@ -40,11 +37,9 @@ constexpr int kGap = 3;
 constexpr int kToneChars = 6;
 constexpr int kGapChars = 3;
 
-void writeTone(MemoryImage &image, int address, long long tenths)
+void writeTone(MemoryImage &image, layout::Field field, long long tenths)
 {
-    const auto value = static_cast<unsigned>(std::clamp(tenths, 0LL, 0xFFFFLL));
-    image.setByte(address, static_cast<std::uint8_t>(value / 256));
-    image.setByte(address + 1, static_cast<std::uint8_t>(value % 256));
+    layout::WriteWord(image, field, static_cast<unsigned>(std::clamp(tenths, 0LL, 0xFFFFLL)));
 }
 
 // "A Tone[Hz]" beside the tone boxes; the call list's headers have no space: "ATone[Hz]".
@@ -148,25 +143,24 @@ TwoTonePage::TwoTonePage(MemoryImage &image, QWidget *parent)
 
 QString TwoTonePage::ReadTone(const MemoryImage &image, int address)
 {
-    const int high = image.byte(address);
-    if (high > kHighestSetHighByte)
+    const layout::Field tone = layout::Bytes(address, 2);
+    if (image.byte(address) > tt::kHighestSetHighByte)
         return {};
-    return TenthsText(high * 256 + image.byte(address + 1));
+    return TenthsText(layout::ReadWord(image, tone));
 }
 
 void TwoTonePage::LoadFromImage()
 {
     m_editor->discard();
     for (int i = 0; i < 3; ++i) {
-        const QString stored = ReadTone(m_image, kTonesAddress + 2 * i);
+        const QString stored = ReadTone(m_image, tt::kTones[i].address);
         m_tones[i]->setBoxText(stored.isEmpty() ? kDefaultTones[i] : stored);
-        m_lists[i]->setCurrentIndex(ListIndex(m_image.byte(kListsAddress + i), m_lists[i]->count(), 0));
+        m_lists[i]->setCurrentIndex(ListIndex(tt::kLists[i].get(m_image), m_lists[i]->count(), 0));
     }
     for (int n = 0; n < SignalGrid::kRows; ++n) {
-        const int base = kCallListAddress + kEntrySize * n;
         const int row = n + 1;
-        QString tones[2] = {ReadTone(m_image, base), ReadTone(m_image, base + 2)};
-        QString gap = QString::number(std::min<int>(m_image.byte(base + 4), kHighestGap));
+        QString tones[2] = {ReadTone(m_image, tt::kFirstTone[n].address), ReadTone(m_image, tt::kSecondTone[n].address)};
+        QString gap = QString::number(std::min<int>(static_cast<int>(tt::kGap[n].get(m_image)), kHighestGap));
         for (int t = 0; t < 2; ++t) {
             if (row == 1) {
                 if (tones[t].isEmpty())
@@ -188,21 +182,21 @@ void TwoTonePage::LoadFromImage()
 void TwoTonePage::StoreToImage()
 {
     for (int i = 0; i < 3; ++i) {
-        writeTone(m_image, kTonesAddress + 2 * i, LeadingNumber(m_tones[i]->text()).scaled(1));
-        m_image.setByte(kListsAddress + i, static_cast<std::uint8_t>(std::max(0, m_lists[i]->currentIndex())));
+        writeTone(m_image, tt::kTones[i], LeadingNumber(m_tones[i]->text()).scaled(1));
+        tt::kLists[i].set(m_image, static_cast<unsigned>(std::max(0, m_lists[i]->currentIndex())));
     }
     for (int n = 0; n < SignalGrid::kRows; ++n) {
-        const int base = kCallListAddress + kEntrySize * n;
+        const layout::Field tones[2] = {tt::kFirstTone[n], tt::kSecondTone[n]};
         for (int t = 0; t < 2; ++t) {
             const QString text = m_grid->cells()->text(n + 1, kFirstTone + t);
             if (text.isEmpty())
-                m_image.fill(base + 2 * t, 2, 0xFF);
+                m_image.fill(tones[t].address, tones[t].size, 0xFF);
             else
-                writeTone(m_image, base + 2 * t, LeadingNumber(text).scaled(1));
+                writeTone(m_image, tones[t], LeadingNumber(text).scaled(1));
         }
         const QString gap = m_grid->cells()->text(n + 1, kGap);
         const long long value = gap.isEmpty() ? kHighestGap : LeadingNumber(gap).scaled(0);
-        m_image.setByte(base + 4, static_cast<std::uint8_t>(std::clamp<long long>(value, 0, kHighestGap)));
+        tt::kGap[n].set(m_image, static_cast<unsigned>(std::clamp<long long>(value, 0, kHighestGap)));
     }
 }
 

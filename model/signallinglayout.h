@@ -1,0 +1,120 @@
+#pragma once
+
+#include "model/field.h"
+
+namespace quillon::layout {
+
+/// Settings shared by the signalling systems: 0xD20 and 0xD24.
+namespace CommonSignalling {
+constexpr Field kAutoResetTimer = Byte(0xD20);  ///< 0 off, 1-15 seconds
+constexpr Field kDigitDelay = Byte(0xD24);      ///< (ms - 100) / 10 in steps of 5: 100 ms is 0, 1000 ms is 90
+
+constexpr NamedField kFields[] = {
+    {"auto reset timer", {kAutoResetTimer}},
+    {"digit delay", {kDigitDelay}},
+};
+} // namespace CommonSignalling
+
+/// DTMF: the three timings at 0xD21-0xD23 and ten codes at 0xDB0-0xE4F. A code is one DTMF
+/// digit byte per symbol (0x00-0x0D "0"-"D", 0x0E "*", 0x0F "#"), 0xFF after the symbols.
+namespace Dtmf {
+constexpr int kCodeCount = 10;
+constexpr int kCodeLength = 16;
+constexpr FieldTable kTimes = {Byte(0xD21), 3, 1};                          ///< digit, inter-digit, first digit time: (ms - 50) / 10, 0-15
+constexpr int kFirstDigitTime = 2;                                           ///< entry of `kTimes` that the page shows
+constexpr FieldTable kCodes = {Bytes(0xDB0, kCodeLength), kCodeCount, 16};  ///< fast call list codes 0-9
+
+constexpr NamedField kTimeFields[] = {
+    {"DTMF digit time", {kTimes[0]}},
+    {"DTMF inter-digit time", {kTimes[1]}},
+    {"DTMF first digit time", {kTimes[2]}},
+};
+constexpr NamedField kFields[] = {{"DTMF code", kCodes}};
+} // namespace Dtmf
+
+/// 2-tone: the decoder's tones and lists at 0xC40-0xC48 and the call list at 0xC50-0xC81. A tone
+/// is 16 bits in 0.1 Hz, high byte first; a high byte above `kHighestSetHighByte` means not set.
+namespace TwoTone {
+constexpr int kEntryCount = 10;
+constexpr int kEntrySize = 5;
+constexpr int kHighestSetHighByte = 125;
+constexpr FieldTable kTones = {Bytes(0xC40, 2), 3, 2};                         ///< tones A, B, C
+constexpr FieldTable kLists = {Byte(0xC46), 3, 1};                             ///< call format 0-5, group call 0-3, alert / transpond 0-2
+constexpr FieldTable kFirstTone = {Bytes(0xC50, 2), kEntryCount, kEntrySize};  ///< call entry n: first tone, FF FF empty
+constexpr FieldTable kSecondTone = {Bytes(0xC52, 2), kEntryCount, kEntrySize}; ///< call entry n: second tone, FF FF empty
+constexpr FieldTable kGap = {Byte(0xC54), kEntryCount, kEntrySize};            ///< call entry n: gap time 0-255 ms
+
+constexpr NamedField kSettingFields[] = {
+    {"2-tone tone A", {kTones[0]}},
+    {"2-tone tone B", {kTones[1]}},
+    {"2-tone tone C", {kTones[2]}},
+    {"2-tone decoder call format", {kLists[0]}},
+    {"2-tone group call", {kLists[1]}},
+    {"2-tone alert tone / transpond", {kLists[2]}},
+};
+constexpr NamedField kCallFields[] = {
+    {"2-tone call first tone", kFirstTone},
+    {"2-tone call second tone", kSecondTone},
+    {"2-tone call gap", kGap},
+};
+} // namespace TwoTone
+
+/// 5-tone: standard, the radio's own ID, respond waiting time and fix digit at 0xD25-0xD2C.
+namespace FiveTone {
+constexpr int kIidLength = 5;
+constexpr std::uint8_t kIidFiller = 0x0B;        ///< stored past the end of a short ID
+constexpr int kHighestIidDigit = 0x0D;
+constexpr Field kStandard = Byte(0xD25);         ///< 0-7: CCIR1, CCIR2, CCITT, EEA, EIA, NATEL, ZVEI1, ZVEI2
+constexpr Field kIid = Bytes(0xD26, kIidLength); ///< one digit 0x00-0x0D per byte
+constexpr Field kRespondWait = Byte(0xD2B);      ///< 0-3: 5, 10, 15, 20 s
+constexpr Field kFixDigit = Byte(0xD2C);         ///< 0-4
+
+constexpr NamedField kFields[] = {
+    {"5-tone standard", {kStandard}},
+    {"5-tone ID", {kIid}},
+    {"5-tone respond waiting time", {kRespondWait}},
+    {"5-tone fix digit", {kFixDigit}},
+};
+} // namespace FiveTone
+
+/// MSK: the radio's ID at 0xD30-0xD33 and ten call codes at 0xD38-0xD5F; one hexadecimal digit
+/// per byte, 0xFF for an empty position. 0xD34-0xD37 are not used.
+namespace Msk {
+constexpr int kCodeLength = 4;
+constexpr int kCodeCount = 10;
+constexpr Field kId = Bytes(0xD30, kCodeLength);                                  ///< own ID code
+constexpr FieldTable kCallList = {Bytes(0xD38, kCodeLength), kCodeCount, kCodeLength}; ///< call list codes 0-9
+
+constexpr NamedField kFields[] = {
+    {"MSK ID", {kId}},
+    {"MSK call code", kCallList},
+};
+} // namespace Msk
+
+/// PTT ID codes at 0xD90-0xDAD; type and ANI are `FunctionSettings::kPttIdType` and `kAni`.
+namespace PttId {
+constexpr int kDtmfLength = 7;
+constexpr int kMskBotLength = 4;
+constexpr int kMskEotLength = 6;
+constexpr Field kDtmfBot = Bytes(0xD90, kDtmfLength);     ///< DTMF digit bytes, 0xFF after them
+constexpr Field kDtmfEot = Bytes(0xD98, kDtmfLength);     ///< DTMF digit bytes, 0xFF after them
+constexpr Field kMskBot = Bytes(0xDA0, kMskBotLength);    ///< decimal digits 0-9, one per byte, 0xFF after them
+constexpr Field kMskEot = Bytes(0xDA8, kMskEotLength);    ///< single-byte text, 0xFF after it
+
+constexpr NamedField kFields[] = {
+    {"PTT ID DTMF BOT", {kDtmfBot}},
+    {"PTT ID DTMF EOT", {kDtmfEot}},
+    {"PTT ID MSK BOT", {kMskBot}},
+    {"PTT ID MSK EOT", {kMskEot}},
+};
+} // namespace PttId
+
+/// The embedded message: 16 single-byte characters at 0xD10-0xD1F, as typed, 0xFF after them.
+namespace EmbeddedMessage {
+constexpr int kLength = 16;
+constexpr Field kText = Bytes(0xD10, kLength);
+
+constexpr NamedField kFields[] = {{"embedded message", {kText}}};
+} // namespace EmbeddedMessage
+
+} // namespace quillon::layout
