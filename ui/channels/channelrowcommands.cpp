@@ -103,24 +103,22 @@ void ChannelRowCommands::insertChannel()
         if (answer != Answer::Yes)
             return;
     }
-    {
-        auto group = m_document.edit();
-        InsertEmptyChannel(group.image(), channel);
-        CanonicaliseChannels(group.image(), channel, Channels::kCount);
-    }
-    m_model.renderChannels(channel, Channels::kCount);
-    m_grid.selectWholeRow(channel);
+    shiftFrom(channel, InsertEmptyChannel);
 }
 
 void ChannelRowCommands::deleteChannel()
 {
     m_grid.CommitCellEdit();
     const int channel = m_grid.CurrentChannel();
-    if (channel == 0)
-        return;
+    if (channel != 0)
+        shiftFrom(channel, DeleteChannelAt);
+}
+
+void ChannelRowCommands::shiftFrom(int channel, void (*shift)(MemoryImage &, int))
+{
     {
         auto group = m_document.edit();
-        DeleteChannelAt(group.image(), channel);
+        shift(group.image(), channel);
         CanonicaliseChannels(group.image(), channel, Channels::kCount);
     }
     m_model.renderChannels(channel, Channels::kCount);

@@ -9,6 +9,7 @@ namespace quillon {
 class ChannelGrid;
 class ChannelTableModel;
 class Document;
+class MemoryImage;
 
 /// The channel row commands of the table: the channel clipboard (Copy, Paste) and the row
 /// operations Clear, Clear channel, CH-Up, CH-Down, Insert and Delete on the table's current
@@ -41,6 +42,9 @@ private:
     /// CH-Up and CH-Down: `channel` and its neighbour change places; the row moved to stays
     /// selected.
     void swapWith(int channel, int neighbour);
+    /// Insert and Delete: `shift` moves the channels from `channel` to 128 by one row; the row
+    /// at `channel` stays selected.
+    void shiftFrom(int channel, void (*shift)(MemoryImage &, int));
 
     Document &m_document;
     ChannelTableModel &m_model;
