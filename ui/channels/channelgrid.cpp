@@ -168,6 +168,7 @@ void ChannelGrid::RefreshChannelTable()
     emit manualFlagChanged(ManualFlag::get(m_document.image()));
     m_model->renderChannels(1, Channels::kCount);
     setCurrentCell(1, kRx);
+    emit tableRefreshed();
 }
 
 void ChannelGrid::applyLanguageTexts()

@@ -89,6 +89,8 @@ signals:
     void editMenuRequested(const QPoint &globalPos);
     /// The More column was entered by an opening gesture: the single-channel panel toggles.
     void moreRequested();
+    /// RefreshChannelTable has rebuilt the rows (the single-channel panel reloads when shown).
+    void tableRefreshed();
     void helpTopicChanged(int topic);
 
 protected:

@@ -130,6 +130,10 @@ bool GridEditController::handleKey(QKeyEvent *event)
     const ColumnRule *rule = columnRule(current.column);
     if (!rule)
         return false;
+    if (rule->opensSelected && rule->opensSelected(typed)) {
+        openEditor();
+        return true;
+    }
     const KeyRule::Map firstKey = rule->firstKey ? rule->firstKey : rule->keys.map;
     const QChar first = firstKey ? firstKey(typed) : typed;
     if (first.isNull())

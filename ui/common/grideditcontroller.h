@@ -22,6 +22,9 @@ struct ColumnRule {
     KeyRule::Map firstKey = nullptr;
     /// The text the cell takes on a commit (a clamp, a completion); nullptr keeps the text as typed.
     std::function<QString(const QString &)> check;
+    /// Characters that, typed on the grid, open the editor holding the cell's text, all selected
+    /// (as a click does) rather than the character; nullptr: none. Asked before firstKey.
+    bool (*opensSelected)(QChar) = nullptr;
 };
 
 /// Where Enter goes from a cell: the next cell, or nothing when the path ends there.

@@ -52,6 +52,13 @@ void GridModel::setHeaders(const QStringList &headers)
         emit headerDataChanged(Qt::Horizontal, 0, columns() - 1);
 }
 
+void GridModel::setRowHeaders(const QStringList &headers)
+{
+    m_rowHeaders = headers;
+    if (m_rows > 0)
+        emit headerDataChanged(Qt::Vertical, 0, m_rows - 1);
+}
+
 void GridModel::setLabelColumns(int count)
 {
     m_labelColumns = count;
@@ -129,6 +136,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns())
         return m_headers.at(section);
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return section >= 0 && section < m_rowHeaders.size() ? QVariant(m_rowHeaders.at(section)) : QVariant();
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -36,6 +36,8 @@ public:
     void setText(int row, int column, const QString &text);
 
     void setHeaders(const QStringList &headers);
+    /// Headings for the data rows (row 1 first), shown where the view shows row headings.
+    void setRowHeaders(const QStringList &headers);
     void setLabelColumns(int count);
     int labelColumns() const { return m_labelColumns; }
     /// Sets the colour rule and repaints every cell with it.
@@ -55,6 +57,7 @@ private:
 
     int m_rows;
     QStringList m_headers;
+    QStringList m_rowHeaders;
     std::vector<QString> m_texts;
     int m_labelColumns = 0;
     ToneRule m_toneRule;

@@ -55,6 +55,39 @@ void GridView::installKeyHandler(KeyHandler handler)
     m_keyHandlers.insert(m_keyHandlers.begin(), std::move(handler));
 }
 
+void GridView::setRowHeadingsShown(bool shown)
+{
+    verticalHeader()->setVisible(shown);
+    verticalHeader()->setSectionsClickable(false);
+    verticalHeader()->setHighlightSections(false);
+    updateGeometry();
+}
+
+void GridView::fitToContents()
+{
+    if (!m_fitted) {
+        m_fitted = true;
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setCornerButtonEnabled(false);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
+    resizeColumnsToContents();
+    resizeRowsToContents();
+    updateGeometry();
+}
+
+int GridView::contentWidth() const
+{
+    int width = 2 * frameWidth() + (!verticalHeader()->isHidden() ? verticalHeader()->sizeHint().width() : 0);
+    const int columns = model() ? model()->columnCount() : 0;
+    for (int c = 0; c < columns; ++c)
+        width += columnWidth(c);
+    return width;
+}
+
 int GridView::contentHeight() const
 {
     int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
@@ -67,12 +100,12 @@ int GridView::contentHeight() const
 
 QSize GridView::sizeHint() const
 {
-    return QSize(QTableView::sizeHint().width(), contentHeight());
+    return QSize(m_fitted ? contentWidth() : QTableView::sizeHint().width(), contentHeight());
 }
 
 QSize GridView::minimumSizeHint() const
 {
-    return QSize(QTableView::minimumSizeHint().width(), contentHeight());
+    return QSize(m_fitted ? contentWidth() : QTableView::minimumSizeHint().width(), contentHeight());
 }
 
 void GridView::keyPressEvent(QKeyEvent *event)

@@ -51,6 +51,12 @@ public:
     /// The size hint shows the heading row and this many rows (0, the default: every row).
     void setVisibleRows(int rows) { m_visibleRows = rows; updateGeometry(); }
 
+    /// Shows the model's row headings beside the rows (hidden by default).
+    void setRowHeadingsShown(bool shown);
+    /// Sizes every column and row to its contents and holds the grid at that size, without
+    /// scroll bars: for small grids that always show all their cells.
+    void fitToContents();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -64,9 +70,11 @@ protected:
 
 private:
     int contentHeight() const;
+    int contentWidth() const;
 
     std::vector<KeyHandler> m_keyHandlers;
     int m_visibleRows = 0;
+    bool m_fitted = false;
 };
 
 } // namespace quillon

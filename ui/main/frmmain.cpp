@@ -24,7 +24,11 @@
 #include "model/radiosettings.h"
 #include "settings/settingsstore.h"
 #include "text/stringtable.h"
+#include "ui/auxiliary/frmmemorymap.h"
+#include "ui/auxiliary/frmradio.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/channels/frmselcolumns.h"
+#include "ui/channels/picgui.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 #include "ui/main/appicon.h"
@@ -94,6 +98,8 @@ void frmMain::buildWindow()
 
     m_workArea = new WorkArea(this);
     m_workArea->setPanes(m_buttons, m_grid, m_txtStatus);
+    m_panel = new PicGUI(m_document, *m_grid);
+    m_workArea->setPanelCover(m_panel);
     setCentralWidget(m_workArea);
 
     m_fileCommands = new FileCommands(this, m_document, *m_grid, this);
@@ -122,8 +128,10 @@ void frmMain::buildRadioTransfer()
         updateUndoItems();
         menuBar()->setEnabled(enabled);
         m_toolBar->setEnabled(enabled);
-        m_grid->setEnabled(enabled);
-        m_buttons->setEnabled(enabled);
+        // The table and the channel buttons stay off while the single-channel panel covers them.
+        m_grid->setEnabled(enabled && !m_panel->isShown());
+        m_buttons->setEnabled(enabled && !m_panel->isShown());
+        m_panel->setEnabled(enabled);
     };
     hooks.refreshTable = [this] { m_grid->RefreshChannelTable(); };
     hooks.updateTitle = [this] { refreshTitle(); };
@@ -145,9 +153,9 @@ void frmMain::connectCommands()
     // First of all, every command commits the open cell edit; the command's own work is
     // connected after this, so it runs second.
     for (QAction *item : m_menus->committingItems())
-        connect(item, &QAction::triggered, m_grid, &ChannelGrid::CommitCellEdit);
+        connect(item, &QAction::triggered, this, &frmMain::commitPendingEdits);
     for (QAction *button : m_toolBar->buttons())
-        connect(button, &QAction::triggered, m_grid, &ChannelGrid::CommitCellEdit);
+        connect(button, &QAction::triggered, this, &frmMain::commitPendingEdits);
 
     const auto onItem = [this](const char *name, auto slot) {
         connect(m_menus->item(QLatin1String(name)), &QAction::triggered, this, slot);
@@ -165,6 +173,10 @@ void frmMain::connectCommands()
     onItem("mnuFile_Exit", [this] { close(); });
     onItem("mnuEdit_Undo", [this] { undo(); });
     onItem("mnuEdit_Redo", [this] { redo(); });
+    // The Edit menu is disabled while the single-channel panel is shown; the window carries
+    // Undo and Redo as well, so that their keys take back the panel's writes there too.
+    addAction(m_menus->item(QStringLiteral("mnuEdit_Undo")));
+    addAction(m_menus->item(QStringLiteral("mnuEdit_Redo")));
     onItem("mnuEdit_Copy", [this] { m_grid->copyChannel(); });
     onItem("mnuEdit_Paste", [this] { m_grid->pasteChannel(); });
     onItem("mnuEdit_Clear", [this] { m_grid->clearCurrentChannel(); });
@@ -183,6 +195,7 @@ void frmMain::connectCommands()
             &WorkArea::setStatusShown);
     connect(m_menus->item(QStringLiteral("mnuView_Buttons")), &QAction::triggered, m_workArea,
             &WorkArea::setButtonsShown);
+    onItem("mnuView_Columns", [this] { frmSelColumns::chooseColumns(*m_grid, this); });
     onItem("mnuHelp_About", [this] { showAbout(); });
     onItem("mnuProgram_Optional", [this] { showOptionalFeatures(); });
     onItem("mnuTransfer_Read", [this] { m_transfer->ReadFromRadio(); });
@@ -190,6 +203,7 @@ void frmMain::connectCommands()
     onButton("Read", [this] { m_transfer->ReadFromRadio(); });
     onButton("Write", [this] { m_transfer->WriteToRadio(); });
     onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
+    onItem("mnuProgram_Radio", [this] { showRadioPresets(); });
     onItem("mnuProgram_Advanced", [this] {
         OpenServiceMode(this, *m_settings, m_document, [this] { return portDevice(m_commPortNumber); });
     });
@@ -200,16 +214,19 @@ void frmMain::connectCommands()
     onButton("Copy", [this] { m_grid->copyChannel(); });
     onButton("Paste", [this] { m_grid->pasteChannel(); });
     onButton("Clear", [this] { m_grid->clearCurrentChannel(); });
-    onButton("MoveUp", [this] { m_grid->moveChannelUp(); });
-    onButton("MoveDown", [this] { m_grid->moveChannelDown(); });
-    onButton("Insert", [this] { m_grid->insertChannel(); });
-    onButton("Delete", [this] { m_grid->deleteChannel(); });
+    onButton("MoveUp", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::MoveUp)); });
+    onButton("MoveDown", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::MoveDown)); });
+    onButton("Insert", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Insert)); });
+    onButton("Delete", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Delete)); });
     onButton("About", [this] { showAbout(); });
 
     connect(m_buttons, &ChannelButtonPane::commandClicked, this,
             [this](ChannelButtonPane::Command command) { channelCommand(static_cast<int>(command)); });
 
     connect(m_grid, &ChannelGrid::channelCopied, this, [this] { setPasteEnabled(true); });
+    onItem("mnuSet_GUI", [this] { m_panel->toggle(); });
+    connect(m_grid, &ChannelGrid::moreRequested, m_panel, &PicGUI::toggle);
+    connect(m_panel, &PicGUI::shownChanged, this, &frmMain::panelShownChanged);
     connect(m_grid, &ChannelGrid::manualFlagChanged, m_menus->item(QStringLiteral("mnuSet_Manual")),
             &QAction::setChecked);
     connect(m_grid, &ChannelGrid::editMenuRequested, this, [this](const QPoint &at) { editMenu()->popup(at); });
@@ -226,13 +243,14 @@ void frmMain::connectCommands()
     connect(m_statusBar, &MainStatusBar::advancedToggleRequested, this,
             [this] { setAdvancedShown(!advancedShown()); });
     connect(m_toolBar, &MainToolBar::memoryMapRequested, this, &frmMain::memoryMapRequested);
+    connect(this, &frmMain::memoryMapRequested, this, &frmMain::showMemoryMap);
 }
 
 void frmMain::channelCommand(int command)
 {
     // The channel buttons take the focus from an open editor, which commits it; committing here
     // as well covers a click that did not move the focus.
-    m_grid->CommitCellEdit();
+    commitPendingEdits();
     switch (static_cast<ChannelButtonPane::Command>(command)) {
     case ChannelButtonPane::Command::MoveUp: m_grid->moveChannelUp(); break;
     case ChannelButtonPane::Command::MoveDown: m_grid->moveChannelDown(); break;
@@ -240,6 +258,30 @@ void frmMain::channelCommand(int command)
     case ChannelButtonPane::Command::Delete: m_grid->deleteChannel(); break;
     case ChannelButtonPane::Command::Clear: m_grid->clearChannelRow(); break;
     }
+    m_panel->reloadIfShown();
+}
+
+void frmMain::commitPendingEdits()
+{
+    m_grid->CommitCellEdit();
+    m_panel->commitPending();
+}
+
+void frmMain::panelShownChanged(bool shown)
+{
+    m_menus->item(QStringLiteral("mnuSet_GUI"))->setChecked(shown);
+    // The table and the panel never take input at the same time.
+    m_grid->setEnabled(!shown);
+    m_buttons->setEnabled(!shown);
+    editMenu()->menuAction()->setEnabled(!shown);
+    for (const char *item : {"mnuEdit_Copy", "mnuEdit_Clear"})
+        menuItem(QLatin1String(item))->setEnabled(!shown);
+    for (const char *key : {"Copy", "Clear"})
+        toolbarButton(QLatin1String(key))->setEnabled(!shown);
+    setPasteEnabled(!shown && m_grid->clipboardHasChannel());
+    m_workArea->relayout();
+    if (!shown)
+        m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::showOptionalFeatures()
@@ -263,16 +305,34 @@ void frmMain::showEmbeddedMessage()
     window.exec();
 }
 
+void frmMain::showRadioPresets()
+{
+    frmRadio window(m_document, this);
+    window.exec();
+}
+
+void frmMain::showMemoryMap()
+{
+    // An open edit is written first, or the map's OK would be overwritten by it afterwards.
+    commitPendingEdits();
+    frmMemoryMap window(m_document, this);
+    if (window.exec() != QDialog::Accepted)
+        return;
+    // The table and the panel are views of the image and follow it by themselves; the Manual
+    // check mark is set from the image here.
+    m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
+}
+
 void frmMain::undo()
 {
-    m_grid->CommitCellEdit();
+    commitPendingEdits();
     if (m_document.undo())
         m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
 }
 
 void frmMain::redo()
 {
-    m_grid->CommitCellEdit();
+    commitPendingEdits();
     if (m_document.redo())
         m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
 }
@@ -348,12 +408,13 @@ void frmMain::ApplyLanguageTexts()
     m_toolBar->applyLanguageTexts();
     m_buttons->applyLanguageTexts();
     m_grid->applyLanguageTexts();
+    m_panel->applyLanguageTexts();
     emit languageTextsApplied();
 }
 
 void frmMain::switchLanguage(int language)
 {
-    m_grid->CommitCellEdit();
+    commitPendingEdits();
     SetLanguageIndex(language == kChinese ? kChinese : kEnglish);
     ApplyToolkitLanguage(LanguageIndex());
     ApplyLanguageTexts();
@@ -473,6 +534,8 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A frequency or name still in the single-channel panel's box belongs to the document.
+    m_panel->commitPending();
     if (!m_fileCommands->confirmClose()) {
         event->ignore();
         return;

@@ -21,6 +21,7 @@ class FileCommands;
 class MainMenus;
 class MainStatusBar;
 class MainToolBar;
+class PicGUI;
 class RadioTransfer;
 class SerialPorts;
 class SettingsStore;
@@ -53,6 +54,8 @@ public:
     void undo();
     void redo();
     ChannelGrid *channelGrid() const { return m_grid; }
+    /// The single-channel panel over the button and table panes (hidden at start).
+    PicGUI *channelPanel() const { return m_panel; }
     FileCommands *fileCommands() const { return m_fileCommands; }
     /// Opens a data file without asking first (a file named on the command line).
     bool openFile(const QString &path);
@@ -127,9 +130,15 @@ private:
     void startUp();
     void placeOnScreen();
     void channelCommand(int command);
+    /// Commits an open cell editor and the single-channel panel's box that has the focus.
+    void commitPendingEdits();
+    /// Menu, toolbar and pane states that follow the single-channel panel being shown or not.
+    void panelShownChanged(bool shown);
     void buildRadioTransfer();
     void showOptionalFeatures();
     void showEmbeddedMessage();
+    void showRadioPresets();
+    void showMemoryMap();
     /// Undo and Redo are enabled when there is a step to take and no transfer runs.
     void updateUndoItems();
 
@@ -137,6 +146,7 @@ private:
     std::unique_ptr<SettingsStore> m_settings;
     SerialPorts *m_ports = nullptr;
     ChannelGrid *m_grid = nullptr;
+    PicGUI *m_panel = nullptr;
     FileCommands *m_fileCommands = nullptr;
     RadioTransfer *m_transfer = nullptr;
     MainMenus *m_menus = nullptr;

@@ -54,7 +54,7 @@ MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
     addItem(transfer, "mnuTransfer_Write", 1017, "Ctrl+W");
 
     QMenu *settings = addMenu(bar, "mnuSet", 1021);
-    addItem(settings, "mnuSet_GUI", 1058);
+    addItem(settings, "mnuSet_GUI", 1058, nullptr, true);
     addItem(settings, "mnuSet_SingleClick", 1059, nullptr, true);
     addItem(settings, "mnuSet_Manual", 1060, nullptr, true);
     settings->addSeparator();

@@ -6,14 +6,22 @@
 #include <QVBoxLayout>
 
 #include "model/bandtable.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/grideditcontroller.h"
+#include "ui/common/gridmodel.h"
+#include "ui/common/gridview.h"
 #include "ui/common/uitext.h"
-#include "ui/service/servicegrid.h"
 #include "ui/service/servicetexts.h"
 
 namespace quillon {
 namespace {
 
-constexpr int kReceiveOnlyRows[] = {2, 3}; // bands 3 and 4
+constexpr int kReceiveOnlyRows[] = {3, 4}; // bands 3 and 4
+
+bool isPoint(QChar c)
+{
+    return c == QLatin1Char('.');
+}
 
 } // namespace
 
@@ -22,10 +30,31 @@ BandLimitsPage::BandLimitsPage(MemoryImage &image, BandTable &bands, QWidget *pa
 {
     m_frame = new ServiceFrame(this);
     m_frame->setObjectName(QStringLiteral("fraFreq"));
-    m_grid = new ServiceGrid(m_frame);
+    m_grid = new GridView(m_frame);
     m_grid->setObjectName(QStringLiteral("GridFreqSet"));
-    m_grid->editor()->setObjectName(QStringLiteral("TxtFreqSet"));
-    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setMinimumSectionSize(56);
+    m_model = new GridModel(BandTable::kBandCount, {QString(), QString(), QString()}, m_grid);
+    m_grid->setModel(m_model);
+    m_editor = new CellEditor(m_grid);
+    m_editor->setObjectName(QStringLiteral("TxtFreqSet"));
+    m_controller = new GridEditController(m_grid, m_editor);
+    // Enter on the grid opens the editor; '.' opens it on the cell's text. The band column is
+    // never edited.
+    m_controller->setGridEnter(GridEditController::GridEnter::Open);
+    for (int column : {MinColumn, MaxColumn}) {
+        ColumnRule rule{{keys::Digit, 3}, nullptr, nullptr};
+        rule.opensSelected = isPoint;
+        m_controller->setColumnRule(column, rule);
+    }
+    // Enter goes from a band's lower limit to its upper limit, then to the next band's lower
+    // limit, and from band 4 back to band 1.
+    m_controller->setEnterPath([](GridCell from) -> std::optional<GridCell> {
+        if (from.column == MinColumn)
+            return GridCell{from.row, MaxColumn};
+        return GridCell{from.row % BandTable::kBandCount + 1, MinColumn};
+    });
+    m_controller->setCommitHandler(
+        [this](GridCell cell, const QString &text, bool byEnter) { committed(cell, text, byEnter); });
     for (int i = 0; i < 2; ++i) {
         m_txUnable[i] = new QLabel(m_frame);
         m_txUnable[i]->setObjectName(QStringLiteral("LblFreq%1").arg(i));
@@ -38,8 +67,6 @@ BandLimitsPage::BandLimitsPage(MemoryImage &image, BandTable &bands, QWidget *pa
     layout->addWidget(m_frame);
     layout->addStretch();
 
-    connect(m_grid, &ServiceGrid::openRequested, this, [this](QChar key, bool) { openRequested(key); });
-    connect(m_grid->editor(), &GridCellEditor::committed, this, &BandLimitsPage::committed);
     applyLanguageTexts();
 }
 
@@ -47,7 +74,7 @@ void BandLimitsPage::applyLanguageTexts()
 {
     m_frame->setTitle(UiText(ServiceText::kFreqSet));
     const QString mhz = QStringLiteral("(MHz)");
-    m_grid->gridModel()->setColumnHeaders(
+    m_model->setHeaders(
         {UiText(ServiceText::kBand), UiText(ServiceText::kMin) + mhz, UiText(ServiceText::kMax) + mhz});
     for (QLabel *label : m_txUnable) {
         label->setText(UiText(ServiceText::kTxUnable));
@@ -59,17 +86,11 @@ void BandLimitsPage::applyLanguageTexts()
 
 void BandLimitsPage::load()
 {
-    ServiceGridModel *model = m_grid->gridModel();
-    if (model->rowCount() != BandTable::kBandCount) {
-        QStringList columns;
-        for (int c = 0; c < model->columnCount(); ++c)
-            columns << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        model->setHeaders(columns, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    }
     for (int band = 0; band < BandTable::kBandCount; ++band) {
-        model->setText(band, BandColumn, QString::number(band + 1));
-        model->setText(band, MinColumn, QString::number(m_bands.bands[static_cast<std::size_t>(band)].Low));
-        model->setText(band, MaxColumn, QString::number(m_bands.bands[static_cast<std::size_t>(band)].High));
+        const int row = band + 1;
+        m_model->setText(row, BandColumn, QString::number(band + 1));
+        m_model->setText(row, MinColumn, QString::number(m_bands.bands[static_cast<std::size_t>(band)].Low));
+        m_model->setText(row, MaxColumn, QString::number(m_bands.bands[static_cast<std::size_t>(band)].High));
     }
     m_grid->fitToContents();
     placeLabels();
@@ -77,31 +98,25 @@ void BandLimitsPage::load()
 
 void BandLimitsPage::save()
 {
-    const ServiceGridModel *model = m_grid->gridModel();
     for (int band = 0; band < BandTable::kBandCount; ++band) {
         auto &limits = m_bands.bands[static_cast<std::size_t>(band)];
-        limits.Low = static_cast<std::int16_t>(model->text(band, MinColumn).toInt());
-        limits.High = static_cast<std::int16_t>(model->text(band, MaxColumn).toInt());
+        limits.Low = static_cast<std::int16_t>(m_model->text(band + 1, MinColumn).toInt());
+        limits.High = static_cast<std::int16_t>(m_model->text(band + 1, MaxColumn).toInt());
     }
     StoreBandTable(m_bands, m_image);
 }
 
 void BandLimitsPage::commitEditors()
 {
-    m_grid->editor()->commitIfOpen();
+    m_editor->commitIfOpen();
 }
 
-void BandLimitsPage::openRequested(QChar key)
+void BandLimitsPage::committed(GridCell cell, const QString &typed, bool byEnter)
 {
-    if (m_grid->currentColumn() == BandColumn)
-        return;
-    m_grid->openEditor(key);
-}
-
-void BandLimitsPage::committed(int row, int column, const QString &typed, bool byEnter)
-{
-    ServiceGridModel *model = m_grid->gridModel();
-    const QString old = m_grid->editor()->oldText();
+    GridModel *model = m_model;
+    const int row = cell.row;
+    const int column = cell.column;
+    const QString old = m_editor->rememberedText();
     QString text = typed;
     bool accepted = text != old && !text.isEmpty();
     if (accepted && column == MaxColumn) {
@@ -122,13 +137,8 @@ void BandLimitsPage::committed(int row, int column, const QString &typed, bool b
         model->setText(row, column, text);
         emit edited();
     }
-    if (!byEnter)
-        return;
-    m_grid->setFocus(Qt::OtherFocusReason);
-    if (column == MinColumn)
-        m_grid->setCurrentCell(row, MaxColumn);
-    else
-        m_grid->setCurrentCell((row + 1) % BandTable::kBandCount, MinColumn);
+    if (byEnter)
+        m_controller->advance(cell);
 }
 
 void BandLimitsPage::showEvent(QShowEvent *event)
@@ -147,7 +157,7 @@ void BandLimitsPage::resizeEvent(QResizeEvent *event)
 void BandLimitsPage::placeLabels()
 {
     for (int i = 0; i < 2; ++i) {
-        const QRect cell = m_grid->visualRect(m_grid->model()->index(kReceiveOnlyRows[i], MaxColumn));
+        const QRect cell = m_grid->cellRect(kReceiveOnlyRows[i], MaxColumn);
         if (!cell.isValid())
             continue;
         const QPoint right = m_grid->viewport()->mapTo(m_frame, QPoint(cell.right(), cell.center().y()));

@@ -8,7 +8,11 @@ namespace quillon {
 
 struct BandTable;
 class MemoryImage;
-class ServiceGrid;
+class CellEditor;
+class GridEditController;
+class GridModel;
+class GridView;
+struct GridCell;
 
 /// The band limits page (tree node "A", frame `fraFreq`): the lower and upper limits of the four
 /// bands in whole MHz in the grid `GridFreqSet`, edited with its cell editor `TxtFreqSet`. Saving
@@ -17,6 +21,7 @@ class BandLimitsPage : public ServicePage {
     Q_OBJECT
 
 public:
+    /// Columns of the grid; its rows are the bands, band 1 in row 1.
     enum Column { BandColumn = 0, MinColumn = 1, MaxColumn = 2 };
     static constexpr int kMinLow = 50;
     static constexpr int kMaxLow = 529;
@@ -29,7 +34,9 @@ public:
     void commitEditors() override;
     void applyLanguageTexts() override;
 
-    ServiceGrid *grid() const { return m_grid; }
+    GridView *grid() const { return m_grid; }
+    GridModel *gridModel() const { return m_model; }
+    CellEditor *editor() const { return m_editor; }
     ServiceFrame *frame() const { return m_frame; }
 
 protected:
@@ -37,14 +44,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void openRequested(QChar key);
-    void committed(int row, int column, const QString &text, bool byEnter);
+    void committed(GridCell cell, const QString &text, bool byEnter);
     void placeLabels();
 
     MemoryImage &m_image;
     BandTable &m_bands;
     ServiceFrame *m_frame;
-    ServiceGrid *m_grid;
+    GridView *m_grid;
+    GridModel *m_model;
+    CellEditor *m_editor;
+    GridEditController *m_controller;
     QLabel *m_txUnable[2];
 };
 

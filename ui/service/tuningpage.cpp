@@ -6,14 +6,32 @@
 
 #include "model/bandtable.h"
 #include "model/servicetables.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/grideditcontroller.h"
+#include "ui/common/gridmodel.h"
+#include "ui/common/gridview.h"
 #include "ui/common/uitext.h"
-#include "ui/service/servicegrid.h"
 #include "ui/service/servicetexts.h"
 
 namespace quillon {
 namespace {
 
 constexpr int kMaxValue = 255;
+
+bool isPoint(QChar c)
+{
+    return c == QLatin1Char('.');
+}
+
+// A cell takes up to three digits; the decimal point opens the editor too, holding the cell's
+// text all selected, as whole numbers are all a cell takes.
+ColumnRule cellRule()
+{
+    ColumnRule rule{{keys::Digit, 3}, nullptr, nullptr};
+    rule.opensSelected = isPoint;
+    return rule;
+}
+
 // Row headings of the deviation grid: the QT tone groups in Hz, then the tail codes and the DQT
 // deviation (their second words from the string table).
 const char *const kToneGroups[] = {"67.0-77.0",   "79.7-91.5",   "94.8-107.2",  "110.9-127.3", "131.8-151.4",
@@ -29,31 +47,33 @@ TuningPage::TuningPage(MemoryImage &image, const BandTable &bands, QWidget *pare
         auto *frame = new ServiceFrame(this);
         frame->setObjectName(QStringLiteral("Frame1_%1").arg(band));
         auto *column = new QVBoxLayout(frame);
-        auto *tuning = new ServiceGrid(frame);
-        tuning->setObjectName(QStringLiteral("TunGrid%1").arg(band));
-        tuning->editor()->setObjectName(QStringLiteral("TxtTun"));
-        column->addWidget(tuning, 0, Qt::AlignLeft);
-        connect(tuning, &ServiceGrid::openRequested, this, [this, band](QChar key, bool) { openTuning(band, key); });
-        connect(tuning->editor(), &GridCellEditor::committed, this,
-                [this, band, tuning](int row, int col, const QString &text, bool byEnter) {
-                    commitCell(tuning, row, col, text);
-                    if (byEnter)
-                        tuningEntered(band, row, col);
-                });
+        Grid tuning = makeGrid(frame, QStringLiteral("TunGrid%1").arg(band), QStringLiteral("TxtTun"),
+                               TuningTable::kRowCount);
+        tuning.model->setToneRule([band](int row, int, const QString &text) {
+            // The power rows of the receive-only bands are shown greyed and are never edited.
+            if (TuningTable::receiveOnly(band) && row != TuningTable::kSensitivityRow + 1)
+                return CellTone::Grey;
+            return text == QLatin1String("0") ? CellTone::Red : CellTone::Normal;
+        });
+        for (int point = 0; point < TuningTable::kPointCount; ++point)
+            tuning.controller->setColumnRule(point, cellRule());
+        tuning.controller->setOpenRule([band](GridCell current) -> std::optional<GridCell> {
+            if (TuningTable::receiveOnly(band) && current.row != TuningTable::kSensitivityRow + 1)
+                return std::nullopt;
+            return current;
+        });
+        tuning.controller->setEnterPath(paths::Across(0, TuningTable::kPointCount - 1, TuningTable::kRowCount));
+        connect(tuning.controller, &GridEditController::pathEnded, this, [this, band] { tuningPathEnded(band); });
+        column->addWidget(tuning.view, 0, Qt::AlignLeft);
         m_tuning[band] = tuning;
         if (band < kDeviationBands) {
-            auto *deviation = new ServiceGrid(frame);
-            deviation->setObjectName(QStringLiteral("QTDevGrid%1").arg(band));
-            deviation->editor()->setObjectName(QStringLiteral("TxtTun2"));
-            column->addWidget(deviation, 0, Qt::AlignLeft);
-            connect(deviation, &ServiceGrid::openRequested, this,
-                    [this, band](QChar key, bool point) { openDeviation(band, key, point); });
-            connect(deviation->editor(), &GridCellEditor::committed, this,
-                    [this, band, deviation](int row, int col, const QString &text, bool byEnter) {
-                        commitCell(deviation, row, col, text);
-                        if (byEnter)
-                            deviationEntered(band, row, col);
-                    });
+            Grid deviation = makeGrid(frame, QStringLiteral("QTDevGrid%1").arg(band), QStringLiteral("TxtTun2"),
+                                        DeviationTable::kRowCount);
+            deviation.model->setToneRule([](int, int, const QString &text) {
+                return text == QLatin1String("0") ? CellTone::Red : CellTone::Normal;
+            });
+            connect(deviation.controller, &GridEditController::pathEnded, this, &TuningPage::applyFocusRequested);
+            column->addWidget(deviation.view, 0, Qt::AlignLeft);
             m_deviation[band] = deviation;
         }
         column->addStretch();
@@ -62,6 +82,26 @@ TuningPage::TuningPage(MemoryImage &image, const BandTable &bands, QWidget *pare
         m_stack->addWidget(frame);
     }
     applyLanguageTexts();
+}
+
+TuningPage::Grid TuningPage::makeGrid(QWidget *parent, const QString &name, const QString &editorName, int rows)
+{
+    Grid grid;
+    grid.view = new GridView(parent);
+    grid.view->setObjectName(name);
+    grid.view->setRowHeadingsShown(true);
+    grid.view->horizontalHeader()->setMinimumSectionSize(56);
+    grid.model = new GridModel(rows, {}, grid.view);
+    grid.view->setModel(grid.model);
+    grid.editor = new CellEditor(grid.view);
+    grid.editor->setObjectName(editorName);
+    grid.controller = new GridEditController(grid.view, grid.editor);
+    // Enter on the grid opens the editor.
+    grid.controller->setGridEnter(GridEditController::GridEnter::Open);
+    grid.controller->setCommitHandler([this, grid](GridCell cell, const QString &text, bool byEnter) {
+        commitCell(grid, cell, text, byEnter);
+    });
+    return grid;
 }
 
 QString TuningPage::bandCaption(const BandTable &bands, int band)
@@ -78,8 +118,10 @@ void TuningPage::applyLanguageTexts()
     const QStringList rows = {UiText(ServiceText::kLow) + power, UiText(ServiceText::kHigh) + power,
                               UiText(ServiceText::kSensitivity)};
     // Called while the window is built, before the first load: the cells are filled afterwards.
-    for (ServiceGrid *grid : m_tuning)
-        grid->gridModel()->setHeaders(points, rows);
+    for (Grid &grid : m_tuning) {
+        grid.model->setHeaders(points);
+        grid.model->setRowHeaders(rows);
+    }
     build();
 }
 
@@ -94,49 +136,47 @@ void TuningPage::build()
     for (int band = 0; band < kBands; ++band)
         m_frames[band]->setTitle(bandCaption(m_bands, band));
     for (int band = 0; band < kDeviationBands; ++band) {
-        ServiceGrid *grid = m_deviation[band];
-        grid->editor()->commitIfOpen();
+        const Grid &grid = m_deviation[band];
+        grid.editor->commitIfOpen();
         const auto &limits = m_bands.bands[static_cast<std::size_t>(band)];
         QStringList columns;
         for (const auto &[start, end] : DeviationTable::columns(band, limits.Low, limits.High))
             columns << QStringLiteral("%1-%2").arg(start).arg(end);
-        grid->gridModel()->setHeaders(columns, rows);
-        grid->fitToContents();
+        grid.model->setHeaders(columns);
+        grid.model->setRowHeaders(rows);
+        for (int column = 0; column < static_cast<int>(columns.size()); ++column)
+            grid.controller->setColumnRule(column, cellRule());
+        grid.controller->setEnterPath(paths::Across(0, static_cast<int>(columns.size()) - 1, DeviationTable::kRowCount));
+        grid.view->fitToContents();
     }
-}
-
-void TuningPage::setCell(ServiceGrid *grid, int row, int column, std::uint8_t value, bool receiveOnlyRow)
-{
-    ServiceGridModel *model = grid->gridModel();
-    model->setText(row, column, QString::number(value));
-    using Shade = ServiceGridModel::Shade;
-    model->setShade(row, column, receiveOnlyRow ? Shade::Grey : value == 0 ? Shade::Red : Shade::Normal);
 }
 
 void TuningPage::load()
 {
     for (int band = 0; band < kBands; ++band) {
         for (int row = 0; row < TuningTable::kRowCount; ++row) {
-            const bool greyed = TuningTable::receiveOnly(band) && row != TuningTable::kSensitivityRow;
             for (int point = 0; point < TuningTable::kPointCount; ++point)
-                setCell(m_tuning[band], row, point, m_image.byte(TuningTable::address(band, row, point)), greyed);
+                m_tuning[band].model->setText(row + 1, point,
+                                              QString::number(m_image.byte(TuningTable::address(band, row, point))));
         }
-        m_tuning[band]->fitToContents();
+        m_tuning[band].view->fitToContents();
     }
     for (int band = 0; band < kDeviationBands; ++band) {
-        ServiceGrid *grid = m_deviation[band];
-        for (int column = 0; column < grid->gridModel()->columnCount(); ++column) {
+        const Grid &grid = m_deviation[band];
+        for (int column = 0; column < grid.model->columns(); ++column) {
             for (int row = 0; row < DeviationTable::kRowCount; ++row)
-                setCell(grid, row, column, m_image.byte(DeviationTable::address(band, column, row)), false);
+                grid.model->setText(row + 1, column,
+                                    QString::number(m_image.byte(DeviationTable::address(band, column, row))));
         }
-        grid->fitToContents();
+        grid.view->fitToContents();
     }
 }
 
 void TuningPage::save()
 {
-    const auto number = [](const ServiceGrid *grid, int row, int column) {
-        return static_cast<std::uint8_t>(qMin(grid->gridModel()->text(row, column).toInt(), kMaxValue));
+    // Rows of the grids count from 1, the table rows from 0.
+    const auto number = [](const Grid &grid, int row, int column) {
+        return static_cast<std::uint8_t>(qMin(grid.model->text(row + 1, column).toInt(), kMaxValue));
     };
     for (int band = 0; band < kBands; ++band) {
         for (int row = 0; row < TuningTable::kRowCount; ++row) {
@@ -149,8 +189,8 @@ void TuningPage::save()
     }
     m_image.fill(DeviationTable::kClearAddress, DeviationTable::kClearSize, 0xFF);
     for (int band = 0; band < kDeviationBands; ++band) {
-        const ServiceGrid *grid = m_deviation[band];
-        for (int column = 0; column < grid->gridModel()->columnCount(); ++column) {
+        const Grid &grid = m_deviation[band];
+        for (int column = 0; column < grid.model->columns(); ++column) {
             for (int row = 0; row < DeviationTable::kRowCount; ++row)
                 m_image.setByte(DeviationTable::address(band, column, row), number(grid, row, column));
         }
@@ -159,10 +199,10 @@ void TuningPage::save()
 
 void TuningPage::commitEditors()
 {
-    for (ServiceGrid *grid : m_tuning)
-        grid->editor()->commitIfOpen();
-    for (ServiceGrid *grid : m_deviation)
-        grid->editor()->commitIfOpen();
+    for (const Grid &grid : m_tuning)
+        grid.editor->commitIfOpen();
+    for (const Grid &grid : m_deviation)
+        grid.editor->commitIfOpen();
 }
 
 void TuningPage::showBand(int band)
@@ -172,72 +212,37 @@ void TuningPage::showBand(int band)
     m_stack->setCurrentIndex(band);
 }
 
-void TuningPage::openTuning(int band, QChar key)
+void TuningPage::commitCell(const Grid &grid, GridCell cell, const QString &typed, bool byEnter)
 {
-    ServiceGrid *grid = m_tuning[band];
-    if (TuningTable::receiveOnly(band) && grid->currentRow() != TuningTable::kSensitivityRow)
-        return;
-    grid->openEditor(key);
-}
-
-// The decimal point opens the editor too; it holds the cell's text, all selected, as whole
-// numbers are all a cell takes.
-void TuningPage::openDeviation(int band, QChar key, bool)
-{
-    ServiceGrid *grid = m_deviation[band];
-    if (grid->gridModel()->columnCount() == 0)
-        return;
-    grid->openEditor(key);
-}
-
-void TuningPage::commitCell(ServiceGrid *grid, int row, int column, const QString &typed)
-{
-    ServiceGridModel *model = grid->gridModel();
     QString text = typed;
     if (text.toInt() > kMaxValue)
         text = QString::number(kMaxValue);
-    if (text != grid->editor()->oldText())
+    if (text != grid.editor->rememberedText())
         emit edited();
-    const int value = text.toInt();
-    model->setShade(row, column, value == 0 ? ServiceGridModel::Shade::Red : ServiceGridModel::Shade::Normal);
-    model->setText(row, column, QString::number(value));
+    grid.model->setText(cell.row, cell.column, QString::number(text.toInt()));
+    if (byEnter)
+        grid.controller->advance(cell);
 }
 
-void TuningPage::tuningEntered(int band, int row, int column)
+// Enter past the last cell of the power and sensitivity grid goes on to the deviation grid of
+// the band, where it has one, else to Apply.
+void TuningPage::tuningPathEnded(int band)
 {
-    ServiceGrid *grid = m_tuning[band];
-    grid->setFocus(Qt::OtherFocusReason);
-    if (column + 1 < TuningTable::kPointCount) {
-        grid->setCurrentCell(row, column + 1);
-    } else if (row + 1 < TuningTable::kRowCount) {
-        grid->setCurrentCell(row + 1, 0);
-    } else if (band < kDeviationBands && m_deviation[band]->gridModel()->columnCount() > 0) {
-        m_deviation[band]->setFocus(Qt::OtherFocusReason);
-        m_deviation[band]->setCurrentCell(0, 0);
+    if (band < kDeviationBands && m_deviation[band].model->columns() > 0) {
+        m_deviation[band].view->setFocus(Qt::OtherFocusReason);
+        m_deviation[band].view->setCurrentCell(1, 0);
     } else {
         emit applyFocusRequested();
     }
 }
 
-void TuningPage::deviationEntered(int band, int row, int column)
-{
-    ServiceGrid *grid = m_deviation[band];
-    grid->setFocus(Qt::OtherFocusReason);
-    if (column + 1 < grid->gridModel()->columnCount())
-        grid->setCurrentCell(row, column + 1);
-    else if (row + 1 < DeviationTable::kRowCount)
-        grid->setCurrentCell(row + 1, 0);
-    else
-        emit applyFocusRequested();
-}
-
 // A click on the band's frame commits an open editor; the focus goes back to its grid.
 void TuningPage::frameClicked(int band)
 {
-    ServiceGrid *open = nullptr;
-    for (ServiceGrid *grid : {m_tuning[band], band < kDeviationBands ? m_deviation[band] : nullptr}) {
-        if (grid && grid->editor()->isOpen())
-            open = grid;
+    GridView *open = nullptr;
+    for (const Grid *grid : {&m_tuning[band], band < kDeviationBands ? &m_deviation[band] : nullptr}) {
+        if (grid && grid->editor->isOpen())
+            open = grid->view;
     }
     commitEditors();
     if (open)

@@ -8,7 +8,11 @@ namespace quillon {
 
 struct BandTable;
 class MemoryImage;
-class ServiceGrid;
+class CellEditor;
+class GridEditController;
+class GridModel;
+class GridView;
+struct GridCell;
 
 /// The tuning pages (tree nodes "B0" to "B3"): one frame `Frame1` per band, captioned with the
 /// band's limits, with the power and sensitivity grid `TunGrid` (tuning table 0xFD0-0xFF3) and,
@@ -36,27 +40,31 @@ public:
     /// "136-174": the band's lower and upper limit.
     static QString bandCaption(const BandTable &bands, int band);
 
-    ServiceGrid *tuningGrid(int band) const { return m_tuning[band]; }
+    GridView *tuningGrid(int band) const { return m_tuning[band].view; }
     /// Band 0 or 1 only.
-    ServiceGrid *deviationGrid(int band) const { return m_deviation[band]; }
+    GridView *deviationGrid(int band) const { return m_deviation[band].view; }
     ServiceFrame *frame(int band) const { return m_frames[band]; }
 
 private:
-    void setCell(ServiceGrid *grid, int row, int column, std::uint8_t value, bool receiveOnlyRow);
-    void openTuning(int band, QChar key);
-    void openDeviation(int band, QChar key, bool point);
+    /// A grid with its edit copy, its cell editor and its editing rules.
+    struct Grid {
+        GridView *view = nullptr;
+        GridModel *model = nullptr;
+        CellEditor *editor = nullptr;
+        GridEditController *controller = nullptr;
+    };
+    Grid makeGrid(QWidget *parent, const QString &name, const QString &editorName, int rows);
     /// Commit of either editor: 255 at most, 0 red, no leading zeros.
-    void commitCell(ServiceGrid *grid, int row, int column, const QString &typed);
-    void tuningEntered(int band, int row, int column);
-    void deviationEntered(int band, int row, int column);
+    void commitCell(const Grid &grid, GridCell cell, const QString &typed, bool byEnter);
+    void tuningPathEnded(int band);
     void frameClicked(int band);
 
     MemoryImage &m_image;
     const BandTable &m_bands;
     QStackedLayout *m_stack;
     ServiceFrame *m_frames[kBands];
-    ServiceGrid *m_tuning[kBands];
-    ServiceGrid *m_deviation[kDeviationBands];
+    Grid m_tuning[kBands];
+    Grid m_deviation[kDeviationBands];
     int m_shown = 0;
 };
 

@@ -97,6 +97,8 @@ private slots:
     void modelPassesTheTesterAndColoursFromTexts();
     void keyOpensWithThatCharacterEnterCommitsAndMoves();
     void clickAndEnterOpenWithTextSelected();
+    void selectingKeyOpensOnTheCellText();
+    void rowHeadingsAndFitToContents();
     void escapeRestoresAndFocusLossCommitsInPlace();
     void pathEndsAtTheLastCell();
     void openRuleRedirectsOrRefuses();
@@ -175,6 +177,53 @@ void GridEditingTest::clickAndEnterOpenWithTextSelected()
     g.click(1, 0);
     QVERIFY(!g.editor->isVisible());
     QCOMPARE(g.view->currentCell(), Cell(3, 2));
+}
+
+// A key in a column's opensSelected set opens the editor as a click does; the keys of its
+// firstKey rule still open it holding the character.
+void GridEditingTest::selectingKeyOpensOnTheCellText()
+{
+    HexGrid g;
+    ColumnRule rule{{keys::HexDigit, 2}, keys::DigitOrPoint, nullptr};
+    rule.opensSelected = [](QChar c) { return c == QLatin1Char('.'); };
+    g.controller->setColumnRule(1, rule);
+    g.model->setText(1, 1, QStringLiteral("3C"));
+    g.view->setCurrentCell(1, 1);
+    g.type(QStringLiteral("."));
+    QVERIFY(g.editor->isOpen());
+    QCOMPARE(g.editor->text(), QStringLiteral("3C"));
+    QCOMPARE(g.editor->selectedText(), QStringLiteral("3C"));
+    g.type(QStringLiteral("\n"));
+    QCOMPARE(g.model->text(1, 1), QStringLiteral("3C"));
+
+    g.view->setCurrentCell(1, 1);
+    g.type(QStringLiteral("7"));
+    QCOMPARE(g.editor->text(), QStringLiteral("7"));
+    QCOMPARE(g.editor->selectedText(), QString());
+    g.type(QStringLiteral("\n"));
+    // Column 2 has no such key: '.' opens nothing there.
+    g.view->setCurrentCell(1, 2);
+    g.type(QStringLiteral("."));
+    QVERIFY(!g.editor->isOpen());
+}
+
+// Row headings come from the model and show only when asked for; a fitted grid shows every cell
+// at its size hint, with nothing to scroll.
+void GridEditingTest::rowHeadingsAndFitToContents()
+{
+    HexGrid g;
+    g.model->setRowHeaders({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    QCOMPARE(g.model->headerData(1, Qt::Vertical).toString(), QStringLiteral("second"));
+    QVERIFY(g.view->verticalHeader()->isHidden());
+    g.view->setRowHeadingsShown(true);
+    QVERIFY(!g.view->verticalHeader()->isHidden());
+    g.model->setText(3, 2, QStringLiteral("a much longer text than the heading"));
+    g.view->fitToContents();
+    g.view->resize(g.view->sizeHint());
+    QCoreApplication::processEvents();
+    QCOMPARE(g.view->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(g.view->verticalScrollBar()->maximum(), 0);
+    QVERIFY(g.view->verticalHeader()->width() >= g.view->fontMetrics().horizontalAdvance(QStringLiteral("second")));
 }
 
 void GridEditingTest::escapeRestoresAndFocusLossCommitsInPlace()

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -484,6 +485,18 @@ void MainWindowTest::memoryMapGesture()
     f.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
     QSignalSpy spy(&f.window(), &frmMain::memoryMapRequested);
+    // Each request opens the memory map modally: close it as soon as it is up.
+    int opened = 0;
+    QTimer closer;
+    closer.setInterval(5);
+    connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("frmMemoryMap"));
+            ++opened;
+            dialog->reject();
+        }
+    });
+    closer.start();
     MainToolBar *bar = f.window().toolBar();
     QWidget *button = bar->widgetForAction(f.window().toolbarButton(QStringLiteral("Save")));
     for (QWidget *target : {static_cast<QWidget *>(bar), button}) {
@@ -492,6 +505,7 @@ void MainWindowTest::memoryMapGesture()
         QTest::mouseRelease(target, Qt::RightButton, Qt::KeyboardModifiers(modifiers), at);
     }
     QCOMPARE(spy.count(), requests);
+    QCOMPARE(opened, requests);
 }
 
 void MainWindowTest::manualItem()

@@ -1,12 +1,19 @@
 // Shows the main window in a given state, to look at it under a screen (not a test):
-//   mainwindow_preview [--zh] [--menu mnuSet] [--about] [--no-buttons] [FILE.dat]
+//   mainwindow_preview [--zh] [--menu mnuSet] [--about] [--no-buttons] [--panel]
+//                      [--window radio|memorymap|columns] [--shot FILE.png] [FILE.dat]
+// With --shot the window (or the dialog named by --window) is saved as a picture and the
+// program ends.
 
 #include <QApplication>
+#include <QDialog>
+#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
 #include "text/stringtable.h"
+#include "ui/channels/channelgrid.h"
+#include "ui/channels/picgui.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/tests/windowfixture.h"
 #include "ui/main/workarea.h"
@@ -41,5 +48,32 @@ int main(int argc, char **argv)
     }
     if (args.contains(QLatin1String("--about")))
         QTimer::singleShot(300, &window, [&window] { window.showAbout(); });
+    if (args.contains(QLatin1String("--panel"))) {
+        window.channelGrid()->setCurrentCell(1, 1);
+        window.alternateGuiItem()->trigger();
+    }
+    const int shotAt = args.indexOf(QLatin1String("--shot"));
+    const QString shot = shotAt >= 0 && shotAt + 1 < args.size() ? args[shotAt + 1] : QString();
+    const int windowAt = args.indexOf(QLatin1String("--window"));
+    const QString dialog = windowAt >= 0 && windowAt + 1 < args.size() ? args[windowAt + 1] : QString();
+    if (!dialog.isEmpty()) {
+        QTimer::singleShot(300, &window, [&window, dialog] {
+            if (dialog == QLatin1String("radio"))
+                window.radioItem()->trigger();
+            else if (dialog == QLatin1String("memorymap"))
+                emit window.memoryMapRequested();
+            else if (dialog == QLatin1String("columns"))
+                window.visibleColumnsItem()->trigger();
+        });
+    }
+    if (!shot.isEmpty()) {
+        QTimer::singleShot(1200, &window, [&window, shot] {
+            QWidget *shown = QApplication::activeModalWidget();
+            (shown ? shown : &window)->grab().save(shot);
+            if (auto *modal = qobject_cast<QDialog *>(shown))
+                modal->reject();
+            QTimer::singleShot(0, qApp, &QApplication::quit);
+        });
+    }
     return app.exec();
 }

@@ -46,15 +46,15 @@ void ServicePagesTest::bandLimitBounds_data()
     QTest::addColumn<QString>("max");
     QTest::addColumn<bool>("modified");
     // Band 1 is 136-174 at the start.
-    QTest::newRow("MIN 10 becomes 50") << 0 << 1 << "10" << "50" << "174" << true;
-    QTest::newRow("MIN 600 becomes 529, MAX pushed") << 0 << 1 << "600" << "529" << "530" << true;
-    QTest::newRow("MIN 174 pushes MAX") << 0 << 1 << "174" << "174" << "175" << true;
-    QTest::newRow("MIN as typed") << 0 << 1 << "050" << "050" << "174" << true;
-    QTest::newRow("MAX 999 becomes 530") << 0 << 2 << "999" << "136" << "530" << true;
-    QTest::newRow("MAX 136 on MIN 136 refused") << 0 << 2 << "136" << "136" << "174" << false;
-    QTest::newRow("MAX 100 refused") << 0 << 2 << "100" << "136" << "174" << false;
-    QTest::newRow("empty keeps the cell") << 0 << 2 << "" << "136" << "174" << false;
-    QTest::newRow("same text") << 0 << 1 << "136" << "136" << "174" << false;
+    QTest::newRow("MIN 10 becomes 50") << 1 << 1 << "10" << "50" << "174" << true;
+    QTest::newRow("MIN 600 becomes 529, MAX pushed") << 1 << 1 << "600" << "529" << "530" << true;
+    QTest::newRow("MIN 174 pushes MAX") << 1 << 1 << "174" << "174" << "175" << true;
+    QTest::newRow("MIN as typed") << 1 << 1 << "050" << "050" << "174" << true;
+    QTest::newRow("MAX 999 becomes 530") << 1 << 2 << "999" << "136" << "530" << true;
+    QTest::newRow("MAX 136 on MIN 136 refused") << 1 << 2 << "136" << "136" << "174" << false;
+    QTest::newRow("MAX 100 refused") << 1 << 2 << "100" << "136" << "174" << false;
+    QTest::newRow("empty keeps the cell") << 1 << 2 << "" << "136" << "174" << false;
+    QTest::newRow("same text") << 1 << 1 << "136" << "136" << "174" << false;
 }
 
 void ServicePagesTest::bandLimitBounds()
@@ -69,16 +69,16 @@ void ServicePagesTest::bandLimitBounds()
     test::fillImage(w.image, w.bands);
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();
-    ServiceGrid *grid = w.window->bandLimitsPage()->grid();
+    GridView *grid = w.window->bandLimitsPage()->grid();
     test::editCell(grid, row, column, typed.isEmpty() ? QStringLiteral("") : typed);
-    QCOMPARE(grid->gridModel()->text(row, BandLimitsPage::MinColumn), min);
-    QCOMPARE(grid->gridModel()->text(row, BandLimitsPage::MaxColumn), max);
+    QCOMPARE(test::model(grid)->text(row, BandLimitsPage::MinColumn), min);
+    QCOMPARE(test::model(grid)->text(row, BandLimitsPage::MaxColumn), max);
     QCOMPARE(w.window->isModified(), modified);
     QCOMPARE(w.image.bytes(), before); // nothing reaches the image before Apply
 
     // Escape leaves the cell and the flag alone.
-    test::editCell(grid, 1, BandLimitsPage::MinColumn, QStringLiteral("77"), Qt::Key_Escape);
-    QCOMPARE(grid->gridModel()->text(1, BandLimitsPage::MinColumn), QStringLiteral("400"));
+    test::editCell(grid, 2, BandLimitsPage::MinColumn, QStringLiteral("77"), Qt::Key_Escape);
+    QCOMPARE(test::model(grid)->text(2, BandLimitsPage::MinColumn), QStringLiteral("400"));
     QCOMPARE(w.window->isModified(), modified);
     QCOMPARE(QApplication::focusWidget(), grid);
 }
@@ -88,25 +88,25 @@ void ServicePagesTest::bandLimitEnterPath()
     Window w;
     test::fillImage(w.image, w.bands);
     w.open();
-    ServiceGrid *grid = w.window->bandLimitsPage()->grid();
-    const std::tuple<int, int, int, int> moves[] = {{0, 1, 0, 2}, {0, 2, 1, 1}, {3, 2, 0, 1}};
+    GridView *grid = w.window->bandLimitsPage()->grid();
+    const std::tuple<int, int, int, int> moves[] = {{1, 1, 1, 2}, {1, 2, 2, 1}, {4, 2, 1, 1}};
     for (const auto &[row, column, nextRow, nextColumn] : moves) {
         test::editCell(grid, row, column, QString());
-        QCOMPARE(grid->currentRow(), nextRow);
-        QCOMPARE(grid->currentColumn(), nextColumn);
+        QCOMPARE(grid->currentCell().row, nextRow);
+        QCOMPARE(grid->currentCell().column, nextColumn);
         QCOMPARE(QApplication::focusWidget(), grid);
     }
     // The band column opens nothing, by key or by Enter; a digit opens the editor with that digit.
-    grid->setCurrentCell(2, BandLimitsPage::BandColumn);
+    grid->setCurrentCell(3, BandLimitsPage::BandColumn);
     QTest::keyClick(grid, Qt::Key_Return);
     QTest::keyClick(grid, Qt::Key_5);
-    QVERIFY(!grid->editor()->isOpen());
-    grid->setCurrentCell(2, BandLimitsPage::MinColumn);
+    QVERIFY(!test::editor(grid)->isOpen());
+    grid->setCurrentCell(3, BandLimitsPage::MinColumn);
     QTest::keyClick(grid, Qt::Key_3);
-    QVERIFY(grid->editor()->isOpen());
-    QCOMPARE(grid->editor()->text(), QStringLiteral("3"));
-    QTest::keyClicks(grid->editor(), QStringLiteral("6x.0-9"));
-    QCOMPARE(grid->editor()->text(), QStringLiteral("360"));
+    QVERIFY(test::editor(grid)->isOpen());
+    QCOMPARE(test::editor(grid)->text(), QStringLiteral("3"));
+    QTest::keyClicks(test::editor(grid), QStringLiteral("6x.0-9"));
+    QCOMPARE(test::editor(grid)->text(), QStringLiteral("360"));
 }
 
 // Apply with new limits: the band table and its bytes, the tree's band texts, the frame captions
@@ -118,10 +118,10 @@ void ServicePagesTest::bandLimitsApplyRefreshesTheTuningPages()
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();
     frmAdv &window = *w.window;
-    ServiceGrid *grid = window.bandLimitsPage()->grid();
-    test::editCell(grid, 0, BandLimitsPage::MinColumn, QStringLiteral("144"));
-    test::editCell(grid, 0, BandLimitsPage::MaxColumn, QStringLiteral("148"));
-    test::editCell(grid, 1, BandLimitsPage::MaxColumn, QStringLiteral("480"));
+    GridView *grid = window.bandLimitsPage()->grid();
+    test::editCell(grid, 1, BandLimitsPage::MinColumn, QStringLiteral("144"));
+    test::editCell(grid, 1, BandLimitsPage::MaxColumn, QStringLiteral("148"));
+    test::editCell(grid, 2, BandLimitsPage::MaxColumn, QStringLiteral("480"));
     ScriptedPrompter prompter;
     prompter.answers = {Answer::Yes};
     window.button(frmAdv::ApplyButton)->click();
@@ -135,10 +135,10 @@ void ServicePagesTest::bandLimitsApplyRefreshesTheTuningPages()
     QTreeWidgetItem *band1 = window.tree()->topLevelItem(0)->child(2)->child(0);
     QCOMPARE(band1->text(0), QStringLiteral("Band144-148"));
     QCOMPARE(window.tuningPage()->frame(0)->title(), QStringLiteral("144-148"));
-    ServiceGridModel *deviation = window.tuningPage()->deviationGrid(0)->gridModel();
+    GridModel *deviation = test::model(window.tuningPage()->deviationGrid(0));
     QCOMPARE(deviation->columnCount(), 1);
     QCOMPARE(deviation->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("144-147"));
-    QCOMPARE(window.tuningPage()->deviationGrid(1)->gridModel()->columnCount(), 8);
+    QCOMPARE(test::model(window.tuningPage()->deviationGrid(1))->columnCount(), 8);
 }
 
 // An erased gain table: item 0 in every list, 16383 and 2047 in the boxes; saved unchanged it
@@ -248,7 +248,7 @@ void ServicePagesTest::tuningColumns()
     test::fillImage(w.image, w.bands);
     w.bands.bands[static_cast<std::size_t>(band)] = {static_cast<std::int16_t>(low), static_cast<std::int16_t>(high)};
     w.open();
-    const ServiceGridModel *model = w.window->tuningPage()->deviationGrid(band)->gridModel();
+    const GridModel *model = test::model(w.window->tuningPage()->deviationGrid(band));
     QStringList shown;
     for (int c = 0; c < model->columnCount(); ++c)
         shown << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -257,7 +257,7 @@ void ServicePagesTest::tuningColumns()
     QCOMPARE(model->headerData(10, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("QT tail-Code"));
     QCOMPARE(model->headerData(12, Qt::Vertical, Qt::DisplayRole).toString(), QStringLiteral("DQT Deviation"));
     for (int c = 0; c < model->columnCount(); ++c)
-        QCOMPARE(model->text(4, c), QString::number(w.image.byte(DeviationTable::address(band, c, 4))));
+        QCOMPARE(model->text(5, c), QString::number(w.image.byte(DeviationTable::address(band, c, 4))));
 }
 
 // Band 1 at 144-148 (one column) and band 2 at 400-470 (seven): a save clears 0xF20-0xF8F, then
@@ -286,40 +286,40 @@ void ServicePagesTest::tuningCellCommit()
     w.open();
     frmAdv &window = *w.window;
     window.selectNode(QStringLiteral("B0"));
-    ServiceGrid *tuning = window.tuningPage()->tuningGrid(0);
-    ServiceGrid *deviation = window.tuningPage()->deviationGrid(0);
-    for (int r = 0; r < 3; ++r) {
+    GridView *tuning = window.tuningPage()->tuningGrid(0);
+    GridView *deviation = window.tuningPage()->deviationGrid(0);
+    for (int r = 1; r <= 3; ++r) {
         for (int c = 0; c < 3; ++c) {
-            QCOMPARE(tuning->gridModel()->text(r, c), QStringLiteral("255"));
-            QCOMPARE(tuning->gridModel()->shade(r, c), ServiceGridModel::Shade::Normal);
+            QCOMPARE(test::model(tuning)->text(r, c), QStringLiteral("255"));
+            QCOMPARE(test::model(tuning)->tone(r, c), CellTone::Normal);
         }
     }
-    test::editCell(tuning, 0, 0, QStringLiteral("300"));
-    QCOMPARE(tuning->gridModel()->text(0, 0), QStringLiteral("255"));
+    test::editCell(tuning, 1, 0, QStringLiteral("300"));
+    QCOMPARE(test::model(tuning)->text(1, 0), QStringLiteral("255"));
     QVERIFY(!window.isModified()); // 255 again is no change
-    QCOMPARE(tuning->currentColumn(), 1);
-    test::editCell(tuning, 0, 1, QStringLiteral("0"));
-    QCOMPARE(tuning->gridModel()->shade(0, 1), ServiceGridModel::Shade::Red);
+    QCOMPARE(tuning->currentCell().column, 1);
+    test::editCell(tuning, 1, 1, QStringLiteral("0"));
+    QCOMPARE(test::model(tuning)->tone(1, 1), CellTone::Red);
     QVERIFY(window.isModified());
-    test::editCell(tuning, 0, 2, QStringLiteral(""));
-    QCOMPARE(tuning->gridModel()->text(0, 2), QStringLiteral("0"));
-    QCOMPARE(tuning->gridModel()->shade(0, 2), ServiceGridModel::Shade::Red);
-    test::editCell(tuning, 1, 0, QStringLiteral("007"));
-    QCOMPARE(tuning->gridModel()->text(1, 0), QStringLiteral("7"));
-    QCOMPARE(tuning->gridModel()->shade(1, 0), ServiceGridModel::Shade::Normal);
+    test::editCell(tuning, 1, 2, QStringLiteral(""));
+    QCOMPARE(test::model(tuning)->text(1, 2), QStringLiteral("0"));
+    QCOMPARE(test::model(tuning)->tone(1, 2), CellTone::Red);
+    test::editCell(tuning, 2, 0, QStringLiteral("007"));
+    QCOMPARE(test::model(tuning)->text(2, 0), QStringLiteral("7"));
+    QCOMPARE(test::model(tuning)->tone(2, 0), CellTone::Normal);
     // Enter from the last tuning cell goes to the deviation grid; a keypad digit opens it.
-    test::editCell(tuning, 2, 2, QString());
+    test::editCell(tuning, 3, 2, QString());
     QCOMPARE(QApplication::focusWidget(), deviation);
-    QCOMPARE(deviation->currentRow(), 0);
-    QCOMPARE(deviation->currentColumn(), 0);
+    QCOMPARE(deviation->currentCell().row, 1);
+    QCOMPARE(deviation->currentCell().column, 0);
     QTest::keyClick(deviation, Qt::Key_4, Qt::KeypadModifier);
-    QVERIFY(deviation->editor()->isOpen());
-    QTest::keyClicks(deviation->editor(), QStringLiteral("2"));
-    QTest::keyClick(deviation->editor(), Qt::Key_Return);
-    QCOMPARE(deviation->gridModel()->text(0, 0), QStringLiteral("42"));
-    QCOMPARE(deviation->currentColumn(), 1);
+    QVERIFY(test::editor(deviation)->isOpen());
+    QTest::keyClicks(test::editor(deviation), QStringLiteral("2"));
+    QTest::keyClick(test::editor(deviation), Qt::Key_Return);
+    QCOMPARE(test::model(deviation)->text(1, 0), QStringLiteral("42"));
+    QCOMPARE(deviation->currentCell().column, 1);
     // From the last cell of the deviation grid, Enter goes to Apply.
-    test::editCell(deviation, DeviationTable::kRowCount - 1, deviation->gridModel()->columnCount() - 1, QString());
+    test::editCell(deviation, DeviationTable::kRowCount, test::model(deviation)->columnCount() - 1, QString());
     QCOMPARE(QApplication::focusWidget(), window.button(frmAdv::ApplyButton));
 
     ScriptedPrompter prompter;
@@ -343,16 +343,16 @@ void ServicePagesTest::receiveOnlyPowerRows()
     w.open();
     frmAdv &window = *w.window;
     window.selectNode(QStringLiteral("B2"));
-    ServiceGrid *grid = window.tuningPage()->tuningGrid(2);
-    QCOMPARE(grid->gridModel()->shade(0, 0), ServiceGridModel::Shade::Grey);
-    QCOMPARE(grid->gridModel()->shade(1, 2), ServiceGridModel::Shade::Grey);
+    GridView *grid = window.tuningPage()->tuningGrid(2);
+    QCOMPARE(test::model(grid)->tone(1, 0), CellTone::Grey);
+    QCOMPARE(test::model(grid)->tone(2, 2), CellTone::Grey);
     grid->setFocus();
-    grid->setCurrentCell(0, 1);
+    grid->setCurrentCell(1, 1);
     QTest::keyClick(grid, Qt::Key_Return);
     QTest::keyClick(grid, Qt::Key_7);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
-    QVERIFY(!grid->editor()->isOpen());
-    test::editCell(grid, 2, 2, QStringLiteral("12"));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(2, 1).center());
+    QVERIFY(!test::editor(grid)->isOpen());
+    test::editCell(grid, 3, 2, QStringLiteral("12"));
     QCOMPARE(QApplication::focusWidget(), window.button(frmAdv::ApplyButton));
     ScriptedPrompter prompter;
     prompter.answers = {Answer::Yes};

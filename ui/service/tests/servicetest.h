@@ -14,7 +14,9 @@
 #include "model/servicetables.h"
 #include "ui/common/prompter.h"
 #include "ui/service/frmadv.h"
-#include "ui/service/servicegrid.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/gridmodel.h"
+#include "ui/common/gridview.h"
 
 namespace quillon::test {
 
@@ -44,14 +46,26 @@ inline MemoryImage::Bytes with(MemoryImage::Bytes before, std::initializer_list<
     return before;
 }
 
-/// Opens the editor of `grid` on (row, column) with Enter, types `keys` and presses `finish`
+/// The edit copy behind a grid of the service window.
+inline GridModel *model(const GridView *grid)
+{
+    return qobject_cast<GridModel *>(grid->model());
+}
+
+/// The cell editor of a grid of the service window.
+inline CellEditor *editor(const GridView *grid)
+{
+    return grid->findChild<CellEditor *>();
+}
+
+/// Opens the editor of `grid` on (row, column) (data rows count from 1) with Enter, types `keys` and presses `finish`
 /// (Qt::Key_unknown: the editor stays open).
-inline void editCell(ServiceGrid *grid, int row, int column, const QString &keys, Qt::Key finish = Qt::Key_Return)
+inline void editCell(GridView *grid, int row, int column, const QString &keys, Qt::Key finish = Qt::Key_Return)
 {
     grid->setFocus(Qt::OtherFocusReason);
     grid->setCurrentCell(row, column);
     QTest::keyClick(grid, Qt::Key_Return);
-    GridCellEditor *editor = grid->editor();
+    CellEditor *editor = test::editor(grid);
     QVERIFY(editor->isOpen());
     if (!keys.isNull()) {
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);

@@ -337,15 +337,15 @@ void ServiceWindowTest::backgroundClickCommitsTheEditor()
     test::fillImage(w.image, w.bands);
     w.open();
     frmAdv &window = *w.window;
-    ServiceGrid *grid = window.bandLimitsPage()->grid();
+    GridView *grid = window.bandLimitsPage()->grid();
     for (QWidget *target : {static_cast<QWidget *>(&window), static_cast<QWidget *>(window.bandLimitsPage()->frame())}) {
-        test::editCell(grid, 0, BandLimitsPage::MaxColumn, QStringLiteral("200"), Qt::Key_unknown);
-        QVERIFY(grid->editor()->isOpen());
+        test::editCell(grid, 1, BandLimitsPage::MaxColumn, QStringLiteral("200"), Qt::Key_unknown);
+        QVERIFY(test::editor(grid)->isOpen());
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 3));
-        QVERIFY(!grid->editor()->isOpen());
-        QCOMPARE(grid->gridModel()->text(0, BandLimitsPage::MaxColumn), QStringLiteral("200"));
+        QVERIFY(!test::editor(grid)->isOpen());
+        QCOMPARE(test::model(grid)->text(1, BandLimitsPage::MaxColumn), QStringLiteral("200"));
         QVERIFY(window.isModified());
-        grid->gridModel()->setText(0, BandLimitsPage::MaxColumn, QStringLiteral("174"));
+        test::model(grid)->setText(1, BandLimitsPage::MaxColumn, QStringLiteral("174"));
     }
 }
 
@@ -401,7 +401,7 @@ void ServiceWindowTest::readAndWriteAgainstTheVirtualRadio()
     std::copy(radioMemory.begin() + 0xF00, radioMemory.end(), expected.begin() + 0xF00);
     expected[0xD06] = 0x42;
     QCOMPARE(w.image.bytes(), expected);
-    QCOMPARE(window.tuningPage()->tuningGrid(0)->gridModel()->text(0, 0),
+    QCOMPARE(test::model(window.tuningPage()->tuningGrid(0))->text(1, 0),
              QString::number(radioMemory[TuningTable::address(0, 0, 0)]));
     QVERIFY(window.statusText()->isHidden());
     QVERIFY(window.button(frmAdv::ApplyButton)->isEnabled());

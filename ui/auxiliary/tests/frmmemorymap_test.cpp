@@ -1,0 +1,183 @@
+// The memory map: the grid and its labels, the editor's keys, Enter and Escape, scrolling, and
+// the image after OK or Cancel, byte for byte.
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "dialogkeys.h"
+#include "ui/auxiliary/cellgrid.h"
+#include "ui/auxiliary/frmmemorymap.h"
+
+using namespace quillon;
+using namespace quillon::test;
+
+class FrmMemoryMapTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // Every byte different from its neighbours.
+        document = std::make_unique<Document>();
+        {
+            auto group = document->edit();
+            for (int a = 0; a < MemoryImage::kSize; ++a)
+                group.image().setByte(a, static_cast<std::uint8_t>(a * 7 + 3));
+        }
+        before = image().bytes();
+        dialog = std::make_unique<frmMemoryMap>(*document);
+        showActive(dialog.get());
+    }
+    void cleanup()
+    {
+        dialog.reset();
+        document.reset();
+    }
+
+    void showsHexCellsAndHeadings()
+    {
+        QAbstractItemModel *model = dialog->grid()->model();
+        QCOMPARE(model->rowCount(), 256);
+        QCOMPARE(model->columnCount(), 16);
+        QCOMPARE(model->headerData(10, Qt::Horizontal).toString(), QStringLiteral("A"));
+        QCOMPARE(model->headerData(0xA5, Qt::Vertical).toString(), QStringLiteral("A5"));
+        QCOMPARE(model->headerData(0, Qt::Vertical).toString(), QStringLiteral("0"));
+        QCOMPARE(model->index(0x83, 1).data().toString(), QStringLiteral("5A")); // 0x831 * 7 + 3
+        QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("00"));
+        QCOMPARE(dialog->valueLabel()->text(), QStringLiteral("3"));
+        dialog->grid()->setCurrentCell(0x83, 1);
+        QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("831"));
+        QCOMPARE(dialog->valueLabel()->text(), QStringLiteral("90"));
+        dialog->grid()->setCurrentCell(0x0A, 5);
+        QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("A5"));
+        QCOMPARE(dialog->grid()->verticalHeader()->width(), 2 * dialog->grid()->columnWidth(0));
+    }
+
+    void typedDigitAndEnterMoveOn()
+    {
+        type(QStringLiteral("a<Enter>"));
+        QCOMPARE(text(0, 0), QStringLiteral("0A"));
+        QCOMPARE(current(), qMakePair(0, 1));
+        QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("01"));
+        QCOMPARE(dialog->valueLabel()->text(), QStringLiteral("10"));
+        QCOMPARE(QApplication::focusWidget(), dialog->grid());
+        // Keypad digits, lower case, a third digit refused, a selection replaced.
+        type(QStringLiteral("<KP7>f9<Enter><Enter>b<Enter>"));
+        QCOMPARE(text(0, 1), QStringLiteral("7F"));
+        QCOMPARE(text(0, 2), QStringLiteral("0B"));
+        dialog->okButton()->click();
+        auto expected = before;
+        expected[0] = 0x0A;
+        expected[1] = 0x7F;
+        expected[2] = 0x0B;
+        compareImages(image().bytes(), expected);
+    }
+
+    void okIsOneUndoStep()
+    {
+        // Edits at both ends of the image and in the middle: one step puts all of them back.
+        const std::size_t steps = document->undoCount();
+        type(QStringLiteral("12<Enter>"));
+        dialog->grid()->setCurrentCell(0x83, 1);
+        type(QStringLiteral("<Enter><Back><Enter>"));
+        dialog->grid()->setCurrentCell(0xFF, 15);
+        type(QStringLiteral("c<Enter>"));
+        dialog->okButton()->click();
+        auto after = before;
+        after[0x000] = 0x12;
+        after[0x831] = 0xFF;
+        after[0xFFF] = 0x0C;
+        compareImages(image().bytes(), after);
+        QCOMPARE(document->undoCount(), steps + 1);
+
+        QVERIFY(document->undo());
+        compareImages(image().bytes(), before);
+        QVERIFY(document->redo());
+        compareImages(image().bytes(), after);
+    }
+
+    void clearedCellBecomesFF()
+    {
+        dialog->grid()->setCurrentCell(0, 3);
+        type(QStringLiteral("<Enter><Back>"));
+        // Leaving the editor by a click on another cell commits it.
+        const QRect other = dialog->grid()->visualRect(dialog->grid()->model()->index(2, 2));
+        QTest::mousePress(dialog->grid()->viewport(), Qt::LeftButton, {}, other.center());
+        QVERIFY(!dialog->grid()->isEditing());
+        QCOMPARE(text(0, 3), QStringLiteral("FF"));
+        QTest::mouseRelease(dialog->grid()->viewport(), Qt::LeftButton, {}, other.center());
+        QVERIFY(dialog->grid()->isEditing()); // the release opens the editor on the new cell
+    }
+
+    void enterAtRowEnds()
+    {
+        dialog->grid()->setCurrentCell(0x7F, 15);
+        type(QStringLiteral("1<Enter>"));
+        QCOMPARE(current(), qMakePair(0x80, 0));
+        dialog->grid()->setCurrentCell(0xFF, 15);
+        type(QStringLiteral("<Enter><Enter>"));
+        QCOMPARE(current(), qMakePair(0xFF, 15));
+        QCOMPARE(text(0xFF, 15), QStringLiteral("%1").arg(before[0xFFF], 2, 16, QLatin1Char('0')).toUpper());
+    }
+
+    void escapeInsideAndOutsideTheEditor()
+    {
+        dialog->grid()->setCurrentCell(1, 1);
+        type(QStringLiteral("5<Esc>"));
+        QVERIFY(!dialog->grid()->isEditing());
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(text(1, 1), QStringLiteral("%1").arg(before[0x11], 2, 16, QLatin1Char('0')).toUpper());
+        QCOMPARE(QApplication::focusWidget(), dialog->grid());
+        type(QStringLiteral("2<Enter><Esc>"));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        compareImages(image().bytes(), before);
+    }
+
+    void scrollingAbandonsTheEdit()
+    {
+        type(QStringLiteral("4"));
+        QVERIFY(dialog->grid()->isEditing());
+        dialog->grid()->verticalScrollBar()->setValue(100);
+        QVERIFY(!dialog->grid()->isEditing());
+        QCOMPARE(text(0, 0), QStringLiteral("03"));
+    }
+
+    void cancelAfterEditsAndOkWithout()
+    {
+        type(QStringLiteral("12<Enter>34<Enter>"));
+        dialog->cancelButton()->click();
+        compareImages(image().bytes(), before);
+
+        int notified = 0;
+        const Subscription counting = image().subscribe([&](int, int) { ++notified; });
+        const std::size_t steps = document->undoCount();
+        frmMemoryMap again(*document);
+        again.okButton()->click();
+        compareImages(image().bytes(), before);
+        QCOMPARE(notified, 0);
+        QCOMPARE(document->undoCount(), steps);
+    }
+
+private:
+    QString text(int row, int column) const { return dialog->grid()->model()->index(row, column).data().toString(); }
+    QPair<int, int> current() const
+    {
+        const QModelIndex index = dialog->grid()->currentIndex();
+        return qMakePair(index.row(), index.column());
+    }
+
+    const MemoryImage &image() const { return document->image(); }
+
+    std::unique_ptr<Document> document;
+    MemoryImage::Bytes before{};
+    std::unique_ptr<frmMemoryMap> dialog;
+};
+
+QTEST_MAIN(FrmMemoryMapTest)
+#include "frmmemorymap_test.moc"

@@ -1,0 +1,87 @@
+#include "ui/channels/panelbox.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+
+#include "ui/channels/channelkeys.h"
+
+namespace quillon {
+namespace {
+
+// Characters and lengths of the three kinds of box; a validator also keeps pasted text in bounds.
+struct KindRule {
+    const char *pattern;
+    int maxLength;
+};
+
+KindRule ruleOf(PanelBox::Kind kind)
+{
+    switch (kind) {
+    case PanelBox::Kind::Channel: return {"[0-9]*", 3};
+    case PanelBox::Kind::Frequency: return {"[0-9.]*", 9};
+    case PanelBox::Kind::Name: return {"[\\x20-\\x7A]*", 7};
+    }
+    return {"", 0};
+}
+
+// The window went away for a while (a menu, a message box, another program): the box keeps the
+// focus as far as the panel is concerned.
+bool isPassing(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
+PanelBox::PanelBox(Kind kind, const QString &name, QWidget *parent) : QLineEdit(parent), m_kind(kind)
+{
+    setObjectName(name);
+    const KindRule rule = ruleOf(kind);
+    setMaxLength(rule.maxLength);
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(rule.pattern)), this));
+    // No standard menu: its Paste and Undo would bypass the panel's commit rules.
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void PanelBox::keyPressEvent(QKeyEvent *event)
+{
+    if (IsEnterKey(event)) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        setText(m_startingText);
+        emit restored();
+        return;
+    }
+    if (m_kind == Kind::Channel && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        event->accept();
+        emit stepped(event->key() == Qt::Key_Up ? 1 : -1);
+        return;
+    }
+    // Ctrl chords (copy, paste, undo of the box) are not the panel's editing.
+    if (IsControlChord(event) && TypesCharacter(event)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void PanelBox::focusInEvent(QFocusEvent *event)
+{
+    if (!isPassing(event->reason()))
+        m_startingText = text();
+    QLineEdit::focusInEvent(event);
+}
+
+void PanelBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!isPassing(event->reason()))
+        emit focusLost();
+}
+
+} // namespace quillon

@@ -1,0 +1,549 @@
+#include "ui/channels/picgui.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "model/channelrecord.h"
+#include "model/tones.h"
+#include "text/stringtable.h"
+#include "ui/channels/channelgrid.h"
+#include "ui/channels/channelkeys.h"
+#include "ui/channels/panelbox.h"
+
+namespace quillon {
+namespace {
+
+enum TextId {
+    kOn = 1100,
+    kOff = 1101,
+    kClear = 1039,
+    kOptionSignal = 1233,
+    kType = 1709,
+    kAutoResponse = 1676,
+};
+
+// Caption of the tone frame and of the close button: the same in both languages.
+const char *const kToneFrameCaption = "QT/DQT";
+const char *const kCloseCaption = ">>";
+
+constexpr int kFirstChannel = 1;
+constexpr int kLastChannel = Channels::kCount;
+
+QString text(int id)
+{
+    return QString::fromStdString(Text(id));
+}
+
+QString header(Column column)
+{
+    return QString::fromStdString(ColumnHeader(column, LanguageIndex()));
+}
+
+QStringList toQStringList(const std::vector<std::string> &texts)
+{
+    QStringList list;
+    for (const auto &entry : texts)
+        list << QString::fromStdString(entry);
+    return list;
+}
+
+// Fills `list` with `entries`, keeping the entry shown by its index.
+void setEntries(QComboBox *list, const QStringList &entries)
+{
+    const int index = list->currentIndex();
+    QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentIndex(index < entries.size() ? index : -1);
+}
+
+const char *listName(Column column)
+{
+    switch (column) {
+    case Column::ScanAdd: return "CboScanGUI";
+    case Column::TxPower: return "CboTxPowerGUI";
+    case Column::WideNarrow: return "CboWNGUI";
+    case Column::Bcl: return "CboBCLGUI";
+    case Column::PttId: return "CboPttIDGUI";
+    case Column::Vox: return "CboVoxGUI";
+    case Column::Option: return "CboOptionGUI";
+    case Column::Scrambler: return "CboSCRGroupGUI";
+    default: return "";
+    }
+}
+
+} // namespace
+
+PicGUI::PicGUI(Document &document, ChannelGrid &grid, QWidget *parent)
+    : QWidget(parent), m_document(document), m_grid(grid)
+{
+    setObjectName(QStringLiteral("PicGUI"));
+    setAutoFillBackground(true);
+    build();
+    setTabChain();
+    applyLanguageTexts();
+    QWidget::setVisible(false);
+
+    // The table refreshed (a file opened, a read, a language switch): the panel goes back to the
+    // channel in its box.
+    connect(&m_grid, &ChannelGrid::tableRefreshed, this, [this] {
+        if (!m_shown)
+            return;
+        const int number = m_channel->text().toInt();
+        m_grid.setCurrentCell(qBound(kFirstChannel, number, kLastChannel), m_grid.CurrentColumn());
+        InitGUI();
+    });
+    // Undo, redo and the other windows change the image under the panel: it shows the result.
+    m_documentSubscription = m_document.subscribe([this](Document::Event event) {
+        if (event == Document::Event::HistoryChanged && !m_committing)
+            reloadIfShown();
+    });
+}
+
+QComboBox *PicGUI::addList(const char *name)
+{
+    auto *list = new QComboBox(this);
+    list->setObjectName(QLatin1String(name));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->installEventFilter(this);
+    return list;
+}
+
+QComboBox *PicGUI::valueList(Column column) const
+{
+    for (std::size_t i = 0; i < kValueColumns.size(); ++i) {
+        if (kValueColumns[i] == column)
+            return m_values[i];
+    }
+    return nullptr;
+}
+
+void PicGUI::build()
+{
+    auto label = [this](int id) {
+        auto *caption = new QLabel(this);
+        m_captions.push_back({caption, id});
+        return caption;
+    };
+    // Column headers are the captions of most controls; negative ids stand for a column.
+    auto columnLabel = [&](Column column) { return label(-static_cast<int>(column) - 1); };
+
+    m_channel = new PanelBox(PanelBox::Kind::Channel, QStringLiteral("TxtChannelGUI"), this);
+    auto *updown = new QWidget(this);
+    updown->setObjectName(QStringLiteral("UDChannelGUI"));
+    auto *updownLayout = new QVBoxLayout(updown);
+    updownLayout->setContentsMargins(0, 0, 0, 0);
+    updownLayout->setSpacing(0);
+    m_up = new QToolButton(updown);
+    m_up->setArrowType(Qt::UpArrow);
+    m_down = new QToolButton(updown);
+    m_down->setArrowType(Qt::DownArrow);
+    for (QToolButton *arrow : {m_up, m_down}) {
+        arrow->setAutoRepeat(true);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setFixedHeight(m_channel->sizeHint().height() / 2);
+        updownLayout->addWidget(arrow);
+    }
+    m_name = new PanelBox(PanelBox::Kind::Name, QStringLiteral("TxtChNameGUI"), this);
+    m_rx = new PanelBox(PanelBox::Kind::Frequency, QStringLiteral("TxtRxFreqGUI"), this);
+    m_tx = new PanelBox(PanelBox::Kind::Frequency, QStringLiteral("TxtTxFreqGUI"), this);
+    const int boxWidth = m_rx->fontMetrics().horizontalAdvance(QStringLiteral("0000.000000"));
+    for (PanelBox *box : {m_name, m_rx, m_tx})
+        box->setMinimumWidth(boxWidth);
+    m_channel->setFixedWidth(m_channel->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+
+    m_toneFrame = new QGroupBox(QLatin1String(kToneFrameCaption), this);
+    m_toneFrame->setObjectName(QStringLiteral("FraQTDQTGUI"));
+    m_decode = addList("CboDecodeGUI");
+    m_encode = addList("CboEncodeGUI");
+    auto *tones = new QGridLayout(m_toneFrame);
+    tones->addWidget(columnLabel(Column::Decode), 0, 0);
+    tones->addWidget(m_decode, 0, 1);
+    tones->addWidget(columnLabel(Column::Encode), 1, 0);
+    tones->addWidget(m_encode, 1, 1);
+
+    auto *left = new QGridLayout;
+    auto *channelRow = new QHBoxLayout;
+    channelRow->setSpacing(0);
+    channelRow->addWidget(m_channel);
+    channelRow->addWidget(updown);
+    channelRow->addStretch();
+    left->addWidget(columnLabel(Column::Channel), 0, 0);
+    left->addLayout(channelRow, 0, 1);
+    left->addWidget(columnLabel(Column::Name), 1, 0);
+    left->addWidget(m_name, 1, 1);
+    left->addWidget(columnLabel(Column::RxFreq), 2, 0);
+    left->addWidget(m_rx, 2, 1);
+    left->addWidget(columnLabel(Column::TxFreq), 3, 0);
+    left->addWidget(m_tx, 3, 1);
+    left->addWidget(m_toneFrame, 4, 0, 1, 2);
+    left->setRowStretch(5, 1);
+
+    auto *middle = new QGridLayout;
+    for (std::size_t i = 0; i < kValueColumns.size(); ++i) {
+        m_values[i] = addList(listName(kValueColumns[i]));
+        middle->addWidget(columnLabel(kValueColumns[i]), static_cast<int>(i), 0);
+        middle->addWidget(m_values[i], static_cast<int>(i), 1);
+    }
+    middle->setRowStretch(static_cast<int>(kValueColumns.size()), 1);
+
+    m_signalFrame = new QGroupBox(this);
+    m_signalFrame->setObjectName(QStringLiteral("fraSignalGUI"));
+    m_type = addList("CboSignalGUI0");
+    m_autoResponse = addList("CboSignalGUI1");
+    m_autoResponseLabel = label(kAutoResponse);
+    auto *signal = new QGridLayout(m_signalFrame);
+    signal->addWidget(label(kType), 0, 0);
+    signal->addWidget(m_type, 0, 1);
+    signal->addWidget(m_autoResponseLabel, 1, 0);
+    signal->addWidget(m_autoResponse, 1, 1);
+    // The frame keeps its size while the auto response comes and goes.
+    m_autoResponse->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy keepSpace = m_autoResponse->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    m_autoResponse->setSizePolicy(keepSpace);
+    QSizePolicy keepLabel = m_autoResponseLabel->sizePolicy();
+    keepLabel.setRetainSizeWhenHidden(true);
+    m_autoResponseLabel->setSizePolicy(keepLabel);
+
+    m_clear = new QPushButton(this);
+    m_clear->setObjectName(QStringLiteral("CmdClearGUI"));
+    m_close = new QPushButton(QLatin1String(kCloseCaption), this);
+    m_close->setObjectName(QStringLiteral("CmdCloseGUI"));
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_signalFrame);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_clear);
+    buttons->addWidget(m_close);
+    buttons->addStretch();
+    right->addLayout(buttons);
+    right->addStretch();
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addSpacing(fontMetrics().averageCharWidth() * 3);
+    layout->addLayout(middle);
+    layout->addSpacing(fontMetrics().averageCharWidth() * 3);
+    layout->addLayout(right);
+    layout->addStretch();
+
+    connect(m_channel, &PanelBox::stepped, this, [this](int delta) { stepChannel(delta, true); });
+    connect(m_up, &QToolButton::clicked, this, [this] { stepChannel(1, false); });
+    connect(m_down, &QToolButton::clicked, this, [this] { stepChannel(-1, false); });
+    connect(m_channel, &PanelBox::textEdited, this, &PicGUI::channelEdited);
+    connect(m_channel, &PanelBox::restored, this, &PicGUI::channelEdited);
+    connect(m_channel, &PanelBox::focusLost, this, &PicGUI::channelLeft);
+    connect(m_rx, &PanelBox::focusLost, this, &PicGUI::rxLeft);
+    connect(m_tx, &PanelBox::focusLost, this, &PicGUI::txLeft);
+    connect(m_name, &PanelBox::focusLost, this, &PicGUI::nameLeft);
+    for (PanelBox *box : {m_channel, m_name, m_rx, m_tx})
+        connect(box, &PanelBox::enterPressed, this, [this] {
+            // Committed before the focus moves, so that a channel the RX box creates opens
+            // its other controls to the move.
+            commitPending();
+            focusNextChild();
+        });
+
+    connect(m_decode, &QComboBox::activated, this, [this] { toneChosen(m_decode, ToneSlot::Decode); });
+    connect(m_encode, &QComboBox::activated, this, [this] { toneChosen(m_encode, ToneSlot::Encode); });
+    for (Column column : kValueColumns)
+        connect(valueList(column), &QComboBox::activated, this, [this, column] { valueChosen(column); });
+    connect(m_type, &QComboBox::activated, this, &PicGUI::typeChosen);
+    connect(m_autoResponse, &QComboBox::activated, this, &PicGUI::autoResponseChosen);
+    connect(m_clear, &QPushButton::clicked, this, &PicGUI::clearClicked);
+    connect(m_close, &QPushButton::clicked, this, [this] { setShown(false); });
+}
+
+void PicGUI::setTabChain()
+{
+    // Enter and Tab: channel, name, frequencies, tones, the value lists, the signalling lists,
+    // then the buttons.
+    std::vector<QWidget *> chain = {m_channel, m_name, m_rx, m_tx, m_decode, m_encode};
+    for (QComboBox *list : m_values)
+        chain.push_back(list);
+    for (QWidget *widget : {static_cast<QWidget *>(m_type), static_cast<QWidget *>(m_autoResponse),
+                            static_cast<QWidget *>(m_clear), static_cast<QWidget *>(m_close)})
+        chain.push_back(widget);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void PicGUI::applyLanguageTexts()
+{
+    for (const Caption &caption : m_captions)
+        caption.label->setText(caption.id < 0 ? header(static_cast<Column>(-caption.id - 1)) : text(caption.id));
+    m_signalFrame->setTitle(text(kOptionSignal));
+    m_clear->setText(text(kClear));
+
+    const int language = LanguageIndex();
+    const QStringList tones = toQStringList(ToneList(language));
+    setEntries(m_decode, tones);
+    setEntries(m_encode, tones);
+    for (Column column : kValueColumns)
+        setEntries(valueList(column), toQStringList(ValueListEntries(column, language)));
+    setEntries(m_type, toQStringList(SignalTypeEntries(language)));
+    setEntries(m_autoResponse, {text(kOff), text(kOn)});
+}
+
+// ---- Showing ----
+
+void PicGUI::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    if (!shown)
+        commitPending();
+    m_shown = shown;
+    QWidget::setVisible(shown);
+    if (shown) {
+        raise();
+        InitGUI();
+        m_rx->setFocus(Qt::OtherFocusReason);
+    }
+    emit shownChanged(shown);
+}
+
+void PicGUI::reloadIfShown()
+{
+    if (m_shown)
+        InitGUI();
+}
+
+void PicGUI::commitPending()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == m_channel)
+        channelLeft();
+    else if (focus == m_rx)
+        rxLeft();
+    else if (focus == m_tx)
+        txLeft();
+    else if (focus == m_name)
+        nameLeft();
+}
+
+// ---- Loading ----
+
+int PicGUI::channel() const
+{
+    return m_grid.CurrentChannel();
+}
+
+void PicGUI::InitGUI()
+{
+    if (channel() == 0)
+        m_grid.setCurrentCell(kFirstChannel, static_cast<int>(Column::RxFreq));
+    const int n = channel();
+    const QString number = QString::number(n);
+    if (m_channel->text() != number)
+        m_channel->setText(number);
+
+    const QString rx = m_grid.cellText(n, static_cast<int>(Column::RxFreq));
+    m_rx->setText(rx);
+    if (rx.isEmpty()) {
+        setDetailsEnabled(false);
+    } else {
+        setDetailsEnabled(true);
+        selectText(m_decode, m_grid.cellText(n, static_cast<int>(Column::Decode)));
+        m_tx->setText(m_grid.cellText(n, static_cast<int>(Column::TxFreq)));
+        m_name->setText(m_grid.cellText(n, static_cast<int>(Column::Name)));
+        for (Column column : kValueColumns)
+            selectText(valueList(column), m_grid.cellText(n, static_cast<int>(column)));
+        loadEncode();
+        const auto record = ChannelRecord::view(m_document.image(), n);
+        {
+            QSignalBlocker quiet(m_type);
+            m_type->setCurrentIndex(SignalTypeIndex(record.signalType()));
+        }
+        showAutoResponse(record.signalType() == SignalType::FiveTone);
+        QSignalBlocker quiet(m_autoResponse);
+        m_autoResponse->setCurrentIndex(record.autoResponse() ? 1 : 0);
+    }
+    m_rx->selectAll();
+    m_rx->setStartingText(rx);
+}
+
+void PicGUI::setDetailsEnabled(bool enabled)
+{
+    QList<QWidget *> details = {m_name, m_tx, m_decode, m_encode, m_type, m_autoResponse};
+    for (QComboBox *list : m_values)
+        details << list;
+    for (QWidget *detail : details) {
+        detail->setEnabled(enabled);
+        if (enabled)
+            continue;
+        if (auto *box = qobject_cast<PanelBox *>(detail)) {
+            box->clear();
+        } else {
+            auto *list = static_cast<QComboBox *>(detail);
+            QSignalBlocker quiet(list);
+            list->setCurrentIndex(-1);
+        }
+    }
+    if (!enabled)
+        showAutoResponse(false);
+}
+
+void PicGUI::loadEncode()
+{
+    const QString tx = m_grid.cellText(channel(), static_cast<int>(Column::TxFreq));
+    m_encode->setEnabled(!tx.isEmpty());
+    selectText(m_encode, tx.isEmpty() ? QString() : m_grid.cellText(channel(), static_cast<int>(Column::Encode)));
+}
+
+void PicGUI::showAutoResponse(bool shown)
+{
+    m_autoResponseLabel->setVisible(shown);
+    m_autoResponse->setVisible(shown);
+}
+
+void PicGUI::selectText(QComboBox *list, const QString &text)
+{
+    QSignalBlocker quiet(list);
+    list->setCurrentIndex(text.isEmpty() ? -1 : list->findText(text, Qt::MatchExactly));
+}
+
+// ---- Channel selector ----
+
+void PicGUI::selectChannel(int number)
+{
+    m_grid.setCurrentCell(number, m_grid.CurrentColumn());
+    InitGUI();
+}
+
+void PicGUI::stepChannel(int delta, bool wrap)
+{
+    // A box whose text is not a number counts as 0.
+    int number = m_channel->text().toInt() + delta;
+    if (wrap)
+        number = number > kLastChannel ? kFirstChannel : number < kFirstChannel ? kLastChannel : number;
+    else
+        number = qBound(kFirstChannel, number, kLastChannel);
+    m_channel->setText(QString::number(number));
+    selectChannel(number);
+}
+
+void PicGUI::channelEdited()
+{
+    bool ok = false;
+    const int number = m_channel->text().toInt(&ok);
+    if (ok && number >= kFirstChannel && number <= kLastChannel && number != channel())
+        selectChannel(number);
+}
+
+void PicGUI::channelLeft()
+{
+    // Leaving the box limits its number to 1-128; an empty box counts as 0 and gives 1.
+    const int number = qBound(kFirstChannel, m_channel->text().toInt(), kLastChannel);
+    if (m_channel->text() != QString::number(number))
+        m_channel->setText(QString::number(number));
+    if (number != channel())
+        selectChannel(number);
+}
+
+// ---- Commits ----
+
+void PicGUI::commit(const std::function<void(MemoryImage &image, const BandTable &bands)> &write)
+{
+    const QScopedValueRollback<bool> own(m_committing, true);
+    auto group = m_document.edit();
+    write(group.image(), group.bands());
+}
+
+void PicGUI::rxLeft()
+{
+    if (!m_rx->isEnabled())
+        return;
+    const int n = channel();
+    const std::string text = m_rx->text().toStdString();
+    commit([&](MemoryImage &image, const BandTable &bands) { SetRxFrequency(image, bands, n, text); });
+    if (m_grid.cellText(n, static_cast<int>(Column::RxFreq)).isEmpty()) {
+        m_rx->clear();
+        setDetailsEnabled(false);
+    } else {
+        InitGUI();
+    }
+}
+
+void PicGUI::txLeft()
+{
+    if (!m_tx->isEnabled())
+        return;
+    const int n = channel();
+    const std::string text = m_tx->text().toStdString();
+    commit([&](MemoryImage &image, const BandTable &bands) { SetTxFrequency(image, bands, n, text); });
+    m_tx->setText(m_grid.cellText(n, static_cast<int>(Column::TxFreq)));
+    loadEncode();
+}
+
+void PicGUI::nameLeft()
+{
+    if (!m_name->isEnabled())
+        return;
+    const std::string text = m_name->text().toStdString();
+    commit([&](MemoryImage &image, const BandTable &) { WriteChannelName(image, channel(), text); });
+}
+
+void PicGUI::toneChosen(QComboBox *list, ToneSlot slot)
+{
+    if (list->currentIndex() < 0)
+        return;
+    const std::string text = list->currentText().toStdString();
+    commit([&](MemoryImage &image, const BandTable &) { ToneTextToCode(image, text, slot, channel()); });
+}
+
+void PicGUI::valueChosen(Column column)
+{
+    QComboBox *list = valueList(column);
+    if (list->currentIndex() < 0)
+        return;
+    const std::string text = list->currentText().toStdString();
+    commit([&](MemoryImage &image, const BandTable &) {
+        CommitValueText(image, channel(), column, text, LanguageIndex());
+    });
+}
+
+void PicGUI::typeChosen(int index)
+{
+    if (index < 0)
+        return;
+    const SignalType type = SignalTypeAt(index);
+    commit([&](MemoryImage &image, const BandTable &) { SetSignalType(image, channel(), type); });
+    showAutoResponse(type == SignalType::FiveTone);
+    QSignalBlocker quiet(m_autoResponse);
+    m_autoResponse->setCurrentIndex(0);
+}
+
+void PicGUI::autoResponseChosen(int index)
+{
+    if (index < 0)
+        return;
+    commit([&](MemoryImage &image, const BandTable &) { SetAutoResponse(image, channel(), index == 1); });
+}
+
+void PicGUI::clearClicked()
+{
+    m_grid.clearChannelRow();
+    InitGUI();
+}
+
+bool PicGUI::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in a list moves on to the next control.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox *>(watched)
+        && IsEnterKey(static_cast<QKeyEvent *>(event))) {
+        focusNextChild();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace quillon

@@ -1,0 +1,307 @@
+// The single-channel panel: loading, the channel selector, the boxes and lists and what they
+// leave in the image, byte for byte.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "gridfixture.h"
+#include "model/channelrecord.h"
+#include "ui/channels/panelbox.h"
+#include "ui/channels/picgui.h"
+
+using namespace quillon;
+using namespace quillon::test;
+
+namespace {
+
+const char *const kFiveToneAutoOn = "14 65 25 00 14 65 25 00 FF FF FF FF 04 80 C6 5A";
+const char *const kEmpty = "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
+
+// Whole-image comparison that names the first differing address.
+void compareImages(const MemoryImage::Bytes &actual, const MemoryImage::Bytes &expected)
+{
+    for (int a = 0; a < MemoryImage::kSize; ++a) {
+        if (actual[a] != expected[a])
+            QFAIL(qPrintable(QStringLiteral("byte 0x%1 is %2, expected %3")
+                                 .arg(a, 3, 16, QLatin1Char('0'))
+                                 .arg(actual[a], 2, 16, QLatin1Char('0'))
+                                 .arg(expected[a], 2, 16, QLatin1Char('0'))));
+    }
+}
+
+// The image with channel `channel`'s record replaced.
+MemoryImage::Bytes withRecord(MemoryImage::Bytes bytes, int channel, const char *record)
+{
+    const Bytes values = hex(record);
+    std::copy(values.begin(), values.end(), bytes.begin() + Channels::recordAddress(channel));
+    return bytes;
+}
+
+} // namespace
+
+class PicGuiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<GridFixture>();
+        panel = new PicGUI(f->document, *f->grid, f->window.get());
+        panel->setGeometry(f->grid->geometry());
+    }
+    void cleanup()
+    {
+        panel = nullptr;
+        f.reset();
+    }
+
+    void showingWithoutCurrentChannelShowsChannelOne()
+    {
+        f->grid->setCurrentIndex(QModelIndex());
+        QCOMPARE(f->grid->CurrentChannel(), 0);
+        const auto before = f->image.bytes();
+        panel->setShown(true);
+        QCOMPARE(box("TxtChannelGUI")->text(), QStringLiteral("1"));
+        QCOMPARE(f->grid->CurrentChannel(), 1);
+        compareImages(f->image.bytes(), before);
+    }
+
+    void emptyChannelTakesOnlySelectorRxAndButtons()
+    {
+        panel->setShown(true);
+        const QStringList enabled = {"TxtChannelGUI", "TxtRxFreqGUI", "CmdClearGUI", "CmdCloseGUI"};
+        for (QWidget *control : panel->findChildren<QWidget *>()) {
+            if (!qobject_cast<QLineEdit *>(control) && !qobject_cast<QComboBox *>(control))
+                continue;
+            QCOMPARE(control->isEnabled(), enabled.contains(control->objectName()));
+        }
+        QVERIFY(!list("CboSignalGUI1")->isVisible());
+        QCOMPARE(list("CboDecodeGUI")->currentIndex(), -1);
+    }
+
+    void rxBoxCreatesChannel()
+    {
+        panel->setShown(true);
+        const auto before = f->image.bytes();
+        box("TxtRxFreqGUI")->setFocus();
+        f->type(QStringLiteral("146.525<Enter>"));
+        QCOMPARE(QApplication::focusWidget(), box("TxtTxFreqGUI"));
+        compareImages(f->image.bytes(), withRecord(before, 1, "14 65 25 00 14 65 25 00 FF FF FF FF 04 00 46 00"));
+        QVERIFY(list("CboTxPowerGUI")->isEnabled());
+        QCOMPARE(list("CboTxPowerGUI")->currentText(), QStringLiteral("High"));
+        QCOMPARE(list("CboSCRGroupGUI")->currentText(), QStringLiteral("7"));
+        QCOMPARE(box("TxtTxFreqGUI")->text(), QStringLiteral("146.52500"));
+        QCOMPARE(f->cell(1, 1), QStringLiteral("146.52500"));
+    }
+
+    void emptyingTxDisablesEncode()
+    {
+        f->program(4, hex("14 65 25 00 15 00 00 00 70 06 23 80 04 00 46 00"));
+        f->grid->setCurrentCell(4, 1);
+        panel->setShown(true);
+        QCOMPARE(list("CboEncodeGUI")->currentText(), QStringLiteral("D023N"));
+        const auto before = f->image.bytes();
+        box("TxtTxFreqGUI")->setFocus();
+        f->type(QStringLiteral("<End><Back><Back><Back><Back><Back><Back><Back><Back><Back><Enter>"));
+        QVERIFY(!list("CboEncodeGUI")->isEnabled());
+        QCOMPARE(list("CboEncodeGUI")->currentIndex(), -1);
+        QCOMPARE(f->cell(4, 2), QString());
+        QCOMPARE(f->cell(4, 4), QString());
+        compareImages(f->image.bytes(), withRecord(before, 4, "14 65 25 00 FF FF FF FF 70 06 FF FF 04 00 46 00"));
+    }
+
+    void channelSelectorWrapsAndClamps()
+    {
+        panel->setShown(true);
+        PanelBox *channel = static_cast<PanelBox *>(box("TxtChannelGUI"));
+        channel->setFocus();
+        f->type(QStringLiteral("<Down>"));
+        QCOMPARE(channel->text(), QStringLiteral("128"));
+        QCOMPARE(f->grid->CurrentChannel(), 128);
+        f->type(QStringLiteral("<Up>"));
+        QCOMPARE(f->grid->CurrentChannel(), 1);
+        f->type(QStringLiteral("<Back>x300"));
+        QCOMPARE(channel->text(), QStringLiteral("300"));
+        QCOMPARE(f->grid->CurrentChannel(), 30);
+        f->type(QStringLiteral("<Enter>"));
+        QCOMPARE(channel->text(), QStringLiteral("128"));
+        QCOMPARE(f->grid->CurrentChannel(), 128);
+        // The up-down arrows stop at the ends.
+        panel->findChild<QWidget *>(QStringLiteral("UDChannelGUI"))->findChildren<QToolButton *>().at(0)->click();
+        QCOMPARE(channel->text(), QStringLiteral("128"));
+        // Not a number counts as 0; an empty box left gives 1.
+        channel->setFocus();
+        f->type(QStringLiteral("<Back><Back><Back><Down>"));
+        QCOMPARE(channel->text(), QStringLiteral("128"));
+        f->type(QStringLiteral("<Back><Back><Back><Tab>"));
+        QCOMPARE(channel->text(), QStringLiteral("1"));
+    }
+
+    void fiveToneAutoResponseShownWithoutWriting()
+    {
+        f->program(2, hex(kFiveToneAutoOn));
+        f->grid->setCurrentCell(2, 1);
+        const auto before = f->image.bytes();
+        panel->setShown(true);
+        QCOMPARE(list("CboSignalGUI0")->currentText(), QStringLiteral("5-Tone"));
+        QVERIFY(list("CboSignalGUI1")->isVisible());
+        QCOMPARE(list("CboSignalGUI1")->currentText(), QStringLiteral("On"));
+        compareImages(f->image.bytes(), before);
+    }
+
+    void choosingMskLeavesFiveTone()
+    {
+        f->program(2, hex(kFiveToneAutoOn));
+        f->grid->setCurrentCell(2, 1);
+        panel->setShown(true);
+        const auto before = f->image.bytes();
+        choose("CboSignalGUI0", 1);
+        QVERIFY(!list("CboSignalGUI1")->isVisible());
+        compareImages(f->image.bytes(), withRecord(before, 2, "14 65 25 00 14 65 25 00 FF FF FF FF 04 10 46 00"));
+        // Back to 5-Tone: auto response shown as Off, byte 15 stays 0.
+        choose("CboSignalGUI0", 4);
+        QCOMPARE(list("CboSignalGUI1")->currentText(), QStringLiteral("Off"));
+        compareImages(f->image.bytes(), withRecord(before, 2, "14 65 25 00 14 65 25 00 FF FF FF FF 04 80 46 00"));
+        choose("CboSignalGUI1", 1);
+        QCOMPARE(f->record(2), hex("14 65 25 00 14 65 25 00 FF FF FF FF 04 80 C6 00"));
+    }
+
+    void listsWriteOnlyTheirBits()
+    {
+        f->program(3, hex("14 65 25 00 14 65 25 00 FF FF FF FF 04 03 46 00"));
+        f->grid->setCurrentCell(3, 1);
+        panel->setShown(true);
+        // BCL bits 11 show Off and stay until BCL itself is chosen.
+        QCOMPARE(list("CboBCLGUI")->currentText(), QStringLiteral("Off"));
+        const auto before = f->image.bytes();
+        choose("CboVoxGUI", 1);
+        choose("CboPttIDGUI", 3);
+        choose("CboOptionGUI", 2);
+        choose("CboSCRGroupGUI", 0);
+        choose("CboDecodeGUI", 1);
+        compareImages(f->image.bytes(), withRecord(before, 3, "14 65 25 00 14 65 25 00 70 06 FF FF 36 07 40 00"));
+        choose("CboBCLGUI", 1);
+        QCOMPARE(f->record(3), hex("14 65 25 00 14 65 25 00 70 06 FF FF 36 05 40 00"));
+        QCOMPARE(f->cell(3, 9), QStringLiteral("Carrier"));
+    }
+
+    void nameCommitsOnFocusLossAndEscRestores()
+    {
+        f->program(5, standardRecord(), "OLD");
+        f->grid->setCurrentCell(5, 1);
+        panel->setShown(true);
+        box("TxtChNameGUI")->setFocus();
+        f->type(QStringLiteral("<End>XY<Esc>"));
+        QCOMPARE(box("TxtChNameGUI")->text(), QStringLiteral("OLD"));
+        f->type(QStringLiteral("<End>{~Z<Tab>"));
+        QCOMPARE(f->name(5), hex("4F 4C 44 5A FF FF FF"));
+        QCOMPARE(f->cell(5, 8), QStringLiteral("OLDZ"));
+    }
+
+    void clearEmptiesChannelAndCloseShowsTable()
+    {
+        f->program(6, standardRecord(), "AB");
+        f->grid->setCurrentCell(6, 1);
+        panel->setShown(true);
+        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("CmdClearGUI")), Qt::LeftButton);
+        QCOMPARE(f->record(6), hex(kEmpty));
+        QCOMPARE(f->name(6), hex("FF FF FF FF FF FF FF"));
+        QVERIFY(!box("TxtTxFreqGUI")->isEnabled());
+        box("TxtRxFreqGUI")->setFocus();
+        f->type(QStringLiteral("150"));
+        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("CmdCloseGUI")), Qt::LeftButton);
+        QVERIFY(!panel->isShown());
+        QCOMPARE(f->cell(6, 1), QStringLiteral("150.00000"));
+        QCOMPARE(f->cell(6, 6), QStringLiteral("Add"));
+    }
+
+    // Every kind of write of the panel is one step of the document: undo puts back the whole
+    // image and the panel shows it again; redo brings the write back.
+    void everyWriteIsOneUndoStep_data()
+    {
+        QTest::addColumn<QString>("write");
+        for (const char *write : {"rx", "tx", "name", "decode", "power", "type", "autoResponse", "clear", "close"})
+            QTest::newRow(write) << QString::fromLatin1(write);
+    }
+    void everyWriteIsOneUndoStep()
+    {
+        QFETCH(QString, write);
+        f->program(2, hex(kFiveToneAutoOn), "AB");
+        f->grid->setCurrentCell(2, 1);
+        panel->setShown(true);
+        const auto before = f->image.bytes();
+        const std::size_t steps = f->document.undoCount();
+
+        if (write == "rx" || write == "tx" || write == "close") {
+            QLineEdit *frequency = box(write == "tx" ? "TxtTxFreqGUI" : "TxtRxFreqGUI");
+            frequency->setFocus();
+            frequency->selectAll();
+            f->type(write == "tx" ? QStringLiteral("<Back>") : QStringLiteral("147.5"));
+            if (write == "close")
+                QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("CmdCloseGUI")), Qt::LeftButton);
+            else
+                f->type(QStringLiteral("<Enter>"));
+        } else if (write == "name") {
+            box("TxtChNameGUI")->setFocus();
+            f->type(QStringLiteral("<End>Z<Enter>"));
+        } else if (write == "decode") {
+            choose("CboDecodeGUI", 1);
+        } else if (write == "power") {
+            choose("CboTxPowerGUI", 0);
+        } else if (write == "type") {
+            choose("CboSignalGUI0", 3);
+        } else if (write == "autoResponse") {
+            choose("CboSignalGUI1", 0);
+        } else if (write == "clear") {
+            QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("CmdClearGUI")), Qt::LeftButton);
+        }
+        const auto after = f->image.bytes();
+        QVERIFY(after != before);
+        QCOMPARE(f->document.undoCount(), steps + 1);
+
+        QVERIFY(f->document.undo());
+        compareImages(f->image.bytes(), before);
+        QCOMPARE(f->cell(2, 1), QStringLiteral("146.52500"));
+        if (panel->isShown()) {
+            QCOMPARE(box("TxtRxFreqGUI")->text(), QStringLiteral("146.52500"));
+            QCOMPARE(box("TxtChNameGUI")->text(), QStringLiteral("AB"));
+            QCOMPARE(list("CboSignalGUI0")->currentText(), QStringLiteral("5-Tone"));
+            QCOMPARE(list("CboSignalGUI1")->currentText(), QStringLiteral("On"));
+            QCOMPARE(list("CboTxPowerGUI")->currentText(), QStringLiteral("High"));
+        }
+        QVERIFY(f->document.redo());
+        compareImages(f->image.bytes(), after);
+        if (panel->isShown())
+            QCOMPARE(box("TxtRxFreqGUI")->text(), f->cell(2, 1));
+    }
+
+private:
+    QLineEdit *box(const char *name) const { return panel->findChild<QLineEdit *>(QLatin1String(name)); }
+    QComboBox *list(const char *name) const { return panel->findChild<QComboBox *>(QLatin1String(name)); }
+
+    // The user picks entry `index` of a list with the keyboard.
+    void choose(const char *name, int index)
+    {
+        QComboBox *combo = list(name);
+        QVERIFY(combo->isEnabled());
+        combo->setFocus();
+        if (combo->currentIndex() < 0)
+            QTest::keyClick(combo, Qt::Key_Down);
+        while (combo->currentIndex() < index)
+            QTest::keyClick(combo, Qt::Key_Down);
+        while (combo->currentIndex() > index)
+            QTest::keyClick(combo, Qt::Key_Up);
+        QCOMPARE(combo->currentIndex(), index);
+    }
+
+    std::unique_ptr<GridFixture> f;
+    PicGUI *panel = nullptr;
+};
+
+QTEST_MAIN(PicGuiTest)
+#include "picgui_test.moc"
