@@ -40,6 +40,11 @@ void HelpLauncher::showTopic(const QString &name, int language)
     manual()->showTopic(name, language);
 }
 
+void HelpLauncher::showContents(int language)
+{
+    manual()->showTopic(0, language);
+}
+
 HelpWindow *HelpLauncher::manual()
 {
     if (!m_window) {

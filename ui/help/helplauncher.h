@@ -22,6 +22,9 @@ public:
     void showTopic(int context, int language);
     void showTopic(const QString &name, int language);
 
+    /// Help > Manual: the built-in manual's contents, whether or not the help file is present.
+    void showContents(int language);
+
     /// True when the help file is present and is opened instead of the manual.
     bool usesHelpFile() const;
     /// The manual's window once it has been opened; null before.

@@ -3,8 +3,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,14 +39,19 @@
 #include "ui/channels/picgui.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
+#include "ui/help/helplauncher.h"
+#include "ui/help/helptopics.h"
 #include "ui/main/appicon.h"
 #include "ui/main/channelbuttonpane.h"
+#include "ui/main/channelprinter.h"
 #include "ui/main/filecommands.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/mainmenus.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/maintoolbar.h"
 #include "ui/main/radiotransfer.h"
+#include "ui/main/portpicker.h"
+#include "ui/main/recentfiles.h"
 #include "ui/main/serialports.h"
 #include "ui/main/workarea.h"
 #include "ui/service/servicemode.h"
@@ -53,6 +66,20 @@ constexpr int kStatusBarTwips = 6000;
 
 const QString kHelpFileName = QStringLiteral("Halvex_e.chm");
 
+// Texts of the application's own commands.
+constexpr int kRecentFileGone = 9322;
+constexpr int kPdfFilter = 9329;
+constexpr int kPdfNotWritten = 9330;
+constexpr int kBackupsNotOpened = 9334;
+constexpr int kBackupKept = 9315;
+constexpr int kBackupNotWritten = 9316;
+constexpr int kPortDevice = 9349;
+
+// Setup > Verify After Write in the settings store; on unless the store says "0".
+const QString kVerifyValue = QStringLiteral("Transfer/VerifyAfterWrite");
+// The topic F1 shows when nothing nearer has one.
+const QString kMainTopic = QStringLiteral("frmMain");
+
 } // namespace
 
 frmMain::frmMain(const StartupOptions &options, QWidget *parent)
@@ -64,6 +91,10 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
     if (!m_settings->problem().isEmpty())
         std::fprintf(stderr, "quillon: %s\n", m_settings->problem().toLocal8Bit().constData());
     m_ports = new SerialPorts(*m_settings, options.portDevices, this);
+    m_backups = std::make_unique<BackupStore>(options.backupFolder.isEmpty() ? BackupStore::DefaultFolder()
+                                                                            : options.backupFolder);
+    m_recent = std::make_unique<RecentFiles>(*m_settings);
+    m_help = std::make_unique<HelpLauncher>(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     buildWindow();
     connectCommands();
     try {
@@ -74,12 +105,15 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
     }
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    qApp->removeEventFilter(this);
+}
 
 void frmMain::buildWindow()
 {
     m_menus = new MainMenus(menuBar(), this);
-    m_toolBar = new MainToolBar(this);
+    m_toolBar = new MainToolBar(*m_menus, this);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     // The toolbar's right button belongs to the memory map gesture, not to a toolbar menu.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -111,6 +145,8 @@ void frmMain::buildWindow()
     help->setShortcutContext(Qt::WindowShortcut);
     addAction(help);
     connect(help, &QAction::triggered, this, &frmMain::showHelp);
+    // F1 in the other windows (modal ones block the main window's shortcut).
+    qApp->installEventFilter(this);
 }
 
 void frmMain::buildRadioTransfer()
@@ -137,6 +173,8 @@ void frmMain::buildRadioTransfer()
     hooks.updateTitle = [this] { refreshTitle(); };
     hooks.offerToSave = [this] { return m_fileCommands->offerToSave(); };
     hooks.focusTable = [this] { m_grid->setFocus(); };
+    hooks.keepBackup = [this](const MemoryImage::Bytes &image, BackupStore::Kind kind) { keepBackup(image, kind); };
+    hooks.verifyAfterWrite = [this] { return verifyAfterWrite(); };
     m_transfer = new RadioTransfer(this, m_document, std::move(hooks), this);
     auto *progress = new QProgressBar(m_statusBar);
     progress->setObjectName(QStringLiteral("TransferProgress"));
@@ -151,15 +189,20 @@ void frmMain::buildRadioTransfer()
 void frmMain::connectCommands()
 {
     // First of all, every command commits the open cell edit; the command's own work is
-    // connected after this, so it runs second.
-    for (QAction *item : m_menus->committingItems())
-        connect(item, &QAction::triggered, this, &frmMain::commitPendingEdits);
-    for (QAction *button : m_toolBar->buttons())
-        connect(button, &QAction::triggered, this, &frmMain::commitPendingEdits);
+    // connected after this, so it runs second. A command on both menu and toolbar is one action,
+    // wired once.
+    QList<QAction *> committing = m_menus->committingItems();
+    for (QAction *button : m_toolBar->buttons()) {
+        if (!committing.contains(button))
+            committing << button;
+    }
+    for (QAction *command : committing)
+        connect(command, &QAction::triggered, this, &frmMain::commitPendingEdits);
 
     const auto onItem = [this](const char *name, auto slot) {
         connect(m_menus->item(QLatin1String(name)), &QAction::triggered, this, slot);
     };
+    // The toolbar's own commands (CH-Up, CH-Down, Insert, Delete); the others are menu items.
     const auto onButton = [this](const char *key, auto slot) {
         connect(m_toolBar->button(QLatin1String(key)), &QAction::triggered, this, slot);
     };
@@ -171,6 +214,14 @@ void frmMain::connectCommands()
     onItem("mnuFile_ImportChannels", [this] { m_fileCommands->importChannels(); });
     onItem("mnuFile_ExportChannels", [this] { m_fileCommands->exportChannels(); });
     onItem("mnuFile_Exit", [this] { close(); });
+    onItem("mnuFile_Print", [this] { printDocument(); });
+    onItem("mnuFile_ExportPdf", [this] { exportPdfAs(); });
+    onItem("mnuFile_Backups", [this] { showBackups(); });
+    onItem("mnuHelp_Manual", [this] { showManual(); });
+    onItem("mnuSet_PortDevice", [this] { choosePortDevices(); });
+    connect(m_menus->item(QStringLiteral("mnuSet_Verify")), &QAction::triggered, this, [this](bool on) {
+        m_settings->setValue(kVerifyValue, on ? QStringLiteral("1") : QStringLiteral("0"));
+    });
     onItem("mnuEdit_Undo", [this] { undo(); });
     onItem("mnuEdit_Redo", [this] { redo(); });
     // The Edit menu is disabled while the single-channel panel is shown; the window carries
@@ -180,6 +231,10 @@ void frmMain::connectCommands()
     onItem("mnuEdit_Copy", [this] { m_grid->copyChannel(); });
     onItem("mnuEdit_Paste", [this] { m_grid->pasteChannel(); });
     onItem("mnuEdit_Clear", [this] { m_grid->clearCurrentChannel(); });
+    onButton("MoveUp", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::MoveUp)); });
+    onButton("MoveDown", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::MoveDown)); });
+    onButton("Insert", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Insert)); });
+    onButton("Delete", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Delete)); });
     onItem("mnuSet_Manual", [this] {
         auto group = m_document.edit();
         ManualFlag::set(group.image(), m_menus->item(QStringLiteral("mnuSet_Manual"))->isChecked());
@@ -200,25 +255,11 @@ void frmMain::connectCommands()
     onItem("mnuProgram_Optional", [this] { showOptionalFeatures(); });
     onItem("mnuTransfer_Read", [this] { m_transfer->ReadFromRadio(); });
     onItem("mnuTransfer_Write", [this] { m_transfer->WriteToRadio(); });
-    onButton("Read", [this] { m_transfer->ReadFromRadio(); });
-    onButton("Write", [this] { m_transfer->WriteToRadio(); });
     onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
     onItem("mnuProgram_Radio", [this] { showRadioPresets(); });
     onItem("mnuProgram_Advanced", [this] {
         OpenServiceMode(this, *m_settings, m_document, [this] { return portDevice(m_commPortNumber); });
     });
-
-    onButton("New", [this] { m_fileCommands->newDocument(); });
-    onButton("Open", [this] { m_fileCommands->open(); });
-    onButton("Save", [this] { m_fileCommands->save(); });
-    onButton("Copy", [this] { m_grid->copyChannel(); });
-    onButton("Paste", [this] { m_grid->pasteChannel(); });
-    onButton("Clear", [this] { m_grid->clearCurrentChannel(); });
-    onButton("MoveUp", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::MoveUp)); });
-    onButton("MoveDown", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::MoveDown)); });
-    onButton("Insert", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Insert)); });
-    onButton("Delete", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Delete)); });
-    onButton("About", [this] { showAbout(); });
 
     connect(m_buttons, &ChannelButtonPane::commandClicked, this,
             [this](ChannelButtonPane::Command command) { channelCommand(static_cast<int>(command)); });
@@ -235,8 +276,12 @@ void frmMain::connectCommands()
     connect(m_fileCommands, &FileCommands::documentReplaced, this, [this] {
         refreshTitle();
         setPasteEnabled(false);
+        rememberFile();
     });
-    connect(m_fileCommands, &FileCommands::documentSaved, this, &frmMain::refreshTitle);
+    connect(m_fileCommands, &FileCommands::documentSaved, this, [this] {
+        refreshTitle();
+        rememberFile();
+    });
 
     m_documentSubscription = m_document.subscribe([this](Document::Event) { updateUndoItems(); });
 
@@ -356,8 +401,11 @@ void frmMain::startUp()
     m_grid->setSingleClickEditing(true);
     m_menus->item(QStringLiteral("mnuSet_SingleClick"))->setChecked(true);
 
-    for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
-        m_menus->portItem(com)->setEnabled(m_ports->ProbePort(com));
+    probePorts();
+    m_menus->item(QStringLiteral("mnuSet_Verify"))->setChecked(m_settings->value(kVerifyValue) != QLatin1String("0"));
+    fillRecentMenu();
+    // Backups older than a year go at every start.
+    m_backups->prune();
 
     placeOnScreen();
     m_menus->item(QStringLiteral("mnuView_Status"))->setChecked(true);
@@ -440,6 +488,43 @@ void frmMain::setCommPortNumber(int comNumber)
     m_commPortNumber = comNumber;
     for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
         m_menus->portItem(com)->setChecked(com == comNumber);
+    showPortDevices();
+}
+
+void frmMain::showPortDevices()
+{
+    for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
+        m_menus->portItem(com)->setToolTip(portDevice(com));
+    m_statusBar->setPortDevice(UiText(kPortDevice).arg(m_commPortNumber).arg(portDevice(m_commPortNumber)));
+}
+
+void frmMain::probePorts()
+{
+    for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
+        m_menus->portItem(com)->setEnabled(m_ports->ProbePort(com));
+    showPortDevices();
+}
+
+void frmMain::choosePortDevices(std::function<QList<PortDevice>()> lister)
+{
+    QMap<int, QString> mapping;
+    for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
+        mapping.insert(com, portDevice(com));
+    PortPicker picker(lister ? std::move(lister) : PortPicker::DeviceLister(&PortPicker::PresentDevices), mapping, this);
+    if (picker.exec() == QDialog::Accepted)
+        applyPortMapping(picker.mapping());
+}
+
+void frmMain::applyPortMapping(const QMap<int, QString> &mapping)
+{
+    for (auto it = mapping.cbegin(); it != mapping.cend(); ++it) {
+        // An empty box goes back to the system's default device.
+        m_ports->setDevice(it.key(), it.value());
+        m_settings->setValue(QStringLiteral("Ports/COM%1").arg(it.key()), it.value().trimmed());
+    }
+    m_ports->closeProbes();
+    m_ports->forgetProbes();
+    probePorts();
 }
 
 QString frmMain::portDevice(int comNumber) const
@@ -506,8 +591,8 @@ void frmMain::setAdvancedShown(bool shown)
 
 void frmMain::setPasteEnabled(bool enabled)
 {
+    // The toolbar's Paste is the same action.
     menuItem(QStringLiteral("mnuEdit_Paste"))->setEnabled(enabled);
-    toolbarButton(QStringLiteral("Paste"))->setEnabled(enabled);
 }
 
 QString frmMain::helpFilePath() const
@@ -517,8 +602,162 @@ QString frmMain::helpFilePath() const
 
 void frmMain::showHelp()
 {
-    if (QFileInfo::exists(helpFilePath()))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
+    showHelpFor(QApplication::focusWidget() ? QApplication::focusWidget() : this);
+}
+
+void frmMain::showHelpFor(QWidget *widget)
+{
+    const int language = LanguageIndex();
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        // The channel table knows the topic of its current column (also inside its editors).
+        if (w == m_grid && m_grid->helpTopic() != 0) {
+            m_help->showTopic(m_grid->helpTopic(), language);
+            return;
+        }
+        bool isNumber = false;
+        const int context = w->property("helpTopic").toInt(&isNumber);
+        if (isNumber && FindHelpTopic(context)) {
+            m_help->showTopic(context, language);
+            return;
+        }
+        if (FindHelpTopic(w->objectName())) {
+            m_help->showTopic(w->objectName(), language);
+            return;
+        }
+    }
+    m_help->showTopic(kMainTopic, language);
+}
+
+void frmMain::showManual()
+{
+    m_help->showContents(LanguageIndex());
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1
+        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        // The main window has its own F1; the manual's window has nothing to ask for.
+        if (widget->window() != this && !qobject_cast<HelpWindow *>(widget->window())) {
+            showHelpFor(widget);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::keepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind)
+{
+    // A backup that cannot be written is a line in the status log, never a failed transfer.
+    QString error;
+    const QString path = m_backups->keep(image, kind, &error);
+    appendStatusLog((path.isEmpty() ? UiText(kBackupNotWritten).arg(error) : UiText(kBackupKept).arg(path))
+                    + QStringLiteral("\r\n"));
+}
+
+void frmMain::showBackups()
+{
+    const QString folder = m_backups->folder();
+    QDir().mkpath(folder);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        Prompter::current().ask(this, kProductName, UiText(kBackupsNotOpened).arg(QDir::toNativeSeparators(folder)),
+                                Icon::Warning, Buttons::Ok, Answer::Ok);
+}
+
+bool frmMain::verifyAfterWrite() const
+{
+    return m_menus->item(QStringLiteral("mnuSet_Verify"))->isChecked();
+}
+
+QStringList frmMain::recentFiles() const
+{
+    return m_recent->files();
+}
+
+void frmMain::rememberFile()
+{
+    const QString path = DocumentPath();
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        m_recent->add(path);
+        fillRecentMenu();
+    }
+}
+
+void frmMain::fillRecentMenu()
+{
+    QMenu *menu = m_menus->menu(QStringLiteral("mnuFile_Recent"));
+    menu->clear();
+    const QStringList files = m_recent->files();
+    for (int i = 0; i < files.size(); ++i) {
+        // "&1 name" ... the number is the item's accelerator.
+        QAction *item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files.at(i))));
+        item->setObjectName(QStringLiteral("mnuFile_Recent%1").arg(i + 1));
+        const QString path = files.at(i);
+        connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    menu->menuAction()->setEnabled(!files.isEmpty());
+}
+
+void frmMain::openRecentFile(const QString &path)
+{
+    commitPendingEdits();
+    if (!QFileInfo(path).isFile()) {
+        m_recent->remove(path);
+        fillRecentMenu();
+        Prompter::current().ask(this, kProductName, UiText(kRecentFileGone).arg(QDir::toNativeSeparators(path)),
+                                Icon::Warning, Buttons::Ok, Answer::Ok);
+        return;
+    }
+    // As Open does: a modified document is offered for saving first.
+    if (!m_fileCommands->offerToSave())
+        return;
+    m_fileCommands->openFile(path);
+}
+
+void frmMain::printDocument()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QString::fromStdString(m_document.title()));
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("frmPrintPreview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
+        ChannelPrinter(*m_grid, m_document, QDir::toNativeSeparators(DocumentPath())).print(*target);
+    });
+    preview.exec();
+}
+
+void frmMain::exportPdfAs()
+{
+    QString suggested = DocumentPath();
+    suggested = QFileInfo(suggested).isFile() ? QFileInfo(suggested).path() + QLatin1Char('/')
+                                                    + QFileInfo(suggested).completeBaseName() + QStringLiteral(".pdf")
+                                              : QString();
+    QString path = Prompter::current().saveFileName(this, suggested, UiText(kPdfFilter));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    exportPdf(path);
+}
+
+bool frmMain::exportPdf(const QString &path)
+{
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QPdfWriter writer(&file);
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setTitle(QString::fromStdString(m_document.title()));
+        writer.setCreator(kProductName);
+        written = ChannelPrinter(*m_grid, m_document, QDir::toNativeSeparators(DocumentPath())).print(writer);
+    }
+    written = written && file.commit();
+    if (!written)
+        Prompter::current().ask(this, kProductName, UiText(kPdfNotWritten).arg(file.errorString()), Icon::Warning,
+                                Buttons::Ok, Answer::Ok);
+    return written;
 }
 
 void frmMain::showAbout()

@@ -3,9 +3,13 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <memory>
 
+#include "files/backupstore.h"
 #include "model/document.h"
 #include "model/subscription.h"
 
@@ -16,6 +20,9 @@ class QPlainTextEdit;
 namespace quillon {
 
 class ChannelButtonPane;
+class HelpLauncher;
+struct PortDevice;
+class RecentFiles;
 class ChannelGrid;
 class FileCommands;
 class MainMenus;
@@ -33,6 +40,8 @@ struct StartupOptions {
     QString settingsFile;
     /// Devices for COM numbers 1-4 given by --port COMn=DEVICE.
     QMap<int, QString> portDevices;
+    /// Folder of the transfer backups; empty for the user's data folder.
+    QString backupFolder;
 };
 
 /// The main window: the frame around the channel table with menus, toolbar, channel buttons,
@@ -83,7 +92,8 @@ public:
     QMenu *editMenu() const;
     /// Menu items and submenus by objectName (mnuFile_New, mnuEdit_Copy, mnuSet_COM2 ...).
     QAction *menuItem(const QString &objectName) const;
-    /// Toolbar buttons by key ("New", "Read", "About" ...).
+    /// The action of a toolbar button by key ("New", "Read", "About" ...): for a command that is also
+    /// a menu item, that item's action.
     QAction *toolbarButton(const QString &key) const;
     // Items whose windows and transfers come with later work; they commit an open edit when
     // chosen (where the menu rules say so) and do nothing more until connected.
@@ -110,9 +120,36 @@ public:
     /// The folder of the application's own files, ending with a separator, and the help file in it.
     QString applicationFolder() const { return m_applicationFolder; }
     QString helpFilePath() const;
-    /// F1: opens the help file through the desktop when it exists.
+    /// F1: the manual's topic of the control that has the focus (the channel table's column, a
+    /// window's own topic); the help file through the desktop instead when it exists.
     void showHelp();
+    /// Help > Manual: the manual's contents.
+    void showManual();
+    HelpLauncher &helpLauncher() const { return *m_help; }
     void showAbout();
+
+    /// File > Backups...: the backups folder in the desktop's file manager.
+    void showBackups();
+    BackupStore &backups() const { return *m_backups; }
+    /// File > Recent Files, newest first.
+    QStringList recentFiles() const;
+    /// Chooses a recent file: opens it, or removes it from the list with a message when it is gone.
+    void openRecentFile(const QString &path);
+    /// Setup > Verify After Write.
+    bool verifyAfterWrite() const;
+
+    /// File > Print...: the print preview, from which the pages are printed.
+    void printDocument();
+    /// File > Export PDF...: asks for a file name, then exportPdf.
+    void exportPdfAs();
+    /// Writes the printed pages to the PDF file `path`; false (and a message) when it fails.
+    bool exportPdf(const QString &path);
+
+    /// Setup > Communication Port > Choose Device...: the port picker over the devices `lister`
+    /// gives (the system's when empty); OK keeps the mapping and probes the ports again.
+    void choosePortDevices(std::function<QList<PortDevice>()> lister = {});
+    /// Maps COM numbers to devices, keeps them as "Ports/COMn", probes the ports again.
+    void applyPortMapping(const QMap<int, QString> &mapping);
 
 signals:
     /// Shift+Ctrl+Alt right-button release over the toolbar.
@@ -122,6 +159,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -141,9 +179,19 @@ private:
     void showMemoryMap();
     /// Undo and Redo are enabled when there is a step to take and no transfer runs.
     void updateUndoItems();
+    void keepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind);
+    void rememberFile();
+    void fillRecentMenu();
+    void showPortDevices();
+    void probePorts();
+    /// Opens the manual at the topic of `widget` or of the nearest window around it.
+    void showHelpFor(QWidget *widget);
 
     Document m_document;
     std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<BackupStore> m_backups;
+    std::unique_ptr<RecentFiles> m_recent;
+    std::unique_ptr<HelpLauncher> m_help;
     SerialPorts *m_ports = nullptr;
     ChannelGrid *m_grid = nullptr;
     PicGUI *m_panel = nullptr;

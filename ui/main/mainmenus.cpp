@@ -9,10 +9,17 @@
 namespace quillon {
 namespace {
 
-// Texts of the application's own Edit items.
+// Texts of the application's own items.
 constexpr int kUndoText = 9200;
 constexpr int kRedoText = 9201;
-// Texts of the application's own File items.
+constexpr int kBackupsText = 9320;
+constexpr int kRecentFilesText = 9321;
+constexpr int kVerifyText = 9323;
+constexpr int kManualText = 9324;
+constexpr int kPrintText = 9325;
+constexpr int kExportPdfText = 9326;
+constexpr int kChooseDeviceText = 9327;
+// Texts of the File items Import Channels and Export Channels.
 constexpr int kImportChannelsText = 9250;
 constexpr int kExportChannelsText = 9251;
 
@@ -28,6 +35,12 @@ MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
     file->addSeparator();
     addItem(file, "mnuFile_ImportChannels", kImportChannelsText);
     addItem(file, "mnuFile_ExportChannels", kExportChannelsText);
+    file->addSeparator();
+    addItem(file, "mnuFile_Print", kPrintText, "Ctrl+P");
+    addItem(file, "mnuFile_ExportPdf", kExportPdfText);
+    file->addSeparator();
+    addSubmenu(file, "mnuFile_Recent", kRecentFilesText);
+    addItem(file, "mnuFile_Backups", kBackupsText);
     file->addSeparator();
     addItem(file, "mnuFile_Exit", 1006, "Ctrl+X");
 
@@ -57,6 +70,7 @@ MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
     addItem(settings, "mnuSet_GUI", 1058, nullptr, true);
     addItem(settings, "mnuSet_SingleClick", 1059, nullptr, true);
     addItem(settings, "mnuSet_Manual", 1060, nullptr, true);
+    addItem(settings, "mnuSet_Verify", kVerifyText, nullptr, true);
     settings->addSeparator();
     QMenu *ports = addSubmenu(settings, "mnuSet_Port", 1022);
     for (int com = 1; com <= 4; ++com) {
@@ -64,6 +78,8 @@ MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
         QAction *port = addItem(ports, name.constData(), 0, nullptr, true);
         port->setText(QStringLiteral("COM%1").arg(com));
     }
+    ports->addSeparator();
+    addItem(ports, "mnuSet_PortDevice", kChooseDeviceText);
     QMenu *language = addSubmenu(settings, "mnuSet_Lan", 1023);
     addItem(language, "mnuSet_LanE", 1035, nullptr, true);
     addItem(language, "mnuSet_LanC", 1036, nullptr, true);
@@ -74,6 +90,7 @@ MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
     addItem(view, "mnuView_Columns", 1064);
 
     QMenu *help = addMenu(bar, "mnuHelp", 1024);
+    addItem(help, "mnuHelp_Manual", kManualText);
     addItem(help, "mnuHelp_About", 1026);
 
     applyLanguageTexts();

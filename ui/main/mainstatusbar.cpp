@@ -27,6 +27,7 @@ MainStatusBar::MainStatusBar(QWidget *parent)
       m_date(makePanel(this, "Date")),
       m_time(makePanel(this, "Time")),
       m_comStatus(makePanel(this, "ComStatus")),
+      m_portDevice(makePanel(this, "PortDevice")),
       m_clock(new QTimer(this))
 {
     setObjectName(QStringLiteral("staDateTime"));
@@ -35,6 +36,7 @@ MainStatusBar::MainStatusBar(QWidget *parent)
     addWidget(m_date);
     addWidget(m_time);
     addWidget(m_comStatus, 1);
+    addWidget(m_portDevice);
     updateClock();
     m_clock->setInterval(1000);
     connect(m_clock, &QTimer::timeout, this, &MainStatusBar::updateClock);
@@ -49,6 +51,16 @@ void MainStatusBar::setComStatus(const QString &text)
 QString MainStatusBar::comStatus() const
 {
     return m_comStatus->text();
+}
+
+void MainStatusBar::setPortDevice(const QString &text)
+{
+    m_portDevice->setText(text);
+}
+
+QString MainStatusBar::portDevice() const
+{
+    return m_portDevice->text();
 }
 
 QString MainStatusBar::dateText() const

@@ -8,7 +8,8 @@ class QTimer;
 namespace quillon {
 
 /// The main window's status bar `staDateTime`: the panels "Date" and "Time", kept up to date in
-/// the locale's short formats, and "ComStatus", a text set by the radio link.
+/// the locale's short formats, "ComStatus", a text set by the radio link, and "PortDevice", the
+/// selected COM port and the device it stands for.
 ///
 /// A left-button press on the bar while Ctrl and Alt are held, and Shift is not, asks to show or
 /// hide the Program menu's Advanced item.
@@ -20,6 +21,8 @@ public:
 
     void setComStatus(const QString &text);
     QString comStatus() const;
+    void setPortDevice(const QString &text);
+    QString portDevice() const;
     QString dateText() const;
     QString timeText() const;
 
@@ -36,6 +39,7 @@ private:
     QLabel *m_date;
     QLabel *m_time;
     QLabel *m_comStatus;
+    QLabel *m_portDevice;
     QTimer *m_clock;
 };
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "ui/common/uitext.h"
+#include "ui/main/mainmenus.h"
 #include "ui/main/toolbaricons.h"
 
 namespace quillon {
@@ -12,17 +13,34 @@ namespace {
 struct Position {
     const char *key; // null for a separator
     int tooltipId;
+    const char *menuItem; // the menu item of the same command; null when the toolbar alone has it
 };
 
+// The Edit menu's Delete item does nothing; the toolbar's Delete deletes the current channel, so
+// they are two commands.
 constexpr Position kPositions[] = {
-    {"New", 1027},      {"Open", 1028},     {"Save", 1029},  {nullptr, 0},    {"Copy", 1037},   {"Paste", 1038},
-    {"Clear", 1039},    {nullptr, 0},       {"MoveUp", 1711}, {"MoveDown", 1712}, {"Insert", 1713}, {"Delete", 1714},
-    {nullptr, 0},       {"Read", 1031},     {"Write", 1032}, {nullptr, 0},    {"About", 1034},
+    {"New", 1027, "mnuFile_New"},
+    {"Open", 1028, "mnuFile_Open"},
+    {"Save", 1029, "mnuFile_Save"},
+    {nullptr, 0, nullptr},
+    {"Copy", 1037, "mnuEdit_Copy"},
+    {"Paste", 1038, "mnuEdit_Paste"},
+    {"Clear", 1039, "mnuEdit_Clear"},
+    {nullptr, 0, nullptr},
+    {"MoveUp", 1711, nullptr},
+    {"MoveDown", 1712, nullptr},
+    {"Insert", 1713, nullptr},
+    {"Delete", 1714, nullptr},
+    {nullptr, 0, nullptr},
+    {"Read", 1031, "mnuTransfer_Read"},
+    {"Write", 1032, "mnuTransfer_Write"},
+    {nullptr, 0, nullptr},
+    {"About", 1034, "mnuHelp_About"},
 };
 
 } // namespace
 
-MainToolBar::MainToolBar(QWidget *parent) : QToolBar(parent)
+MainToolBar::MainToolBar(const MainMenus &menus, QWidget *parent) : QToolBar(parent)
 {
     setObjectName(QStringLiteral("tlbActions"));
     setMovable(false);
@@ -36,9 +54,18 @@ MainToolBar::MainToolBar(QWidget *parent) : QToolBar(parent)
             continue;
         }
         const QString key = QLatin1String(position.key);
-        QAction *action = addAction(ToolbarIcon(key), QString());
-        action->setObjectName(key);
-        m_keys << Key{action, position.tooltipId};
+        QAction *action = position.menuItem ? menus.item(QLatin1String(position.menuItem)) : nullptr;
+        const bool shared = action != nullptr;
+        if (!shared) {
+            action = new QAction(this);
+            action->setObjectName(key);
+        }
+        action->setIcon(ToolbarIcon(key));
+        // The menus keep showing text only, as before the actions were shared.
+        action->setIconVisibleInMenu(false);
+        addAction(action);
+        widgetForAction(action)->setObjectName(key);
+        m_keys << Key{key, action, position.tooltipId, shared};
     }
     applyLanguageTexts();
 }
@@ -46,7 +73,7 @@ MainToolBar::MainToolBar(QWidget *parent) : QToolBar(parent)
 QAction *MainToolBar::button(const QString &key) const
 {
     for (const Key &entry : m_keys) {
-        if (entry.action->objectName() == key)
+        if (entry.key == key)
             return entry.action;
     }
     return nullptr;
@@ -64,7 +91,8 @@ void MainToolBar::applyLanguageTexts()
 {
     for (const Key &entry : m_keys) {
         const QString tip = WithoutAccelerator(UiText(entry.tooltipId));
-        entry.action->setText(tip);
+        if (!entry.shared)
+            entry.action->setText(tip);
         entry.action->setToolTip(tip);
     }
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "link/porterror.h"
+#include "link/verifysession.h"
 #include "model/document.h"
 #include "text/stringtable.h"
 #include "ui/common/prompter.h"
@@ -21,6 +22,19 @@ constexpr int kReadFromRadio = 1633;  // "Read data from radio"
 constexpr int kCancelButton = 1103;   // "&Cancel"
 constexpr int kPartlyWritten = 9150;  // the radio holds a partly written memory
 constexpr int kPortCheckMs = 5;
+// Texts of verify after write.
+constexpr int kVerifying = 9310;
+constexpr int kVerifyPassed = 9311;
+constexpr int kVerifyFailed = 9312;
+constexpr int kVerifyNotPossible = 9313;
+constexpr int kRowDiffers = 9314;
+constexpr int kDifferingRows = 9328;
+
+QString rowHex(const MemoryImage::Bytes &bytes, int row)
+{
+    const auto first = bytes.begin() + row * MemoryImage::kRowSize;
+    return QByteArray(reinterpret_cast<const char *>(&*first), MemoryImage::kRowSize).toHex(' ').toUpper();
+}
 
 QString text(int id)
 {
@@ -36,12 +50,7 @@ RadioTransfer::RadioTransfer(QWidget *window, Document &document, Hooks hooks, Q
     connect(&m_link, &SerialLink::logAppended, this,
             [this](const QString &line) { m_hooks.appendLog(line + QStringLiteral("\r\n")); });
     connect(&m_link, &SerialLink::comStatusChanged, this, [this](const QString &status) { m_hooks.setComStatus(status); });
-    connect(&m_link, &SerialLink::progressChanged, this, [this](int value, int maximum) {
-        if (m_bar) {
-            m_bar->setMaximum(maximum);
-            m_bar->setValue(value);
-        }
-    });
+    connect(&m_link, &SerialLink::progressChanged, this, &RadioTransfer::setProgress);
     connect(&m_link, &SerialLink::questionAsked, this,
             [this](LinkQuestion question, const QString &questionText) { answer(question, questionText); });
     connect(&m_link, &SerialLink::finished, this, &RadioTransfer::end);
@@ -126,6 +135,8 @@ void RadioTransfer::showPortError(const QString &reason)
 
 void RadioTransfer::begin(LinkDirection direction)
 {
+    m_phase = 0;
+    m_phaseCount = direction == LinkDirection::Write && m_hooks.verifyAfterWrite && m_hooks.verifyAfterWrite() ? 2 : 1;
     m_hooks.setEnabled(false);
     showProgress(true);
     if (!m_link.start(m_hooks.device(), direction)) {
@@ -151,13 +162,26 @@ void RadioTransfer::answer(LinkQuestion question, const QString &questionText)
 
 void RadioTransfer::cancel()
 {
-    m_link.cancel();
+    if (m_verify)
+        m_verify->cancel();
+    else
+        m_link.cancel();
+}
+
+// Each phase takes an equal share of the bar.
+void RadioTransfer::setProgress(int value, int maximum)
+{
+    if (!m_bar || maximum <= 0)
+        return;
+    m_bar->setMaximum(maximum * m_phaseCount);
+    m_bar->setValue(m_phase * maximum + value);
 }
 
 void RadioTransfer::end(LinkOutcome outcome)
 {
-    showProgress(false);
-    if (outcome == LinkOutcome::Completed && m_link.transfer().direction() == LinkDirection::Read) {
+    const LinkDirection direction = m_link.transfer().direction();
+    const bool completed = outcome == LinkOutcome::Completed;
+    if (completed && direction == LinkDirection::Read) {
         // The snapshot is the image as it was before the read, so that the document counts as
         // modified exactly when the radio's data differ from it.
         MemoryImage received;
@@ -167,6 +191,19 @@ void RadioTransfer::end(LinkOutcome outcome)
         m_hooks.refreshTable();
         m_hooks.updateTitle();
     }
+    if (completed && m_hooks.keepBackup)
+        m_hooks.keepBackup(m_document.image().bytes(),
+                           direction == LinkDirection::Read ? BackupStore::Kind::Read : BackupStore::Kind::Write);
+    if (completed && direction == LinkDirection::Write && m_phaseCount == 2) {
+        startVerify();
+        return;
+    }
+    finish(outcome);
+}
+
+void RadioTransfer::finish(LinkOutcome outcome)
+{
+    showProgress(false);
     m_hooks.setEnabled(true);
     const bool completedRead = outcome == LinkOutcome::Completed && m_link.transfer().direction() == LinkDirection::Read;
     if (completedRead && m_hooks.focusTable)
@@ -177,6 +214,53 @@ void RadioTransfer::end(LinkOutcome outcome)
     if (m_link.transfer().partlyWritten())
         Prompter::current().ask(m_window, kProductName, text(kPartlyWritten), Icon::Warning, Buttons::Ok, Answer::Ok);
     emit finished(outcome);
+}
+
+void RadioTransfer::startVerify()
+{
+    m_phase = 1;
+    m_hooks.appendLog(text(kVerifying) + QStringLiteral("\r\n"));
+    m_verify = new VerifySession(m_document.image(), this);
+    connect(m_verify, &VerifySession::progressChanged, this, &RadioTransfer::setProgress);
+    connect(m_verify, &VerifySession::finished, this, &RadioTransfer::endVerify, Qt::QueuedConnection);
+    if (!m_verify->start(m_hooks.device()))
+        QTimer::singleShot(0, this, &RadioTransfer::endVerify);
+}
+
+void RadioTransfer::endVerify()
+{
+    VerifySession *session = m_verify;
+    m_verify = nullptr;
+    session->deleteLater();
+    const MemoryImage::Bytes &sent = m_document.image().bytes();
+    QString warning;
+    switch (session->result()) {
+    case VerifySession::Result::Matches:
+        m_hooks.appendLog(text(kVerifyPassed) + QStringLiteral("\r\n"));
+        break;
+    case VerifySession::Result::Differs: {
+        const std::vector<int> &rows = session->differingRows();
+        m_hooks.appendLog(text(kVerifyFailed).arg(rows.size()) + QStringLiteral("\r\n"));
+        QStringList numbers;
+        for (int row : rows) {
+            m_hooks.appendLog(text(kRowDiffers)
+                                  .arg(row)
+                                  .arg(QString::number(row * MemoryImage::kRowSize, 16).toUpper().rightJustified(3, QLatin1Char('0')))
+                                  .arg(rowHex(sent, row), rowHex(session->readBack(), row))
+                              + QStringLiteral("\r\n"));
+            numbers << QString::number(row);
+        }
+        warning = text(kVerifyFailed).arg(rows.size()) + QLatin1Char('\n')
+                  + text(kDifferingRows).arg(numbers.join(QStringLiteral(", ")));
+        break;
+    }
+    case VerifySession::Result::NotPossible:
+        m_hooks.appendLog(text(kVerifyNotPossible) + QStringLiteral("\r\n"));
+        break;
+    }
+    finish(LinkOutcome::Completed);
+    if (!warning.isEmpty())
+        Prompter::current().ask(m_window, kProductName, warning, Icon::Warning, Buttons::Ok, Answer::Ok);
 }
 
 void RadioTransfer::showProgress(bool shown)

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "files/backupstore.h"
 #include "link/seriallink.h"
 
 class QAbstractButton;
@@ -16,6 +17,7 @@ class QWidget;
 namespace quillon {
 
 class Document;
+class VerifySession;
 
 /// Read from Radio and Write to Radio for the main window: the questions, the port check, the
 /// window disabled while the transfer runs, the status log, the ComStatus panel, a progress bar
@@ -27,6 +29,12 @@ class Document;
 /// were: the rows reach the image only when the read completes. A read of a modified document
 /// first offers to save it, as Open does. A write that ends early after its first row warns that
 /// the radio holds a partly written memory.
+///
+/// A completed read is kept as a backup, and so is the image a completed write sent. With verify
+/// after write on, a completed write is followed by a second session that reads rows 0-239 back
+/// and compares them; the progress bar covers both phases, differing rows go to the status log
+/// and a warning box, and a radio that does not answer within ten seconds makes the verification
+/// not possible (the write itself stays completed).
 class RadioTransfer : public QObject {
     Q_OBJECT
 
@@ -55,6 +63,10 @@ public:
         std::function<bool()> offerToSave;
         /// Gives the channel table the focus (after a completed read).
         std::function<void()> focusTable;
+        /// Keeps a backup of a completed read or of what a completed write sent.
+        std::function<void(const MemoryImage::Bytes &image, BackupStore::Kind kind)> keepBackup;
+        /// Whether a completed write is verified (Setup > Verify After Write).
+        std::function<bool()> verifyAfterWrite;
     };
 
     RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent = nullptr);
@@ -87,6 +99,10 @@ private:
     void answer(LinkQuestion question, const QString &text);
     void end(LinkOutcome outcome);
     void showProgress(bool shown);
+    void setProgress(int value, int maximum);
+    void startVerify();
+    void endVerify();
+    void finish(LinkOutcome outcome);
 
     QWidget *m_window;
     Document &m_document;
@@ -96,6 +112,9 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     QShortcut *m_escape = nullptr;
     bool m_busy = false;
+    VerifySession *m_verify = nullptr;
+    int m_phase = 0;      // 0 the transfer, 1 the verification
+    int m_phaseCount = 1; // 2 for a write that is verified
 };
 
 } // namespace quillon

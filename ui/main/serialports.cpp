@@ -44,6 +44,20 @@ QString SerialPorts::device(int comNumber) const
     return m_devices.value(comNumber);
 }
 
+void SerialPorts::setDevice(int comNumber, const QString &device)
+{
+    if (comNumber < kFirst || comNumber > kLast)
+        return;
+    const QString chosen = device.trimmed().isEmpty() ? defaultDevice(comNumber) : device.trimmed();
+    m_devices.insert(comNumber, chosen);
+    m_probed.remove(chosen);
+}
+
+void SerialPorts::forgetProbes()
+{
+    m_probed.clear();
+}
+
 bool SerialPorts::ProbePort(int comNumber)
 {
     const QString name = device(comNumber);

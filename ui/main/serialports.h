@@ -32,6 +32,12 @@ public:
     /// read. A device already probed answers as before.
     bool ProbePort(int comNumber);
 
+    /// Maps COM `comNumber` to `device` for this run (the caller keeps it in the settings) and
+    /// forgets what an earlier probe of the device found.
+    void setDevice(int comNumber, const QString &device);
+    /// Forgets every earlier probe result, so that ProbePort opens the devices again.
+    void forgetProbes();
+
     /// Closes the ports still held open by probes.
     void closeProbes();
     /// Ends the probe still holding `device` open, if any, so that a transfer can open it at once.

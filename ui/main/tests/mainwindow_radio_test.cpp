@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QDir>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include "files/datafile.h"
 #include "model/channelrecord.h"
 #include "model/defaultimage.h"
 #include "text/stringtable.h"
@@ -56,10 +59,10 @@ struct RadioWindow {
     }
     // The port check takes 5 ms before the transfer disables the window; it is over once the
     // window is enabled again.
-    bool waitForEnd()
+    bool waitForEnd(int timeoutMs = 20000)
     {
         QTest::qWait(100);
-        return QTest::qWaitFor([this] { return window->menuBar()->isEnabled(); }, 20000);
+        return QTest::qWaitFor([this] { return window->menuBar()->isEnabled(); }, timeoutMs);
     }
 
     QTemporaryDir dir;
@@ -91,6 +94,8 @@ private slots:
     void readOfAModifiedDocumentAsksAsOpenDoes_data();
     void readOfAModifiedDocumentAsksAsOpenDoes();
     void cancelledWriteSaysTheRadioIsPartlyWritten();
+    void readKeepsABackup();
+    void verifyAfterWriteFindsARowStoredWrongly();
 };
 
 // The probe keeps COM1 open for 200 ms after start-up; a read chosen at once still opens it, and
@@ -180,6 +185,77 @@ void MainWindowRadioTest::cancelledWriteSaysTheRadioIsPartlyWritten()
     QCOMPARE(prompter.questions[2].text, kPartlyWritten);
     QCOMPARE(prompter.questions[2].icon, Icon::Warning);
     QVERIFY(w.window->statusLog().endsWith(kPartlyWritten + QStringLiteral("\r\n")));
+}
+
+namespace {
+
+MemoryImage::Bytes dataFileImage(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray content = file.readAll();
+    return DecodeDataFile(Bytes(content.begin(), content.end())).value_or(MemoryImage::Bytes{});
+}
+
+} // namespace
+
+// A completed read is kept as a backup of what the radio holds, and the status log says where.
+void MainWindowRadioTest::readKeepsABackup()
+{
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Ok};
+    RadioWindow w;
+    QTest::qWait(300);
+    const QDir backups(w.window->backups().folder());
+    w.window->menuItem(QStringLiteral("mnuTransfer_Read"))->trigger();
+    QVERIFY(w.waitForEnd());
+    const QStringList files = backups.entryList({QStringLiteral("*_read.dat")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(dataFileImage(backups.filePath(files[0])) == radioMemory());
+    QVERIFY(w.window->statusLog().endsWith(QStringLiteral("Backup kept: ") + backups.filePath(files[0])
+                                           + QStringLiteral("\r\n")));
+}
+
+// Verify after write is on by default. The virtual radio stores row 5 wrongly: the write
+// completes and is kept as a backup of what it sent; the read-back finds row 5, which the status
+// log lists with both contents and a warning box names. One progress bar covers both phases.
+void MainWindowRadioTest::verifyAfterWriteFindsARowStoredWrongly()
+{
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Ok, Answer::Ok};
+    RadioFaults faults;
+    faults.corruptRow = 5;
+    RadioWindow w(faults);
+    QTest::qWait(300);
+    QVERIFY(w.window->verifyAfterWrite());
+    auto *bar = w.window->findChild<QProgressBar *>(QStringLiteral("TransferProgress"));
+    QVERIFY(bar);
+    int highest = 0, maximum = 0;
+    connect(bar, &QProgressBar::valueChanged, bar, [&](int value) {
+        highest = std::max(highest, value);
+        maximum = std::max(maximum, bar->maximum());
+    });
+    const MemoryImage::Bytes sent = w.window->image().bytes();
+    w.window->menuItem(QStringLiteral("mnuTransfer_Write"))->trigger();
+    QVERIFY(w.waitForEnd(60000));
+
+    const QString log = w.window->statusLog();
+    QVERIFY(log.contains(QStringLiteral("Writing completed!")));
+    QVERIFY(log.contains(QStringLiteral("Verifying: reading rows 0-239 back...\r\n")));
+    QVERIFY2(log.contains(QStringLiteral("Verification failed: 1 rows differ.\r\nRow 5 (0x050): written FF FF")),
+             qPrintable(log));
+    QCOMPARE(prompter.questions.size(), std::size_t(2));
+    QCOMPARE(prompter.questions[1].icon, Icon::Warning);
+    QCOMPARE(prompter.questions[1].text, QStringLiteral("Verification failed: 1 rows differ.\nDiffering rows: 5"));
+    // The write fills the first half of the bar, the read-back the second.
+    QVERIFY(maximum > 0);
+    QVERIFY2(highest > maximum / 2, qPrintable(QStringLiteral("%1 of %2").arg(highest).arg(maximum)));
+
+    const QDir backups(w.window->backups().folder());
+    const QStringList files = backups.entryList({QStringLiteral("*_write.dat")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(dataFileImage(backups.filePath(files[0])) == sent);
 }
 
 QTEST_MAIN(MainWindowRadioTest)

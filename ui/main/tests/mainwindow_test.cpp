@@ -70,6 +70,7 @@ private slots:
     void menuItems_data();
     void menuItems();
     void toolbarPositions();
+    void menuAndToolbarShareOneAction();
     void startState();
     void typingRightAfterStartUpReachesTheTable();
     void languageSwitch();
@@ -104,20 +105,21 @@ void MainWindowTest::menusInOrder()
     const auto menu = [&f](const char *name) { return f.window().menuItem(QLatin1String(name))->menu(); };
     QCOMPARE(itemNames(menu("mnuFile")),
              (QStringList{"mnuFile_New", "mnuFile_Open", "mnuFile_Save", "mnuFile_SaveAs", "-",
-                          "mnuFile_ImportChannels", "mnuFile_ExportChannels", "-", "mnuFile_Exit"}));
+                          "mnuFile_ImportChannels", "mnuFile_ExportChannels", "-", "mnuFile_Print",
+                          "mnuFile_ExportPdf", "-", "mnuFile_Recent", "mnuFile_Backups", "-", "mnuFile_Exit"}));
     QCOMPARE(itemNames(menu("mnuEdit")),
              (QStringList{"mnuEdit_Undo", "mnuEdit_Redo", "-", "mnuEdit_Copy", "mnuEdit_Paste", "mnuEdit_Clear",
                           "mnuEdit_Delete"}));
     QCOMPARE(itemNames(menu("mnuProgram")), (QStringList{"mnuProgram_Optional", "mnuProgram_Advanced", "-",
                                                         "mnuProgram_Radio", "-", "mnuProgram_Message"}));
     QCOMPARE(itemNames(menu("mnuTransfer")), (QStringList{"mnuTransfer_Read", "mnuTransfer_Write"}));
-    QCOMPARE(itemNames(menu("mnuSet")), (QStringList{"mnuSet_GUI", "mnuSet_SingleClick", "mnuSet_Manual", "-",
-                                                    "mnuSet_Port", "mnuSet_Lan"}));
+    QCOMPARE(itemNames(menu("mnuSet")), (QStringList{"mnuSet_GUI", "mnuSet_SingleClick", "mnuSet_Manual",
+                                                    "mnuSet_Verify", "-", "mnuSet_Port", "mnuSet_Lan"}));
     QCOMPARE(itemNames(menu("mnuSet_Port")),
-             (QStringList{"mnuSet_COM1", "mnuSet_COM2", "mnuSet_COM3", "mnuSet_COM4"}));
+             (QStringList{"mnuSet_COM1", "mnuSet_COM2", "mnuSet_COM3", "mnuSet_COM4", "-", "mnuSet_PortDevice"}));
     QCOMPARE(itemNames(menu("mnuSet_Lan")), (QStringList{"mnuSet_LanE", "mnuSet_LanC"}));
     QCOMPARE(itemNames(menu("mnuView")), (QStringList{"mnuView_Status", "mnuView_Buttons", "mnuView_Columns"}));
-    QCOMPARE(itemNames(menu("mnuHelp")), QStringList{"mnuHelp_About"});
+    QCOMPARE(itemNames(menu("mnuHelp")), (QStringList{"mnuHelp_Manual", "mnuHelp_About"}));
     QCOMPARE(f.window().editMenu(), menu("mnuEdit"));
 }
 
@@ -169,6 +171,13 @@ void MainWindowTest::menuItems_data()
     row("mnuView_Columns", "&Visible Columns...", 1064);
     row("mnuHelp", "&Help", 1024);
     row("mnuHelp_About", "&About...", 1026);
+    row("mnuHelp_Manual", "&Manual", 9324);
+    row("mnuFile_Print", "&Print...", 9325, "Ctrl+P");
+    row("mnuFile_ExportPdf", "&Export PDF...", 9326);
+    row("mnuFile_Recent", "Recent &Files", 9321);
+    row("mnuFile_Backups", "&Backups...", 9320);
+    row("mnuSet_Verify", "&Verify After Write", 9323);
+    row("mnuSet_PortDevice", "Choose &Device...", 9327);
 }
 
 void MainWindowTest::menuItems()
@@ -193,9 +202,14 @@ void MainWindowTest::toolbarPositions()
     WindowFixture f;
     QStringList keys, tips;
     for (QAction *action : f.window().toolBar()->actions()) {
-        keys << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        if (!action->isSeparator())
+        // Each button widget carries its key; the action behind it is found by the same key.
+        const QString key = action->isSeparator() ? QStringLiteral("-")
+                                                  : f.window().toolBar()->widgetForAction(action)->objectName();
+        keys << key;
+        if (!action->isSeparator()) {
             tips << action->toolTip();
+            QCOMPARE(f.window().toolbarButton(key), action);
+        }
     }
     QCOMPARE(keys, (QStringList{"New", "Open", "Save", "-", "Copy", "Paste", "Clear", "-", "MoveUp", "MoveDown",
                                 "Insert", "Delete", "-", "Read", "Write", "-", "About"}));
@@ -207,6 +221,42 @@ void MainWindowTest::toolbarPositions()
     QCOMPARE(f.window().toolbarButton(QStringLiteral("Read"))->toolTip(), QStringLiteral("读取"));
     QCOMPARE(f.window().toolbarButton(QStringLiteral("Delete"))->toolTip(), zh(1714));
     QCOMPARE(f.window().toolbarButton(QStringLiteral("About"))->toolTip(), QStringLiteral("关于Quillon"));
+}
+
+// A command on menu and toolbar is one action: one trigger runs it once, and enabling it from
+// either side changes both places. The toolbar's own commands keep their key as objectName.
+void MainWindowTest::menuAndToolbarShareOneAction()
+{
+    WindowFixture f;
+    frmMain &w = f.window();
+    const std::pair<const char *, const char *> shared[] = {
+        {"New", "mnuFile_New"},        {"Open", "mnuFile_Open"},           {"Save", "mnuFile_Save"},
+        {"Copy", "mnuEdit_Copy"},      {"Paste", "mnuEdit_Paste"},         {"Clear", "mnuEdit_Clear"},
+        {"Read", "mnuTransfer_Read"}, {"Write", "mnuTransfer_Write"},     {"About", "mnuHelp_About"}};
+    for (const auto &[key, item] : shared) {
+        QAction *action = w.menuItem(QLatin1String(item));
+        QCOMPARE(w.toolbarButton(QLatin1String(key)), action);
+        QCOMPARE(action->objectName(), QLatin1String(item));
+        QVERIFY(!action->isIconVisibleInMenu());
+    }
+    for (const char *key : {"MoveUp", "MoveDown", "Insert", "Delete"})
+        QCOMPARE(w.toolbarButton(QLatin1String(key))->objectName(), QLatin1String(key));
+    // The Edit menu's Delete does nothing; the toolbar's Delete deletes a channel.
+    QVERIFY(w.toolbarButton(QStringLiteral("Delete")) != w.menuItem(QStringLiteral("mnuEdit_Delete")));
+    QCOMPARE(w.menuItem(QStringLiteral("mnuFile_New"))->text(), QStringLiteral("&New"));
+    QCOMPARE(w.toolbarButton(QStringLiteral("New"))->toolTip(), QStringLiteral("New"));
+
+    QAction *paste = w.menuItem(QStringLiteral("mnuEdit_Paste"));
+    QWidget *pasteButton = w.toolBar()->widgetForAction(paste);
+    QVERIFY(!pasteButton->isEnabled());
+    paste->setEnabled(true);
+    QVERIFY(pasteButton->isEnabled());
+
+    // Copy once: the clipboard is filled once (Copy is wired once, not once per place).
+    f.programChannels(1, 2);
+    QSignalSpy copied(w.channelGrid(), &ChannelGrid::channelCopied);
+    w.toolbarButton(QStringLiteral("Copy"))->trigger();
+    QCOMPARE(copied.count(), 1);
 }
 
 void MainWindowTest::startState()

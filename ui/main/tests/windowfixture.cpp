@@ -1,6 +1,7 @@
 #include "ui/main/tests/windowfixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "model/channeledit.h"
 #include "ui/channels/channelgrid.h"
@@ -21,6 +22,8 @@ StartupOptions WindowFixture::options(const QString &settingsFile)
 {
     StartupOptions options;
     options.settingsFile = settingsFile;
+    // Backups stay beside the settings, out of the user's data folder.
+    options.backupFolder = QFileInfo(settingsFile).absolutePath() + QStringLiteral("/backups");
     for (int com = 1; com <= 4; ++com)
         options.portDevices.insert(com, QStringLiteral("/nonexistent/ttyQuillon%1").arg(com));
     return options;

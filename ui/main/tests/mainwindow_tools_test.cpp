@@ -1,0 +1,248 @@
+// The main window's own tools: recent files, verify after write kept in the settings, the port
+// picker over a fake device list, the printed pages as a PDF, Help > Manual and F1.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "text/stringtable.h"
+#include "ui/channels/channelgrid.h"
+#include "ui/common/prompter.h"
+#include "ui/help/helplauncher.h"
+#include "ui/main/filecommands.h"
+#include "ui/main/mainstatusbar.h"
+#include "ui/main/portpicker.h"
+#include "ui/main/tests/windowfixture.h"
+
+using namespace quillon;
+
+namespace {
+
+QString zh(int id)
+{
+    return QString::fromStdString(Text(id + 1000));
+}
+
+// Runs `work` on the next modal window that opens, then accepts it.
+void onModal(std::function<void(QDialog &)> work)
+{
+    QTimer::singleShot(0, [work = std::move(work)] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        work(*dialog);
+        dialog->accept();
+    });
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class MainWindowToolsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetLanguageIndex(kEnglish); }
+    void recentFiles();
+    void verifyAfterWriteIsKept();
+    void portPickerMapsAndKeepsDevices();
+    void pdfHoldsTheTableAndTheSettingsInEitherLanguage();
+    void manualAndF1();
+};
+
+// The last eight files opened or saved, newest first, kept across runs; a file that is gone is
+// removed when chosen, with a message.
+void MainWindowToolsTest::recentFiles()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    QMenu *menu = f.window().findChild<QMenu *>(QStringLiteral("mnuFile_Recent"));
+    QVERIFY(menu);
+    QVERIFY(!menu->menuAction()->isEnabled());
+    QStringList saved;
+    for (int i = 1; i <= 9; ++i) {
+        saved.prepend(f.path(QStringLiteral("file%1.dat").arg(i)));
+        prompter.fileNames.push_back(saved.front());
+        QVERIFY(f.window().fileCommands()->saveAs());
+    }
+    QCOMPARE(f.window().recentFiles(), saved.mid(0, 8));
+    QCOMPARE(menu->actions().size(), 8);
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(saved.front()));
+
+    // Opening an older one puts it first again.
+    prompter.answers = {Answer::Ok};
+    f.window().openRecentFile(saved[3]);
+    QCOMPARE(f.window().DocumentPath(), saved[3]);
+    QCOMPARE(f.window().recentFiles().first(), saved[3]);
+
+    f.restart();
+    QCOMPARE(f.window().recentFiles().size(), 8);
+    QCOMPARE(f.window().recentFiles().first(), saved[3]);
+
+    QVERIFY(QFile::remove(saved[0]));
+    prompter.questions.clear();
+    f.window().findChild<QMenu *>(QStringLiteral("mnuFile_Recent"))->actions().at(1)->trigger();
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+    QVERIFY(prompter.questions[0].text.contains(QDir::toNativeSeparators(saved[0])));
+    QCOMPARE(prompter.questions[0].icon, Icon::Warning);
+    QCOMPARE(f.window().recentFiles().size(), 7);
+    QVERIFY(!f.window().recentFiles().contains(saved[0]));
+    QCOMPARE(f.window().DocumentPath(), QStringLiteral("Untitled"));
+}
+
+void MainWindowToolsTest::verifyAfterWriteIsKept()
+{
+    WindowFixture f;
+    QAction *verify = f.window().menuItem(QStringLiteral("mnuSet_Verify"));
+    QVERIFY(verify->isCheckable());
+    QVERIFY(verify->isChecked());
+    verify->trigger();
+    f.restart();
+    QVERIFY(!f.window().verifyAfterWrite());
+    f.window().menuItem(QStringLiteral("mnuSet_Verify"))->trigger();
+    f.restart();
+    QVERIFY(f.window().verifyAfterWrite());
+}
+
+// The picker lists the devices with their details; COM2 is given a device's stable link and COM3
+// a typed path. The mapping is kept as Ports/COMn, read back at the next start, and shown in the
+// COM items' tooltips and the status bar; the COM items keep their captions.
+void MainWindowToolsTest::portPickerMapsAndKeepsDevices()
+{
+    const QList<PortDevice> fake = {
+        {QStringLiteral("/dev/ttyUSB0"), QStringLiteral("CP2102 USB to UART"), QStringLiteral("Silicon Labs"),
+         QStringLiteral("0001"), QStringLiteral("/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00-port0")},
+        {QStringLiteral("/dev/ttyACM0"), QStringLiteral("Programming cable"), QString(), QString(), QString()},
+    };
+    WindowFixture f;
+    int rows = 0;
+    QString firstDescription, firstLink;
+    QStringList offered;
+    onModal([&](QDialog &dialog) {
+        auto *picker = qobject_cast<PortPicker *>(&dialog);
+        QVERIFY(picker);
+        rows = picker->deviceTable()->rowCount();
+        firstDescription = picker->deviceTable()->item(0, 1)->text();
+        firstLink = picker->deviceTable()->item(0, 4)->text();
+        for (int i = 0; i < picker->portBox(2)->count(); ++i)
+            offered << picker->portBox(2)->itemText(i);
+        picker->portBox(2)->setCurrentIndex(0);
+        picker->portBox(3)->setEditText(QStringLiteral(" /dev/ttyS9 "));
+    });
+    f.window().choosePortDevices([&fake] { return fake; });
+    QCOMPARE(rows, 2);
+    QCOMPARE(firstDescription, QStringLiteral("CP2102 USB to UART"));
+    QCOMPARE(firstLink, fake[0].stableLink);
+    QCOMPARE(offered, (QStringList{fake[0].stableLink, QStringLiteral("/dev/ttyACM0")}));
+
+    QCOMPARE(f.window().portDevice(2), fake[0].stableLink);
+    QCOMPARE(f.window().portDevice(3), QStringLiteral("/dev/ttyS9"));
+    const QByteArray settings = f.settingsText();
+    QVERIFY(settings.contains("COM2=" + fake[0].stableLink.toUtf8()));
+    QVERIFY(settings.contains("COM3=/dev/ttyS9"));
+
+    // The next start reads the mapping (the command line's --port wins, so the fixture's are left out).
+    StartupOptions options;
+    options.settingsFile = f.settingsFile();
+    options.backupFolder = f.path(QStringLiteral("backups"));
+    frmMain next(options);
+    QCOMPARE(next.portDevice(2), fake[0].stableLink);
+    QCOMPARE(next.portDevice(3), QStringLiteral("/dev/ttyS9"));
+    QAction *com2 = next.menuItem(QStringLiteral("mnuSet_COM2"));
+    QCOMPARE(com2->text(), QStringLiteral("COM2"));
+    QCOMPARE(com2->toolTip(), fake[0].stableLink);
+    QVERIFY(!com2->isEnabled()); // probed again: the device is not there
+    next.setCommPortNumber(3);
+    QCOMPARE(next.statusPanels()->portDevice(), QStringLiteral("COM3: /dev/ttyS9"));
+}
+
+// Export PDF: the channel table's visible columns and the radio-wide settings page, in the current
+// language, with the file name and page numbers; the Chinese texts come out as text (the font is
+// embedded), not as missing glyphs.
+void MainWindowToolsTest::pdfHoldsTheTableAndTheSettingsInEitherLanguage()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils is needed");
+    WindowFixture f;
+    f.programChannels(1, 128);
+    f.window().channelGrid()->setColumnVisible(14, false);
+
+    const QString english = f.path(QStringLiteral("en.pdf"));
+    QVERIFY(f.window().exportPdf(english));
+    QString text = pdfText(english);
+    QVERIFY2(text.contains(QStringLiteral("CH1")), qPrintable(text.left(2000)));
+    QVERIFY(text.contains(QStringLiteral("TX Power")));
+    QVERIFY(text.contains(QStringLiteral("147.58750"))); // channel 128
+    QVERIFY(text.contains(QStringLiteral("Untitled")));
+    QVERIFY(text.contains(QStringLiteral("Radio-wide settings")));
+    QVERIFY(text.contains(QStringLiteral("Page 1 of ")));
+    QVERIFY(!text.contains(f.header(14)));
+
+    f.window().switchLanguage(kChinese);
+    const QString chinese = f.path(QStringLiteral("zh.pdf"));
+    QVERIFY(f.window().exportPdf(chinese));
+    text = pdfText(chinese);
+    QVERIFY2(text.contains(QStringLiteral("CH1")), qPrintable(text.left(2000)));
+    QVERIFY(text.contains(zh(1213)));            // the TX Power heading
+    QVERIFY(text.contains(QStringLiteral("高"))); // High
+    QVERIFY(text.contains(QStringLiteral("整机设置")));
+    QVERIFY(text.contains(QStringLiteral("第 1 页")));
+}
+
+// Help > Manual opens the contents; F1 opens the topic of the focused control: the channel
+// table's column, and another window's own topic.
+void MainWindowToolsTest::manualAndF1()
+{
+    WindowFixture f;
+    f.window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+    QVERIFY(!f.window().helpLauncher().usesHelpFile());
+
+    f.window().menuItem(QStringLiteral("mnuHelp_Manual"))->trigger();
+    HelpWindow *help = f.window().helpLauncher().window();
+    QVERIFY(help);
+    QVERIFY(help->browser()->source().path().endsWith(QStringLiteral("/en/index.html")));
+
+    ChannelGrid *grid = f.window().channelGrid();
+    const std::pair<int, const char *> columns[] = {{1, "rx-freq"}, {2, "tx-freq"}, {5, "tx-power"}};
+    for (const auto &[column, anchor] : columns) {
+        f.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
+        grid->setCurrentCell(3, column);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F1);
+        QCOMPARE(help->browser()->source().fragment(), QLatin1String(anchor));
+    }
+
+    // In the Optional Features window, F1 gives that window's topic.
+    QString shown;
+    QTimer::singleShot(0, [&shown, help] {
+        QWidget *window = QApplication::activeModalWidget();
+        if (!window)
+            return;
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F1);
+        shown = help->browser()->source().path();
+        window->close();
+    });
+    f.window().optionalFeaturesItem()->trigger();
+    QVERIFY2(shown.endsWith(QStringLiteral("/en/features.html")), qPrintable(shown));
+}
+
+QTEST_MAIN(MainWindowToolsTest)
+#include "mainwindow_tools_test.moc"
