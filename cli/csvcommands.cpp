@@ -1,6 +1,6 @@
 // Commands between data files and the channel table as CSV: export, import.
 
-#include "cli/channelcsv.h"
+#include "files/channelcsv.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fileio.h"
@@ -9,9 +9,6 @@
 
 namespace quillon::cli {
 namespace {
-
-/// Largest CSV file import reads: the 128 channel rows take some 15 KB.
-constexpr qint64 kMaxCsvSize = 1024 * 1024;
 
 const QCommandLineOption kLangOption(QStringLiteral("lang"), QStringLiteral("Language of the cell texts: en or zh."),
                                      QStringLiteral("en|zh"), QStringLiteral("en"));
@@ -47,7 +44,7 @@ int runImport(const QCommandLineParser &parser)
     if (!LoadDataFile(args.at(0), &bytes))
         return kFailed;
     Bytes csv;
-    if (!LoadFile(args.at(1), kMaxCsvSize, &csv))
+    if (!LoadFile(args.at(1), kMaxChannelsCsvSize, &csv))
         return kFailed;
 
     Document document;

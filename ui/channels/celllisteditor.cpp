@@ -27,10 +27,8 @@ void CellListEditor::setEntries(const QStringList &entries)
 
 bool CellListEditor::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && ChannelCommandKey(static_cast<QKeyEvent *>(event))) {
-        event->accept();
+    if (ClaimsChannelCommandShortcut(event))
         return true;
-    }
     return QComboBox::event(event);
 }
 
@@ -53,7 +51,7 @@ void CellListEditor::keyPressEvent(QKeyEvent *event)
 void CellListEditor::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (LeftForAnotherControl(event))
         emit focusLost();
 }
 

@@ -35,12 +35,10 @@ bool CellTextEditor::acceptsCharacter(QChar c) const
 
 bool CellTextEditor::event(QEvent *event)
 {
+    if (ClaimsChannelCommandShortcut(event))
+        return true;
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (ChannelCommandKey(key)) {
-            key->accept();
-            return true;
-        }
         // Other Ctrl chords type nothing here: leave them to the main window's shortcuts
         // (the line edit would claim Ctrl+A, Ctrl+X, Ctrl+Z for itself).
         if (IsControlChord(key) && TypesCharacter(key)) {
@@ -94,8 +92,7 @@ void CellTextEditor::keyPressEvent(QKeyEvent *event)
 void CellTextEditor::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    // A pop-up menu or a switch to another application leaves the edit open.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+    if (LeftForAnotherControl(event))
         emit focusLost();
 }
 

@@ -11,10 +11,10 @@
 #include "text/stringtable.h"
 #include "ui/channels/celllisteditor.h"
 #include "ui/channels/celltexteditor.h"
-#include "model/channelrows.h"
 #include "model/radiosettings.h"
+#include "ui/channels/channelkeycontroller.h"
+#include "ui/channels/channelrowcommands.h"
 #include "ui/channels/channeltablemodel.h"
-#include "ui/common/prompter.h"
 
 namespace quillon {
 namespace {
@@ -30,7 +30,6 @@ constexpr int kMore = static_cast<int>(Column::More);
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kMinimumRowHeightTwips = 300;
-constexpr int kInsertQuestion = 1710;
 // Room around a cell text: the view leaves 3 pixels on either side.
 constexpr int kTextMargin = 6;
 
@@ -112,6 +111,15 @@ ChannelGrid::ChannelGrid(Document &document, QWidget *parent) : QTableView(paren
         connect(list, &CellListEditor::focusLost, this, [this] { commitEditor(false, false); });
         connect(list, &CellListEditor::channelCommand, this, &ChannelGrid::runCommand);
     }
+
+    m_rows = new ChannelRowCommands(document, *m_model, *this);
+    connect(m_rows, &ChannelRowCommands::channelCopied, this, &ChannelGrid::channelCopied);
+    m_keys = std::make_unique<ChannelKeyController>(ChannelKeyController::Actions{
+        [this] { return isEditing(); },
+        [this](ChannelCommand command) { runCommand(command); },
+        [this] { openByGesture(); },
+        [this](QChar typed, bool nameKey) { openByTyping(typed, nameKey); },
+    });
 
     setUpColumns();
     applyLanguageTexts();
@@ -255,52 +263,15 @@ int ChannelGrid::SavedColumnWidth(int column) const
 
 bool ChannelGrid::event(QEvent *event)
 {
-    // Ctrl+C, Ctrl+V and Ctrl+D belong to the table while it has the focus, even though the main
-    // window's Edit menu carries them as shortcuts.
-    if (event->type() == QEvent::ShortcutOverride && ChannelCommandKey(static_cast<QKeyEvent *>(event))) {
-        event->accept();
+    if (ClaimsChannelCommandShortcut(event))
         return true;
-    }
     return QTableView::event(event);
 }
 
 void ChannelGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (m_editor != Editor::None) {
-        // Left over by an open editor: not the table's business.
-        event->ignore();
-        return;
-    }
-    if (const auto command = ChannelCommandKey(event)) {
-        event->accept();
-        runCommand(*command);
-        return;
-    }
-    if (IsEnterKey(event)) {
-        event->accept();
-        openByGesture();
-        return;
-    }
-    if (const QChar typed = FrequencyKeyChar(event); !typed.isNull()) {
-        event->accept();
-        openByTyping(typed, false);
-        return;
-    }
-    if (const QChar typed = NameKeyChar(event); !typed.isNull()) {
-        event->accept();
-        openByTyping(typed, true);
-        return;
-    }
-    if (IsControlChord(event) && TypesCharacter(event)) {
-        event->ignore();
-        return;
-    }
-    // Other characters do nothing (in particular no search by first letter).
-    if (TypesCharacter(event)) {
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
+    if (!m_keys->handleKeyPress(event))
+        QTableView::keyPressEvent(event);
 }
 
 void ChannelGrid::mousePressEvent(QMouseEvent *event)
@@ -542,124 +513,47 @@ void ChannelGrid::runCommand(ChannelCommand command)
 
 bool ChannelGrid::clipboardHasChannel() const
 {
-    return m_clipboard.hasChannel();
+    return m_rows->clipboardHasChannel();
 }
 
 void ChannelGrid::copyChannel()
 {
-    CommitCellEdit();
-    const int channel = CurrentChannel();
-    if (channel == 0 || ChannelRecord::view(m_document.image(), channel).isEmpty())
-        return;
-    m_clipboard.copyFrom(m_document.image(), channel);
-    setCurrentCell(channel, kRx);
-    setFocus(Qt::OtherFocusReason);
-    emit channelCopied();
+    m_rows->copyChannel();
 }
 
 void ChannelGrid::pasteChannel()
 {
-    CommitCellEdit();
-    const int channel = CurrentChannel();
-    if (channel == 0 || !m_clipboard.hasChannel())
-        return;
-    {
-        auto group = m_document.edit();
-        m_clipboard.pasteTo(group.image(), channel);
-        CanonicaliseChannels(group.image(), channel, channel);
-    }
-    m_model->renderChannels(channel, channel);
-    setCurrentCell(channel, kRx);
-    setFocus(Qt::OtherFocusReason);
+    m_rows->pasteChannel();
 }
 
 void ChannelGrid::clearCurrentChannel()
 {
-    CommitCellEdit();
-    const int channel = CurrentChannel();
-    if (channel == 0)
-        return;
-    auto group = m_document.edit();
-    ClearChannel(group.image(), channel);
+    m_rows->clearCurrentChannel();
 }
 
 void ChannelGrid::moveChannelUp()
 {
-    CommitCellEdit();
-    const int channel = CurrentChannel();
-    if (channel <= 1)
-        return;
-    {
-        auto group = m_document.edit();
-        SwapChannels(group.image(), channel, channel - 1);
-        CanonicaliseChannels(group.image(), channel - 1, channel);
-    }
-    m_model->renderChannels(channel - 1, channel);
-    selectWholeRow(channel - 1);
+    m_rows->moveChannelUp();
 }
 
 void ChannelGrid::moveChannelDown()
 {
-    CommitCellEdit();
-    const int channel = CurrentChannel();
-    if (channel == 0 || channel == Channels::kCount)
-        return;
-    {
-        auto group = m_document.edit();
-        SwapChannels(group.image(), channel, channel + 1);
-        CanonicaliseChannels(group.image(), channel, channel + 1);
-    }
-    m_model->renderChannels(channel, channel + 1);
-    selectWholeRow(channel + 1);
+    m_rows->moveChannelDown();
 }
 
 void ChannelGrid::insertChannel()
 {
-    CommitCellEdit();
-    const int channel = CurrentChannel();
-    if (channel == 0)
-        return;
-    if (!isChannelEmpty(Channels::kCount)) {
-        const Answer answer = Prompter::current().ask(this, kProductName, QString::fromStdString(Text(kInsertQuestion)),
-                                                      Icon::None, Buttons::YesNo, Answer::Yes);
-        if (answer != Answer::Yes)
-            return;
-    }
-    {
-        auto group = m_document.edit();
-        InsertEmptyChannel(group.image(), channel);
-        CanonicaliseChannels(group.image(), channel, Channels::kCount);
-    }
-    m_model->renderChannels(channel, Channels::kCount);
-    selectWholeRow(channel);
+    m_rows->insertChannel();
 }
 
 void ChannelGrid::deleteChannel()
 {
-    CommitCellEdit();
-    const int channel = CurrentChannel();
-    if (channel == 0)
-        return;
-    {
-        auto group = m_document.edit();
-        DeleteChannelAt(group.image(), channel);
-        CanonicaliseChannels(group.image(), channel, Channels::kCount);
-    }
-    m_model->renderChannels(channel, Channels::kCount);
-    selectWholeRow(channel);
+    m_rows->deleteChannel();
 }
 
 void ChannelGrid::clearChannelRow()
 {
-    CommitCellEdit();
-    const int channel = CurrentChannel();
-    if (channel == 0)
-        return;
-    {
-        auto group = m_document.edit();
-        SetRxFrequency(group.image(), group.bands(), channel, std::string());
-    }
-    selectWholeRow(channel);
+    m_rows->clearChannelRow();
 }
 
 void ChannelGrid::selectWholeRow(int channel)

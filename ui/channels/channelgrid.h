@@ -4,10 +4,10 @@
 #include <QTableView>
 
 #include <array>
+#include <memory>
 
 #include "model/channeledit.h"
 #include "model/document.h"
-#include "ui/channels/channelclipboard.h"
 #include "ui/channels/channelkeys.h"
 
 namespace quillon {
@@ -15,10 +15,13 @@ namespace quillon {
 class ChannelTableModel;
 class CellTextEditor;
 class CellListEditor;
+class ChannelKeyController;
+class ChannelRowCommands;
 
 /// The channel table of the main window: a view of the channel records and names of the memory
-/// image (129 rows with the header, 15 columns), the in-table editors laid over its cells, and the
-/// channel clipboard with the row operations.
+/// image (129 rows with the header, 15 columns) with the in-table editors laid over its cells.
+/// Its keys go through a ChannelKeyController; the channel clipboard and the row operations are
+/// ChannelRowCommands, offered here as the table's own commands.
 ///
 /// Every cell text is a function of the image and the language index; the grid writes each
 /// accepted edit into the image at once, each edit and each row operation one edit group of the
@@ -61,8 +64,8 @@ public:
     /// Context-help topic of the table (7007-7012 by column; kept for other columns).
     int helpTopic() const;
 
-    // Channel clipboard and row operations, on the current row / CurrentChannel. Each commits an
-    // open editor first.
+    // Channel clipboard and row operations (ChannelRowCommands), on the current row /
+    // CurrentChannel. Each commits an open editor first.
     void copyChannel();
     void pasteChannel();
     /// Edit menu Clear, toolbar Clear, Ctrl+D: empties the channel of the current row; the
@@ -101,6 +104,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
+    friend class ChannelRowCommands;
     enum class Editor { None, Text, Tone, Value };
 
     void setUpColumns();
@@ -135,7 +139,8 @@ private:
     int m_helpTopic = 0;
     std::array<int, kColumnCount> m_savedWidths{};
     QPersistentModelIndex m_pressIndex;
-    ChannelClipboard m_clipboard;
+    std::unique_ptr<ChannelKeyController> m_keys;
+    ChannelRowCommands *m_rows = nullptr;
 };
 
 } // namespace quillon

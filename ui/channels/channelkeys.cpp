@@ -16,6 +16,14 @@ std::optional<ChannelCommand> ChannelCommandKey(const QKeyEvent *event)
     }
 }
 
+bool ClaimsChannelCommandShortcut(QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride || !ChannelCommandKey(static_cast<QKeyEvent *>(event)))
+        return false;
+    event->accept();
+    return true;
+}
+
 QChar FrequencyKeyChar(const QKeyEvent *event)
 {
     if (IsControlChord(event) || (event->modifiers() & Qt::AltModifier))

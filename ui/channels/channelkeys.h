@@ -6,6 +6,7 @@
 
 #include "ui/common/keyrules.h"
 
+class QEvent;
 class QKeyEvent;
 
 namespace quillon {
@@ -15,6 +16,11 @@ enum class ChannelCommand { Copy, Paste, Clear };
 
 /// Ctrl+C, Ctrl+V and Ctrl+D (with or without Shift, never with Alt).
 std::optional<ChannelCommand> ChannelCommandKey(const QKeyEvent *event);
+
+/// The channel commands belong to the table and its editors while they have the focus, even
+/// though the main window's Edit menu carries them as shortcuts: true, with the event accepted,
+/// for a ShortcutOverride of a channel command.
+bool ClaimsChannelCommandShortcut(QEvent *event);
 
 /// The character a digit or full-stop key types ('0'-'9' or '.'; the keypad's decimal key gives
 /// '.' whatever the keyboard layout); a null QChar for every other key.

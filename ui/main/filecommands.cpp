@@ -2,9 +2,11 @@
 
 #include <QFileInfo>
 
+#include "files/channelcsv.h"
 #include "files/filestore.h"
 #include "model/defaultimage.h"
 #include "model/document.h"
+#include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
@@ -18,6 +20,9 @@ constexpr int kNotSavedSaveNow = 1111;
 constexpr int kIncorrectFileType = 1112;
 constexpr int kNotAnOrdinaryFileToOpen = 9100;
 constexpr int kNotAnOrdinaryFileToReplace = 9101;
+constexpr int kCsvFiles = 9252;
+constexpr int kChannelsNotImported = 9253;
+constexpr int kImportedWithWarnings = 9254;
 
 /// The reason for a failed read or write: the system's own text, or ours when the path is a
 /// device, pipe or folder.
@@ -42,6 +47,11 @@ QString withDataSuffix(const QString &path)
 } // namespace
 
 const QString FileCommands::kFilter = QStringLiteral("FPU Data Files (*.dat)|*.dat");
+
+QString FileCommands::csvFilter()
+{
+    return UiText(kCsvFiles) + QStringLiteral("|*.csv");
+}
 
 FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent)
     : QObject(parent), m_window(window), m_document(document), m_grid(grid)
@@ -163,6 +173,68 @@ bool FileCommands::confirmClose()
     default:
         return false;
     }
+}
+
+bool FileCommands::importChannels()
+{
+    m_grid.CommitCellEdit();
+    const QString path = Prompter::current().openFileName(m_window, csvFilter());
+    if (path.isEmpty())
+        return false;
+    Bytes content;
+    FileError error;
+    if (!ReadFileBounded(path, kMaxChannelsCsvSize, &content, &error)) {
+        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToOpen), Icon::Warning,
+                                Buttons::Ok, Answer::Ok);
+        return false;
+    }
+    // The rows go to a copy first: a bad row further down must leave the document as it was.
+    MemoryImage imported;
+    imported.assign(m_document.image().bytes());
+    std::string fault;
+    std::vector<std::string> warnings;
+    CsvImportOptions options;
+    options.warnings = &warnings;
+    if (!ImportChannelsCsv(imported, m_document.bands(), std::string(content.begin(), content.end()), &fault,
+                           options)) {
+        Prompter::current().ask(m_window, kProductName,
+                                UiText(kChannelsNotImported).arg(QString::fromStdString(fault)), Icon::Warning,
+                                Buttons::Ok, Answer::Ok);
+        return false;
+    }
+    {
+        // One edit group: the import is one undo step, and none when it changed nothing.
+        auto group = m_document.edit();
+        group.image().assign(imported.bytes());
+    }
+    m_grid.setFocus();
+    if (!warnings.empty()) {
+        QString text = UiText(kImportedWithWarnings);
+        for (const std::string &warning : warnings)
+            text += QLatin1Char('\n') + QString::fromStdString(warning);
+        Prompter::current().ask(m_window, kProductName, text, Icon::Information, Buttons::Ok, Answer::Ok);
+    }
+    return true;
+}
+
+bool FileCommands::exportChannels()
+{
+    m_grid.CommitCellEdit();
+    const QString initialName = QFileInfo(QString::fromStdString(FileNameOf(m_document.path()))).completeBaseName() +
+                                QStringLiteral(".csv");
+    QString path = Prompter::current().saveFileName(m_window, initialName, csvFilter());
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    const std::string csv = ExportChannelsCsv(m_document.image(), LanguageIndex());
+    FileError error;
+    if (!ReplaceFile(path, Bytes(csv.begin(), csv.end()), &error)) {
+        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToReplace),
+                                Icon::Warning, Buttons::Ok, Answer::Ok);
+        return false;
+    }
+    return true;
 }
 
 } // namespace quillon

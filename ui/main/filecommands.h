@@ -10,14 +10,17 @@ namespace quillon {
 class ChannelGrid;
 class Document;
 
-/// The File menu's document commands New, Open, Save, Save As and the save question of the close
-/// sequence, with their message boxes and file dialogs (through the current Prompter).
+/// The File menu's document commands New, Open, Save, Save As, Import Channels and Export Channels,
+/// and the save question of the close sequence, with their message boxes and file dialogs (through
+/// the current Prompter).
 class FileCommands : public QObject {
     Q_OBJECT
 
 public:
     /// The filter of both file dialogs.
     static const QString kFilter;
+    /// The filter of the channel CSV dialogs, in the current language.
+    static QString csvFilter();
 
     FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent = nullptr);
 
@@ -39,6 +42,13 @@ public:
     /// The question of the close sequence: true when the window may close. A document whose
     /// save was cancelled or failed keeps the window open.
     bool confirmClose();
+    /// File > Import Channels: CSV rows applied to the channel table as if typed, as one undo
+    /// step. A file with a bad row changes nothing and its message names the line and column.
+    /// True when the rows were applied.
+    bool importChannels();
+    /// File > Export Channels: the channel table as CSV in the current language. True when the
+    /// file was written.
+    bool exportChannels();
 
 signals:
     /// New or Open replaced the document: the title changes and Paste is disabled.

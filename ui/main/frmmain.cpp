@@ -211,6 +211,8 @@ void frmMain::connectCommands()
     onItem("mnuFile_Open", [this] { m_fileCommands->open(); });
     onItem("mnuFile_Save", [this] { m_fileCommands->save(); });
     onItem("mnuFile_SaveAs", [this] { m_fileCommands->saveAs(); });
+    onItem("mnuFile_ImportChannels", [this] { m_fileCommands->importChannels(); });
+    onItem("mnuFile_ExportChannels", [this] { m_fileCommands->exportChannels(); });
     onItem("mnuFile_Exit", [this] { close(); });
     onItem("mnuFile_Print", [this] { printDocument(); });
     onItem("mnuFile_ExportPdf", [this] { exportPdfAs(); });

@@ -19,6 +19,9 @@ constexpr int kManualText = 9324;
 constexpr int kPrintText = 9325;
 constexpr int kExportPdfText = 9326;
 constexpr int kChooseDeviceText = 9327;
+// Texts of the File items Import Channels and Export Channels.
+constexpr int kImportChannelsText = 9250;
+constexpr int kExportChannelsText = 9251;
 
 } // namespace
 
@@ -29,6 +32,9 @@ MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
     addItem(file, "mnuFile_Open", 1002, "Ctrl+O");
     addItem(file, "mnuFile_Save", 1003, "Ctrl+S");
     addItem(file, "mnuFile_SaveAs", 1004, "Ctrl+A");
+    file->addSeparator();
+    addItem(file, "mnuFile_ImportChannels", kImportChannelsText);
+    addItem(file, "mnuFile_ExportChannels", kExportChannelsText);
     file->addSeparator();
     addItem(file, "mnuFile_Print", kPrintText, "Ctrl+P");
     addItem(file, "mnuFile_ExportPdf", kExportPdfText);

@@ -104,7 +104,8 @@ void MainWindowTest::menusInOrder()
 
     const auto menu = [&f](const char *name) { return f.window().menuItem(QLatin1String(name))->menu(); };
     QCOMPARE(itemNames(menu("mnuFile")),
-             (QStringList{"mnuFile_New", "mnuFile_Open", "mnuFile_Save", "mnuFile_SaveAs", "-", "mnuFile_Print",
+             (QStringList{"mnuFile_New", "mnuFile_Open", "mnuFile_Save", "mnuFile_SaveAs", "-",
+                          "mnuFile_ImportChannels", "mnuFile_ExportChannels", "-", "mnuFile_Print",
                           "mnuFile_ExportPdf", "-", "mnuFile_Recent", "mnuFile_Backups", "-", "mnuFile_Exit"}));
     QCOMPARE(itemNames(menu("mnuEdit")),
              (QStringList{"mnuEdit_Undo", "mnuEdit_Redo", "-", "mnuEdit_Copy", "mnuEdit_Paste", "mnuEdit_Clear",
@@ -130,7 +131,7 @@ void MainWindowTest::menuItems_data()
     QTest::addColumn<QString>("shortcut");
 
     const auto row = [](const char *name, const char *english, int id, const char *shortcut = "") {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(english) << id
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(english) << id
                             << QString::fromLatin1(shortcut);
     };
     row("mnuFile", "&File", 1000);
@@ -138,6 +139,8 @@ void MainWindowTest::menuItems_data()
     row("mnuFile_Open", "&Open", 1002, "Ctrl+O");
     row("mnuFile_Save", "&Save", 1003, "Ctrl+S");
     row("mnuFile_SaveAs", "Save &As", 1004, "Ctrl+A");
+    row("mnuFile_ImportChannels", "&Import Channels\u2026", 9250);
+    row("mnuFile_ExportChannels", "&Export Channels\u2026", 9251);
     row("mnuFile_Exit", "E&xit", 1006, "Ctrl+X");
     row("mnuEdit", "&Edit", 1009);
     row("mnuEdit_Copy", "Copy", 1037, "Ctrl+C");

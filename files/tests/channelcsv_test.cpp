@@ -1,8 +1,8 @@
-#include "cli/channelcsv.h"
+#include "files/channelcsv.h"
 
 #include <gtest/gtest.h>
 
-#include "cli/csv.h"
+#include "files/csv.h"
 #include "model/channeledit.h"
 #include "model/defaultimage.h"
 #include "model/tests/testutil.h"

@@ -1,10 +1,10 @@
-#include "cli/channelcsv.h"
+#include "files/channelcsv.h"
 
 #include <map>
 #include <optional>
 #include <vector>
 
-#include "cli/csv.h"
+#include "files/csv.h"
 #include "model/channelrecord.h"
 #include "model/decimaltext.h"
 #include "model/channeledit.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,9 @@
 #include "model/memoryimage.h"
 
 namespace quillon {
+
+/// Largest CSV file an import reads: the 128 channel rows take some 15 KB.
+constexpr std::int64_t kMaxChannelsCsvSize = 1024 * 1024;
 
 /// The channel table as CSV: the fixed header, then channels 1-128 with the cell texts of
 /// columns 1-13 in `language`, the signalling type and the 5-tone auto response.

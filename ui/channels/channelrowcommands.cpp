@@ -1,0 +1,141 @@
+#include "ui/channels/channelrowcommands.h"
+
+#include <algorithm>
+
+#include "model/channeledit.h"
+#include "model/channelrecord.h"
+#include "model/channelrows.h"
+#include "model/document.h"
+#include "text/stringtable.h"
+#include "ui/channels/channelgrid.h"
+#include "ui/channels/channeltablemodel.h"
+#include "ui/common/prompter.h"
+
+namespace quillon {
+namespace {
+
+constexpr int kRx = static_cast<int>(Column::RxFreq);
+constexpr int kInsertQuestion = 1710;
+
+} // namespace
+
+ChannelRowCommands::ChannelRowCommands(Document &document, ChannelTableModel &model, ChannelGrid &grid)
+    : QObject(&grid), m_document(document), m_model(model), m_grid(grid)
+{
+}
+
+void ChannelRowCommands::copyChannel()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0 || ChannelRecord::view(m_document.image(), channel).isEmpty())
+        return;
+    m_clipboard.copyFrom(m_document.image(), channel);
+    m_grid.setCurrentCell(channel, kRx);
+    m_grid.setFocus(Qt::OtherFocusReason);
+    emit channelCopied();
+}
+
+void ChannelRowCommands::pasteChannel()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0 || !m_clipboard.hasChannel())
+        return;
+    {
+        auto group = m_document.edit();
+        m_clipboard.pasteTo(group.image(), channel);
+        CanonicaliseChannels(group.image(), channel, channel);
+    }
+    m_model.renderChannels(channel, channel);
+    m_grid.setCurrentCell(channel, kRx);
+    m_grid.setFocus(Qt::OtherFocusReason);
+}
+
+void ChannelRowCommands::clearCurrentChannel()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0)
+        return;
+    auto group = m_document.edit();
+    ClearChannel(group.image(), channel);
+}
+
+void ChannelRowCommands::moveChannelUp()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel > 1)
+        swapWith(channel, channel - 1);
+}
+
+void ChannelRowCommands::moveChannelDown()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel != 0 && channel != Channels::kCount)
+        swapWith(channel, channel + 1);
+}
+
+void ChannelRowCommands::swapWith(int channel, int neighbour)
+{
+    const int first = std::min(channel, neighbour);
+    const int last = std::max(channel, neighbour);
+    {
+        auto group = m_document.edit();
+        SwapChannels(group.image(), channel, neighbour);
+        CanonicaliseChannels(group.image(), first, last);
+    }
+    m_model.renderChannels(first, last);
+    m_grid.selectWholeRow(neighbour);
+}
+
+void ChannelRowCommands::insertChannel()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0)
+        return;
+    if (!m_grid.cellText(Channels::kCount, kRx).isEmpty()) {
+        const Answer answer = Prompter::current().ask(&m_grid, kProductName, QString::fromStdString(Text(kInsertQuestion)),
+                                                      Icon::None, Buttons::YesNo, Answer::Yes);
+        if (answer != Answer::Yes)
+            return;
+    }
+    shiftFrom(channel, InsertEmptyChannel);
+}
+
+void ChannelRowCommands::deleteChannel()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel != 0)
+        shiftFrom(channel, DeleteChannelAt);
+}
+
+void ChannelRowCommands::shiftFrom(int channel, void (*shift)(MemoryImage &, int))
+{
+    {
+        auto group = m_document.edit();
+        shift(group.image(), channel);
+        CanonicaliseChannels(group.image(), channel, Channels::kCount);
+    }
+    m_model.renderChannels(channel, Channels::kCount);
+    m_grid.selectWholeRow(channel);
+}
+
+void ChannelRowCommands::clearChannelRow()
+{
+    m_grid.CommitCellEdit();
+    const int channel = m_grid.CurrentChannel();
+    if (channel == 0)
+        return;
+    {
+        auto group = m_document.edit();
+        SetRxFrequency(group.image(), group.bands(), channel, std::string());
+    }
+    m_grid.selectWholeRow(channel);
+}
+
+} // namespace quillon
