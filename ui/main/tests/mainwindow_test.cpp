@@ -173,7 +173,7 @@ void MainWindowTest::menuItems_data()
     row("mnuHelp_About", "&About...", 1026);
     row("mnuHelp_Manual", "&Manual", 9324);
     row("mnuFile_Print", "&Print...", 9325, "Ctrl+P");
-    row("mnuFile_ExportPdf", "&Export PDF...", 9326);
+    row("mnuFile_ExportPdf", "Export P&DF...", 9326);
     row("mnuFile_Recent", "Recent &Files", 9321);
     row("mnuFile_Backups", "&Backups...", 9320);
     row("mnuSet_Verify", "&Verify After Write", 9323);
