@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "cli/tests/datafilefixture.h"
 #include "files/datafile.h"
 #include "model/bandtable.h"
 #include "model/defaultimage.h"
@@ -53,23 +54,8 @@ protected:
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
-    void writeDataFile(const QString &file, const MemoryImage::Bytes &image)
-    {
-        const auto content = EncodeDataFile(image);
-        ASSERT_TRUE(content);
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(reinterpret_cast<const char *>(content->data()), static_cast<qint64>(content->size()));
-    }
-
-    std::optional<MemoryImage::Bytes> readDataFile(const QString &file)
-    {
-        QFile in(file);
-        if (!in.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        const QByteArray content = in.readAll();
-        return DecodeDataFile(Bytes(content.begin(), content.end()));
-    }
+    void writeDataFile(const QString &file, const MemoryImage::Bytes &image) { testfiles::WriteDataFile(file, image); }
+    std::optional<MemoryImage::Bytes> readDataFile(const QString &file) { return testfiles::ReadDataFile(file); }
 
     std::unique_ptr<VirtualRadio> m_radio;
     QTemporaryDir m_dir;
