@@ -8,10 +8,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
-#include "ui/auxiliary/cellgrid.h"
-#include "ui/auxiliary/memorymapmodel.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/grideditcontroller.h"
+#include "ui/common/gridmodel.h"
+#include "ui/common/gridview.h"
 
 namespace quillon {
 namespace {
@@ -22,45 +22,29 @@ const char *const kOk = "&OK";
 const char *const kCancel = "&Cancel";
 const char *const kStartAddress = "0000";
 
+constexpr int kRows = MemoryImage::kRowCount;
+constexpr int kColumns = MemoryImage::kRowSize;
 constexpr int kVisibleRows = 16;
 constexpr int kHexDigits = 2;
-constexpr int kErased = 0xFF;
 // Room around a cell text.
 constexpr int kTextMargin = 12;
 
-bool isEnter(const QKeyEvent *event)
+QString hex(int value, int width)
 {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    return QStringLiteral("%1").arg(value, width, 16, QLatin1Char('0')).toUpper();
 }
 
-// The keypad's separator (decimal) key, which opens the editor like Enter.
+// The cell of an image address in the grid's numbering (data rows from 1).
+GridCell cellOf(int address)
+{
+    return {address / kColumns + 1, address % kColumns};
+}
+
+// The keypad's separator (decimal) key, which opens the editor as Enter does.
 bool isKeypadSeparator(const QKeyEvent *event)
 {
     return event->modifiers().testFlag(Qt::KeypadModifier)
            && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma || event->key() == Qt::Key_Delete);
-}
-
-// The hex digit a key stands for on the grid: 0-9 on the main keys or the keypad, A-F with or
-// without Shift, as a capital; null for other keys.
-QChar gridHexKey(const QKeyEvent *event)
-{
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return {};
-    if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9)
-        return QChar(u'0' + (event->key() - Qt::Key_0));
-    if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_F)
-        return QChar(u'A' + (event->key() - Qt::Key_A));
-    return {};
-}
-
-// A hex digit typed into the editor, as a capital; null for other characters.
-QChar typedHexDigit(const QKeyEvent *event)
-{
-    const QString text = event->text();
-    if (text.size() != 1)
-        return {};
-    const QChar c = text[0].toUpper();
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') ? c : QChar();
 }
 
 } // namespace
@@ -73,12 +57,25 @@ frmMemoryMap::frmMemoryMap(Document &document, QWidget *parent)
     setWindowTitle(QLatin1String(kTitle));
     setModal(true);
 
-    m_model = new MemoryMapModel(document.image().bytes(), this);
-    m_grid = new CellGrid(this);
+    // The edit copy: every byte as two hex digits, headed by the column digit and the row number.
+    QStringList columnHeadings;
+    for (int c = 0; c < kColumns; ++c)
+        columnHeadings << hex(c, 1);
+    QStringList rowHeadings;
+    for (int r = 0; r < kRows; ++r)
+        rowHeadings << hex(r, 1);
+    m_model = new GridModel(kRows, columnHeadings, this);
+    m_model->setRowHeaders(rowHeadings);
+    const MemoryImage &image = document.image();
+    for (int address = 0; address < MemoryImage::kSize; ++address) {
+        const GridCell cell = cellOf(address);
+        m_model->setText(cell.row, cell.column, hex(image.byte(address), kHexDigits));
+    }
+
+    m_grid = new GridView(this);
     m_grid->setObjectName(QStringLiteral("msgMemory"));
-    m_grid->editor()->setObjectName(QStringLiteral("txtMemory"));
-    m_grid->editor()->setMaxLength(kHexDigits);
     m_grid->setModel(m_model);
+    m_grid->setRowHeadingsShown(true);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -90,9 +87,26 @@ frmMemoryMap::frmMemoryMap(Document &document, QWidget *parent)
     m_grid->verticalHeader()->setFixedWidth(2 * column);
     const int rowHeight = m_grid->verticalHeader()->defaultSectionSize();
     const int frame = 2 * m_grid->frameWidth();
-    m_grid->setFixedSize(2 * column + MemoryImage::kRowSize * column + m_grid->verticalScrollBar()->sizeHint().width()
-                             + frame,
+    m_grid->setFixedSize(2 * column + kColumns * column + m_grid->verticalScrollBar()->sizeHint().width() + frame,
                          m_grid->horizontalHeader()->sizeHint().height() + kVisibleRows * rowHeight + frame);
+
+    // The editor takes two hex digits (letters as capitals); on commit an empty text is FF and
+    // one digit gets a leading 0. Enter, a click or a hex key opens it; Enter in it moves on
+    // along the row and on to the next row; the last cell stays current.
+    m_editor = new CellEditor(m_grid);
+    m_editor->setObjectName(QStringLiteral("txtMemory"));
+    m_controller = new GridEditController(m_grid, m_editor);
+    m_controller->setGridEnter(GridEditController::GridEnter::Open);
+    for (int c = 0; c < kColumns; ++c)
+        m_controller->setColumnRule(c, {{keys::HexDigit, kHexDigits}, nullptr,
+                                        checks::PaddedHex(kHexDigits, QStringLiteral("FF"))});
+    m_controller->setEnterPath(paths::Across(0, kColumns - 1, kRows));
+    m_grid->installKeyHandler([this](QKeyEvent *event) {
+        if (!isKeypadSeparator(event))
+            return false;
+        m_controller->openEditor();
+        return true;
+    });
 
     m_address = new QLabel(QLatin1String(kStartAddress), this);
     m_address->setObjectName(QStringLiteral("lblAddr"));
@@ -118,95 +132,39 @@ frmMemoryMap::frmMemoryMap(Document &document, QWidget *parent)
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_grid->gridKeys = [this](QKeyEvent *event) { return gridKey(event); };
-    m_grid->editorKeys = [this](QKeyEvent *event) { return editorKey(event); };
-    connect(m_grid, &CellGrid::leftButtonReleased, this, [this] { m_grid->openEditor(); });
-    connect(m_grid, &CellGrid::editorFocusLost, this, [this] { commitEditor(false); });
-    connect(m_grid, &CellGrid::scrolledWhileEditing, this, &frmMemoryMap::abandonEditor);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmMemoryMap::showCurrentCell);
-    connect(m_model, &MemoryMapModel::dataChanged, this, &frmMemoryMap::showCurrentCell);
+    connect(m_model, &GridModel::dataChanged, this, &frmMemoryMap::showCurrentCell);
     connect(m_ok, &QPushButton::clicked, this, &frmMemoryMap::writeBack);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_grid->setCurrentCell(0, 0);
+    m_grid->setCurrentCell(1, 0);
     m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMemoryMap::showCurrentCell()
 {
-    const QModelIndex current = m_grid->currentIndex();
+    const GridCell current = m_grid->currentCell();
     if (!current.isValid())
         return;
-    m_address->setText(m_model->headerData(current.row(), Qt::Vertical).toString()
-                       + m_model->headerData(current.column(), Qt::Horizontal).toString());
-    m_value->setText(QString::number(m_model->byteAt(current)));
-}
-
-bool frmMemoryMap::gridKey(QKeyEvent *event)
-{
-    if (isEnter(event) || isKeypadSeparator(event)) {
-        m_grid->openEditor();
-        return true;
-    }
-    if (const QChar digit = gridHexKey(event); !digit.isNull()) {
-        m_grid->openEditor(QString(digit));
-        return true;
-    }
-    // Escape and the other keys go on: the table moves, the window cancels on Escape. Letters
-    // beyond F do nothing (no search by first letter).
-    return !event->text().isEmpty() && event->text()[0].isLetterOrNumber();
-}
-
-bool frmMemoryMap::editorKey(QKeyEvent *event)
-{
-    if (isEnter(event)) {
-        commitEditor(true);
-        return true;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        abandonEditor();
-        return true;
-    }
-    if (event->key() == Qt::Key_Backspace)
-        return false;
-    if (const QChar digit = typedHexDigit(event); !digit.isNull()) {
-        QLineEdit *editor = m_grid->editor();
-        if (editor->text().size() < kHexDigits || editor->hasSelectedText())
-            editor->insert(QString(digit));
-        return true;
-    }
-    // Other characters are ignored; arrows, Home, End and Delete edit as usual.
-    return !event->text().isEmpty() && event->text()[0].isPrint();
-}
-
-void frmMemoryMap::commitEditor(bool byEnter)
-{
-    if (!m_grid->isEditing())
-        return;
-    const QModelIndex cell = m_grid->editIndex();
-    const QString text = m_grid->editor()->text();
-    const int value = text.isEmpty() ? kErased : text.toInt(nullptr, 16);
-    m_grid->closeEditor(byEnter);
-    m_model->setByte(cell, static_cast<std::uint8_t>(value));
-    if (!byEnter)
-        return;
-    // On to the next column; from column F to the start of the next row; the last cell stays.
-    const int next = MemoryMapModel::addressOf(cell) + 1;
-    if (next < MemoryImage::kSize)
-        m_grid->setCurrentCell(next / MemoryImage::kRowSize, next % MemoryImage::kRowSize);
-}
-
-void frmMemoryMap::abandonEditor()
-{
-    m_grid->closeEditor(true);
+    // The row heading followed by the column heading: 0x831 shows 831, 0x0A5 shows A5.
+    m_address->setText(m_model->headerData(current.row - 1, Qt::Vertical).toString()
+                       + m_model->headerData(current.column, Qt::Horizontal).toString());
+    m_value->setText(QString::number(m_model->text(current.row, current.column).toInt(nullptr, 16)));
 }
 
 void frmMemoryMap::writeBack()
 {
-    commitEditor(false);
+    // OK by its accelerator leaves the focus in an open editor: commit it first.
+    m_editor->commitIfOpen();
+    MemoryImage::Bytes bytes{};
+    for (int address = 0; address < MemoryImage::kSize; ++address) {
+        const GridCell cell = cellOf(address);
+        bytes[static_cast<std::size_t>(address)] =
+            static_cast<std::uint8_t>(m_model->text(cell.row, cell.column).toUInt(nullptr, 16));
+    }
     {
         auto group = m_document.edit();
-        group.image().write(0, m_model->bytes().data(), MemoryImage::kSize);
+        group.image().write(0, bytes.data(), MemoryImage::kSize);
     }
     accept();
 }

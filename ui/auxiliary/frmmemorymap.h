@@ -9,38 +9,41 @@ class QPushButton;
 
 namespace quillon {
 
-class CellGrid;
-class MemoryMapModel;
+class CellEditor;
+class GridEditController;
+class GridModel;
+class GridView;
 
 /// The memory map (`frmMemoryMap`): all 4096 bytes of the image as a hex grid `msgMemory` over an
 /// edit copy, with the current cell's address (`lblAddr`) and value (`LblValue`). OK writes every
 /// byte of the copy back into the image as one edit group (one undo step); Cancel and Escape
 /// leave the image as it was.
+///
+/// The grid numbers its rows as every editing grid does: image row r (addresses 16·r to
+/// 16·r + 15) is grid row r + 1, and column c holds the byte at 16·r + c. The row headings "0" to
+/// "FF" stand beside the rows, the column headings "0" to "F" above them.
 class frmMemoryMap : public QDialog {
     Q_OBJECT
 
 public:
     explicit frmMemoryMap(Document &document, QWidget *parent = nullptr);
 
-    CellGrid *grid() const { return m_grid; }
+    GridView *grid() const { return m_grid; }
+    CellEditor *editor() const { return m_editor; }
     QLabel *addressLabel() const { return m_address; }
     QLabel *valueLabel() const { return m_value; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
 
 private:
-    bool gridKey(QKeyEvent *event);
-    bool editorKey(QKeyEvent *event);
-    /// Commits the open editor: an empty text is FF, one digit gets a leading 0.
-    void commitEditor(bool byEnter);
-    /// Closes the editor and leaves the cell as it was.
-    void abandonEditor();
     void showCurrentCell();
     void writeBack();
 
     Document &m_document;
-    MemoryMapModel *m_model = nullptr;
-    CellGrid *m_grid = nullptr;
+    GridModel *m_model = nullptr;
+    GridView *m_grid = nullptr;
+    CellEditor *m_editor = nullptr;
+    GridEditController *m_controller = nullptr;
     QLabel *m_address = nullptr;
     QLabel *m_value = nullptr;
     QPushButton *m_ok = nullptr;

@@ -13,35 +13,70 @@
 
 #include "model/radiopresets.h"
 #include "text/stringtable.h"
-#include "ui/auxiliary/cellgrid.h"
-#include "ui/auxiliary/radiopresetmodel.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/grideditcontroller.h"
+#include "ui/common/gridmodel.h"
+#include "ui/common/gridview.h"
 #include "ui/common/prompter.h"
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
 
-enum TextId { kRadio = 1453, kChannel = 1205, kCh = 1239, kOk = 1102, kCancel = 1103, kOutOfRange = 1229 };
+enum TextId {
+    kRadio = 1453,
+    kChannel = 1205,
+    kFrequency = 1206,
+    kCh = 1239,
+    kOk = 1102,
+    kCancel = 1103,
+    kOutOfRange = 1229,
+};
 
+const char *const kMHz = "(MHz)";
+
+constexpr int kRows = frmRadio::kRows;
+constexpr int kColumns = frmRadio::kColumns;
+constexpr int kLastFrequencyColumn = kColumns - 1;
 // Last row of the third frequency column that holds a preset (21-25).
-constexpr int kLastRowOfThirdColumn = (RadioPresets::kCount - 1) % RadioPresetModel::kRows;
-constexpr int kLastFrequencyColumn = RadioPresetModel::kColumns - 1;
+constexpr int kLastRowOfThirdColumn = (RadioPresets::kCount - 1) % kRows + 1;
 // Room around a cell or heading text.
 constexpr int kTextMargin = 12;
 
-QString text(int id)
+bool isFrequencyColumn(int column)
 {
-    return QString::fromStdString(Text(id));
+    return column % 2 == 1;
 }
 
-bool isEnter(const QKeyEvent *event)
+// The preset (1-25) whose number or frequency a cell shows; 0 for the empty cells of the last
+// two columns.
+int presetAt(GridCell cell)
 {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (cell.row < 1 || cell.row > kRows || cell.column < 0 || cell.column >= kColumns)
+        return 0;
+    const int preset = cell.column / 2 * kRows + cell.row;
+    return preset <= RadioPresets::kCount ? preset : 0;
 }
 
-QChar digitOf(const QKeyEvent *event)
+GridCell frequencyCell(int preset)
 {
-    const QString typed = event->text();
-    return typed.size() == 1 && typed[0].isDigit() && typed[0].unicode() < 0x80 ? typed[0] : QChar();
+    return {(preset - 1) % kRows + 1, (preset - 1) / kRows * 2 + 1};
+}
+
+// Enter's move from a cell: down a frequency column, from its last row to the top of the next
+// one, and out of the grid after preset 25; nowhere from a number column.
+std::optional<GridCell> enterMove(GridCell from)
+{
+    if (!isFrequencyColumn(from.column))
+        return from;
+    if (from.column == kLastFrequencyColumn) {
+        if (from.row >= kLastRowOfThirdColumn)
+            return std::nullopt;
+        return GridCell{from.row + 1, from.column};
+    }
+    if (from.row < kRows)
+        return GridCell{from.row + 1, from.column};
+    return GridCell{1, from.column + 2};
 }
 
 } // namespace
@@ -51,45 +86,75 @@ frmRadio::frmRadio(Document &document, QWidget *parent)
       m_document(document)
 {
     setObjectName(QStringLiteral("frmRadio"));
-    setWindowTitle(text(kRadio));
+    setWindowTitle(UiText(kRadio));
     setModal(true);
 
+    // The edit copy: preset numbers on grey, frequency texts beside them.
     const RadioPresetTexts presets = LoadRadioPresets(document.image());
-    m_model = new RadioPresetModel(presets, this);
+    QStringList headings;
+    for (int c = 0; c < kColumns; ++c)
+        headings << (isFrequencyColumn(c) ? UiText(kFrequency) + QLatin1String(kMHz) : UiText(kRadio) + UiText(kCh));
+    m_model = new GridModel(kRows, headings, this);
+    m_model->setToneRule(
+        [](int, int column, const QString &) { return isFrequencyColumn(column) ? CellTone::Normal : CellTone::Grey; });
+    for (int preset = 1; preset <= RadioPresets::kCount; ++preset) {
+        const GridCell cell = frequencyCell(preset);
+        m_model->setText(cell.row, cell.column - 1, QString::number(preset));
+        m_model->setText(cell.row, cell.column,
+                         QString::fromStdString(presets.frequencies[static_cast<std::size_t>(preset - 1)]));
+    }
 
-    auto *frame = new QGroupBox(text(kRadio) + text(kChannel), this);
+    auto *frame = new QGroupBox(UiText(kRadio) + UiText(kChannel), this);
     frame->setObjectName(QStringLiteral("fraRadio"));
-    auto *label = new QLabel(text(kChannel), frame);
+    auto *label = new QLabel(UiText(kChannel), frame);
     m_channel = new QComboBox(frame);
     m_channel->setObjectName(QStringLiteral("cboRadioCh"));
     for (int n = 1; n <= RadioPresets::kCount; ++n)
-        m_channel->addItem(text(kCh) + QString::number(n));
+        m_channel->addItem(UiText(kCh) + QString::number(n));
     m_channel->setCurrentIndex(presets.current);
     m_channel->installEventFilter(this);
 
-    m_grid = new CellGrid(frame);
+    m_grid = new GridView(frame);
     m_grid->setObjectName(QStringLiteral("MSRadioGrid"));
-    m_grid->editor()->setObjectName(QStringLiteral("txtRadio"));
     m_grid->setModel(m_model);
-    m_grid->verticalHeader()->hide();
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns as wide as their heading or the widest text they can hold, whichever is wider, so
+    // that the window keeps its size while frequencies are typed.
     const QFontMetrics metrics = m_grid->fontMetrics();
+    const QFontMetrics headingMetrics = m_grid->horizontalHeader()->fontMetrics();
     int width = 0;
-    for (int c = 0; c < RadioPresetModel::kColumns; ++c) {
-        const QString widest = RadioPresetModel::isFrequencyColumn(c) ? QStringLiteral("000.000000") : QStringLiteral("00");
-        const int header = m_grid->horizontalHeader()->fontMetrics().horizontalAdvance(
-            m_model->headerData(c, Qt::Horizontal).toString());
-        const int column = std::max(header, metrics.horizontalAdvance(widest)) + kTextMargin;
+    for (int c = 0; c < kColumns; ++c) {
+        const QString widest = isFrequencyColumn(c) ? QStringLiteral("000.000000") : QStringLiteral("00");
+        const int column = std::max(headingMetrics.horizontalAdvance(headings.at(c)), metrics.horizontalAdvance(widest))
+                           + kTextMargin;
         m_grid->setColumnWidth(c, column);
         width += column;
     }
     const int rowHeight = m_grid->verticalHeader()->defaultSectionSize();
     const int frameWidth = 2 * m_grid->frameWidth();
-    m_grid->setFixedSize(width + frameWidth,
-                         m_grid->horizontalHeader()->sizeHint().height() + RadioPresetModel::kRows * rowHeight + frameWidth);
+    m_grid->setFixedSize(width + frameWidth, m_grid->horizontalHeader()->sizeHint().height() + kRows * rowHeight + frameWidth);
+
+    // The editor (`txtRadio`) opens on the frequency of a preset: by a click, or by a digit,
+    // which it then holds. It takes digits and the point; Escape puts the old text back into it
+    // and leaves it open. Enter on the grid only moves.
+    m_editor = new CellEditor(m_grid);
+    m_editor->setObjectName(QStringLiteral("txtRadio"));
+    m_editor->setEscapeKeepsOpen(true);
+    m_controller = new GridEditController(m_grid, m_editor);
+    for (int c = 1; c < kColumns; c += 2)
+        m_controller->setColumnRule(c, {{keys::DigitOrPoint}, keys::Digit, nullptr});
+    m_controller->setOpenRule([](GridCell cell) -> std::optional<GridCell> {
+        if (presetAt(cell) == 0)
+            return std::nullopt;
+        return cell;
+    });
+    m_controller->setEnterPath(enterMove);
+    m_controller->setCommitHandler(
+        [this](GridCell cell, const QString &typed, bool byEnter) { commit(cell, typed, byEnter); });
+    connect(m_controller, &GridEditController::pathEnded, this, [this] { focusNextChild(); });
     // The window opens on the first preset's frequency.
-    m_grid->setCurrentCell(0, 1);
+    m_grid->setCurrentCell(frequencyCell(1));
     m_grid->setFocus(Qt::OtherFocusReason);
 
     auto *channelRow = new QHBoxLayout;
@@ -100,9 +165,9 @@ frmRadio::frmRadio(Document &document, QWidget *parent)
     frameLayout->addLayout(channelRow);
     frameLayout->addWidget(m_grid);
 
-    m_ok = new QPushButton(text(kOk), this);
+    m_ok = new QPushButton(UiText(kOk), this);
     m_ok->setObjectName(QStringLiteral("Command1"));
-    m_cancel = new QPushButton(text(kCancel), this);
+    m_cancel = new QPushButton(UiText(kCancel), this);
     m_cancel->setObjectName(QStringLiteral("Command2"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -116,99 +181,26 @@ frmRadio::frmRadio(Document &document, QWidget *parent)
     setTabOrder(m_grid, m_ok);
     setTabOrder(m_ok, m_cancel);
 
-    m_grid->gridKeys = [this](QKeyEvent *event) { return gridKey(event); };
-    m_grid->editorKeys = [this](QKeyEvent *event) { return editorKey(event); };
-    connect(m_grid, &CellGrid::leftButtonReleased, this, [this] { openEditor(QString()); });
-    connect(m_grid, &CellGrid::editorFocusLost, this, [this] { commitEditor(false); });
     connect(m_ok, &QPushButton::clicked, this, &frmRadio::writeBack);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool frmRadio::gridKey(QKeyEvent *event)
+void frmRadio::commit(GridCell cell, const QString &typed, bool byEnter)
 {
-    if (isEnter(event)) {
-        const QModelIndex current = m_grid->currentIndex();
-        moveOn(current.row(), current.column());
-        return true;
-    }
-    if (const QChar digit = digitOf(event); !digit.isNull()) {
-        openEditor(QString(digit));
-        return true;
-    }
-    return false;
-}
-
-bool frmRadio::editorKey(QKeyEvent *event)
-{
-    if (isEnter(event)) {
-        commitEditor(true);
-        return true;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        // The old text goes back into the editor, which stays open.
-        m_grid->editor()->setText(m_grid->oldText());
-        return true;
-    }
-    if (event->key() == Qt::Key_Backspace)
-        return false;
-    const QString typed = event->text();
-    if (typed.isEmpty() || !typed[0].isPrint())
-        return false; // arrows, Home, End, Delete edit the text as usual
-    const bool allowed = typed.size() == 1 && (typed[0] == QLatin1Char('.') || !digitOf(event).isNull());
-    return !allowed;
-}
-
-void frmRadio::openEditor(const QString &typed)
-{
-    const QModelIndex current = m_grid->currentIndex();
-    if (!current.isValid() || !RadioPresetModel::isFrequencyColumn(current.column())
-        || RadioPresetModel::presetAt(current.row(), current.column()) == 0)
-        return;
-    m_grid->openEditor(typed);
-}
-
-void frmRadio::commitEditor(bool byEnter)
-{
-    if (!m_grid->isEditing())
-        return;
-    const QModelIndex cell = m_grid->editIndex();
-    const PresetCommit result = CommitPresetText(m_grid->editor()->text().toStdString());
-    if (result.outOfRange) {
-        m_grid->editor()->setText(QString::fromStdString(result.text));
-        Prompter::current().ask(this, kProductName, text(kOutOfRange), Icon::Warning, Buttons::Ok, Answer::Ok);
-    }
-    // The message box may have taken the focus; the editor is closed once, here.
-    if (!m_grid->isEditing())
-        return;
-    m_grid->closeEditor(byEnter);
-    m_model->setFrequency(cell, QString::fromStdString(result.text));
+    const PresetCommit result = CommitPresetText(typed.toStdString());
+    // The cell shows the corrected frequency while the message is up.
+    m_model->setText(cell.row, cell.column, QString::fromStdString(result.text));
+    if (result.outOfRange)
+        Prompter::current().ask(this, kProductName, UiText(kOutOfRange), Icon::Warning, Buttons::Ok, Answer::Ok);
     if (byEnter)
-        moveOn(cell.row(), cell.column());
-}
-
-void frmRadio::moveOn(int row, int column)
-{
-    if (!RadioPresetModel::isFrequencyColumn(column))
-        return;
-    if (column == kLastFrequencyColumn) {
-        if (row >= kLastRowOfThirdColumn) {
-            focusNextChild();
-            return;
-        }
-        m_grid->setCurrentCell(row + 1, column);
-        return;
-    }
-    if (row + 1 < RadioPresetModel::kRows)
-        m_grid->setCurrentCell(row + 1, column);
-    else
-        m_grid->setCurrentCell(0, column + 2);
+        m_controller->advance(cell);
 }
 
 bool frmRadio::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter in the list goes to the first preset's frequency.
-    if (watched == m_channel && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
-        m_grid->setCurrentCell(0, 1);
+    if (watched == m_channel && event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent *>(event))) {
+        m_grid->setCurrentCell(frequencyCell(1));
         m_grid->setFocus(Qt::OtherFocusReason);
         return true;
     }
@@ -218,11 +210,16 @@ bool frmRadio::eventFilter(QObject *watched, QEvent *event)
 void frmRadio::writeBack()
 {
     // OK by its accelerator leaves the focus in an open editor: commit it first.
-    commitEditor(false);
-    m_model->setCurrent(m_channel->currentIndex());
+    m_editor->commitIfOpen();
+    RadioPresetTexts presets;
+    presets.current = m_channel->currentIndex();
+    for (int preset = 1; preset <= RadioPresets::kCount; ++preset) {
+        const GridCell cell = frequencyCell(preset);
+        presets.frequencies[static_cast<std::size_t>(preset - 1)] = m_model->text(cell.row, cell.column).toStdString();
+    }
     {
         auto group = m_document.edit();
-        StoreRadioPresets(group.image(), m_model->presets());
+        StoreRadioPresets(group.image(), presets);
     }
     accept();
 }

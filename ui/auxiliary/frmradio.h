@@ -9,20 +9,31 @@ class QPushButton;
 
 namespace quillon {
 
-class CellGrid;
-class RadioPresetModel;
+class CellEditor;
+class GridEditController;
+class GridModel;
+class GridView;
+struct GridCell;
 
 /// The broadcast radio presets window (`frmRadio`): the current preset in `cboRadioCh` and the 25
 /// preset frequencies in the grid `MSRadioGrid`, edited in a copy and written to the document
 /// only by OK, as one edit group (one undo step).
+///
+/// The grid has 10 rows under its heading row and 6 columns: columns 0, 2 and 4 number the
+/// presets on grey, columns 1, 3 and 5 hold their frequencies. Presets 1-10 fill columns 0-1,
+/// 11-20 columns 2-3, and 21-25 rows 1-5 of columns 4-5.
 class frmRadio : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int kRows = 10;
+    static constexpr int kColumns = 6;
+
     explicit frmRadio(Document &document, QWidget *parent = nullptr);
 
     QComboBox *channelList() const { return m_channel; }
-    CellGrid *grid() const { return m_grid; }
+    GridView *grid() const { return m_grid; }
+    CellEditor *editor() const { return m_editor; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
 
@@ -30,19 +41,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool gridKey(QKeyEvent *event);
-    bool editorKey(QKeyEvent *event);
-    /// Opens the editor on the current cell when it is the frequency of a preset.
-    void openEditor(const QString &typed);
-    void commitEditor(bool byEnter);
-    /// Enter's move from a cell: down the frequency columns, then out of the grid.
-    void moveOn(int row, int column);
+    /// Puts a committed text into its cell: pulled into the receiver's range (with the message)
+    /// and onto its raster; Enter then moves on.
+    void commit(GridCell cell, const QString &typed, bool byEnter);
     void writeBack();
 
     Document &m_document;
-    RadioPresetModel *m_model = nullptr;
+    GridModel *m_model = nullptr;
     QComboBox *m_channel = nullptr;
-    CellGrid *m_grid = nullptr;
+    GridView *m_grid = nullptr;
+    CellEditor *m_editor = nullptr;
+    GridEditController *m_controller = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

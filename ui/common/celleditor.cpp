@@ -30,6 +30,8 @@ void CellEditor::open(QChar firstKey)
     if (!cell.isValid())
         return;
     m_cell = cell;
+    // Brought into view before the editor opens over it: scrolling later would abandon the edit.
+    m_grid->scrollTo(m_grid->cellIndex(cell.row, cell.column));
     m_remembered = m_grid->cellIndex(cell.row, cell.column).data(Qt::EditRole).toString();
     setGeometry(m_grid->cellRect(cell.row, cell.column));
     m_open = true;

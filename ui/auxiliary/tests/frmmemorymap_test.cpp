@@ -10,8 +10,9 @@
 #include <QTest>
 
 #include "dialogkeys.h"
-#include "ui/auxiliary/cellgrid.h"
 #include "ui/auxiliary/frmmemorymap.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/gridview.h"
 
 using namespace quillon;
 using namespace quillon::test;
@@ -50,10 +51,10 @@ private slots:
         QCOMPARE(model->index(0x83, 1).data().toString(), QStringLiteral("5A")); // 0x831 * 7 + 3
         QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("00"));
         QCOMPARE(dialog->valueLabel()->text(), QStringLiteral("3"));
-        dialog->grid()->setCurrentCell(0x83, 1);
+        go(0x83, 1);
         QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("831"));
         QCOMPARE(dialog->valueLabel()->text(), QStringLiteral("90"));
-        dialog->grid()->setCurrentCell(0x0A, 5);
+        go(0x0A, 5);
         QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("A5"));
         QCOMPARE(dialog->grid()->verticalHeader()->width(), 2 * dialog->grid()->columnWidth(0));
     }
@@ -83,9 +84,9 @@ private slots:
         // Edits at both ends of the image and in the middle: one step puts all of them back.
         const std::size_t steps = document->undoCount();
         type(QStringLiteral("12<Enter>"));
-        dialog->grid()->setCurrentCell(0x83, 1);
+        go(0x83, 1);
         type(QStringLiteral("<Enter><Back><Enter>"));
-        dialog->grid()->setCurrentCell(0xFF, 15);
+        go(0xFF, 15);
         type(QStringLiteral("c<Enter>"));
         dialog->okButton()->click();
         auto after = before;
@@ -103,23 +104,23 @@ private slots:
 
     void clearedCellBecomesFF()
     {
-        dialog->grid()->setCurrentCell(0, 3);
+        go(0, 3);
         type(QStringLiteral("<Enter><Back>"));
         // Leaving the editor by a click on another cell commits it.
         const QRect other = dialog->grid()->visualRect(dialog->grid()->model()->index(2, 2));
         QTest::mousePress(dialog->grid()->viewport(), Qt::LeftButton, {}, other.center());
-        QVERIFY(!dialog->grid()->isEditing());
+        QVERIFY(!dialog->editor()->isOpen());
         QCOMPARE(text(0, 3), QStringLiteral("FF"));
         QTest::mouseRelease(dialog->grid()->viewport(), Qt::LeftButton, {}, other.center());
-        QVERIFY(dialog->grid()->isEditing()); // the release opens the editor on the new cell
+        QVERIFY(dialog->editor()->isOpen()); // the release opens the editor on the new cell
     }
 
     void enterAtRowEnds()
     {
-        dialog->grid()->setCurrentCell(0x7F, 15);
+        go(0x7F, 15);
         type(QStringLiteral("1<Enter>"));
         QCOMPARE(current(), qMakePair(0x80, 0));
-        dialog->grid()->setCurrentCell(0xFF, 15);
+        go(0xFF, 15);
         type(QStringLiteral("<Enter><Enter>"));
         QCOMPARE(current(), qMakePair(0xFF, 15));
         QCOMPARE(text(0xFF, 15), QStringLiteral("%1").arg(before[0xFFF], 2, 16, QLatin1Char('0')).toUpper());
@@ -127,9 +128,9 @@ private slots:
 
     void escapeInsideAndOutsideTheEditor()
     {
-        dialog->grid()->setCurrentCell(1, 1);
+        go(1, 1);
         type(QStringLiteral("5<Esc>"));
-        QVERIFY(!dialog->grid()->isEditing());
+        QVERIFY(!dialog->editor()->isOpen());
         QVERIFY(dialog->isVisible());
         QCOMPARE(text(1, 1), QStringLiteral("%1").arg(before[0x11], 2, 16, QLatin1Char('0')).toUpper());
         QCOMPARE(QApplication::focusWidget(), dialog->grid());
@@ -142,10 +143,31 @@ private slots:
     void scrollingAbandonsTheEdit()
     {
         type(QStringLiteral("4"));
-        QVERIFY(dialog->grid()->isEditing());
+        QVERIFY(dialog->editor()->isOpen());
         dialog->grid()->verticalScrollBar()->setValue(100);
-        QVERIFY(!dialog->grid()->isEditing());
+        QVERIFY(!dialog->editor()->isOpen());
         QCOMPARE(text(0, 0), QStringLiteral("03"));
+        // A key on the current cell scrolled out of sight brings it back before the editor
+        // opens over it, so the edit is not abandoned at once.
+        type(QStringLiteral("4"));
+        QVERIFY(dialog->editor()->isOpen());
+        QVERIFY(dialog->grid()->viewport()->rect().contains(dialog->editor()->geometry()));
+        type(QStringLiteral("<Enter>"));
+        QCOMPARE(text(0, 0), QStringLiteral("04"));
+    }
+
+    void otherKeysOnTheGrid()
+    {
+        // Letters past F open nothing and leave the window open; the keypad's separator opens
+        // the editor on the cell's text, all selected.
+        type(QStringLiteral("gz"));
+        QVERIFY(!dialog->editor()->isOpen());
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(dialog->grid(), Qt::Key_Period, Qt::KeypadModifier);
+        QVERIFY(dialog->editor()->isOpen());
+        QCOMPARE(dialog->editor()->selectedText(), QStringLiteral("03"));
+        type(QStringLiteral("<Esc>"));
+        compareImages(image().bytes(), before);
     }
 
     void cancelAfterEditsAndOkWithout()
@@ -166,10 +188,12 @@ private slots:
 
 private:
     QString text(int row, int column) const { return dialog->grid()->model()->index(row, column).data().toString(); }
+    // Cells by image row (0x00-0xFF) and column: the grid's data rows count from 1.
+    void go(int imageRow, int column) { dialog->grid()->setCurrentCell(imageRow + 1, column); }
     QPair<int, int> current() const
     {
-        const QModelIndex index = dialog->grid()->currentIndex();
-        return qMakePair(index.row(), index.column());
+        const GridCell cell = dialog->grid()->currentCell();
+        return qMakePair(cell.row - 1, cell.column);
     }
 
     const MemoryImage &image() const { return document->image(); }

@@ -10,8 +10,9 @@
 #include "dialogkeys.h"
 #include "model/radiopresets.h"
 #include "text/stringtable.h"
-#include "ui/auxiliary/cellgrid.h"
 #include "ui/auxiliary/frmradio.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/gridview.h"
 #include "ui/common/prompter.h"
 
 using namespace quillon;
@@ -110,7 +111,7 @@ private slots:
 
     void emptiedCellDeletesPreset()
     {
-        dialog->grid()->setCurrentCell(1, 1);
+        dialog->grid()->setCurrentCell(2, 1);
         type(QStringLiteral("1<Back><Enter>"));
         QCOMPARE(cell(2, 1), QString());
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
@@ -141,7 +142,7 @@ private slots:
         ScriptedPrompter prompter;
         const std::size_t steps = document->undoCount();
         type(QStringLiteral("87.5<Enter>"));
-        dialog->grid()->setCurrentCell(1, 1);
+        dialog->grid()->setCurrentCell(2, 1);
         type(QStringLiteral("1<Back><Enter>"));
         dialog->channelList()->setCurrentIndex(24);
         dialog->okButton()->click();
@@ -163,43 +164,43 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), dialog->grid());
         QCOMPARE(current(), qMakePair(1, 1));
         // Down the first column, over to the second and the third.
-        dialog->grid()->setCurrentCell(9, 1);
+        dialog->grid()->setCurrentCell(10, 1);
         type(QStringLiteral("<Enter>"));
         QCOMPARE(current(), qMakePair(1, 3));
-        dialog->grid()->setCurrentCell(9, 3);
+        dialog->grid()->setCurrentCell(10, 3);
         type(QStringLiteral("<Enter>"));
         QCOMPARE(current(), qMakePair(1, 5));
-        QVERIFY(!dialog->grid()->isEditing());
+        QVERIFY(!dialog->editor()->isOpen());
         // From preset 25 the focus leaves the grid.
-        dialog->grid()->setCurrentCell(4, 5);
+        dialog->grid()->setCurrentCell(5, 5);
         type(QStringLiteral("<Enter>"));
         QCOMPARE(QApplication::focusWidget(), dialog->okButton());
         QVERIFY(dialog->isVisible());
         // Number columns and the empty rows of the last column open nothing.
         dialog->grid()->setFocus();
-        dialog->grid()->setCurrentCell(2, 0);
+        dialog->grid()->setCurrentCell(3, 0);
         type(QStringLiteral("<Enter>5"));
         QCOMPARE(current(), qMakePair(3, 0));
-        QVERIFY(!dialog->grid()->isEditing());
-        dialog->grid()->setCurrentCell(6, 5);
+        QVERIFY(!dialog->editor()->isOpen());
+        dialog->grid()->setCurrentCell(7, 5);
         type(QStringLiteral("5"));
-        QVERIFY(!dialog->grid()->isEditing());
+        QVERIFY(!dialog->editor()->isOpen());
     }
 
     void escapeRestoresEditorText()
     {
-        dialog->grid()->setCurrentCell(1, 1);
+        dialog->grid()->setCurrentCell(2, 1);
         QTest::mouseClick(dialog->grid()->viewport(), Qt::LeftButton, {},
                           dialog->grid()->visualRect(dialog->grid()->currentIndex()).center());
-        QVERIFY(dialog->grid()->isEditing());
-        QCOMPARE(dialog->grid()->editor()->selectedText(), QStringLiteral("100.10000"));
+        QVERIFY(dialog->editor()->isOpen());
+        QCOMPARE(dialog->editor()->selectedText(), QStringLiteral("100.10000"));
         type(QStringLiteral("77<Esc>"));
-        QVERIFY(dialog->grid()->isEditing());
-        QCOMPARE(dialog->grid()->editor()->text(), QStringLiteral("100.10000"));
+        QVERIFY(dialog->editor()->isOpen());
+        QCOMPARE(dialog->editor()->text(), QStringLiteral("100.10000"));
         QVERIFY(dialog->isVisible());
         // Leaving the editor commits it.
         type(QStringLiteral("<Tab>"));
-        QVERIFY(!dialog->grid()->isEditing());
+        QVERIFY(!dialog->editor()->isOpen());
         QCOMPARE(cell(2, 1), QStringLiteral("100.10000"));
     }
 

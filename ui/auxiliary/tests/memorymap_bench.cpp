@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <QTextStream>
 
-#include "ui/auxiliary/cellgrid.h"
 #include "ui/auxiliary/frmmemorymap.h"
+#include "ui/common/gridview.h"
 
 using namespace quillon;
 

@@ -13,9 +13,10 @@
 
 #include "model/channelrecord.h"
 #include "text/stringtable.h"
-#include "ui/auxiliary/cellgrid.h"
 #include "ui/auxiliary/frmmemorymap.h"
 #include "ui/auxiliary/frmradio.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/gridview.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/channels/picgui.h"
 #include "ui/main/maintoolbar.h"
@@ -124,8 +125,8 @@ private slots:
             for (int i = 0; i < 12; ++i)
                 QTest::keyClick(map->grid(), Qt::Key_Right);
             QTest::keyClick(map->grid(), Qt::Key_0);
-            QTest::keyClick(map->grid()->editor(), Qt::Key_4);
-            QTest::keyClick(map->grid()->editor(), Qt::Key_Return);
+            QTest::keyClick(map->editor(), Qt::Key_4);
+            QTest::keyClick(map->editor(), Qt::Key_Return);
             map->okButton()->click();
         });
         QCOMPARE(f->cell(3, static_cast<int>(Column::TxPower)), QStringLiteral("Low"));
@@ -174,8 +175,8 @@ private slots:
             auto *presets = qobject_cast<frmRadio *>(QApplication::activeModalWidget());
             QVERIFY(presets);
             QTest::keyClicks(presets->grid(), QStringLiteral("8"));
-            QTest::keyClicks(presets->grid()->editor(), QStringLiteral("7.5"));
-            QTest::keyClick(presets->grid()->editor(), Qt::Key_Return);
+            QTest::keyClicks(presets->editor(), QStringLiteral("7.5"));
+            QTest::keyClick(presets->editor(), Qt::Key_Return);
             presets->channelList()->setCurrentIndex(4);
             presets->okButton()->click();
         });
@@ -189,10 +190,10 @@ private slots:
             auto *map = qobject_cast<frmMemoryMap *>(QApplication::activeModalWidget());
             QVERIFY(map);
             QTest::keyClicks(map->grid(), QStringLiteral("1"));
-            QTest::keyClick(map->grid()->editor(), Qt::Key_Return);
-            map->grid()->setCurrentCell(0xFF, 0xF);
+            QTest::keyClick(map->editor(), Qt::Key_Return);
+            map->grid()->setCurrentCell(0x100, 0xF);
             QTest::keyClicks(map->grid(), QStringLiteral("2"));
-            QTest::keyClick(map->grid()->editor(), Qt::Key_Return);
+            QTest::keyClick(map->editor(), Qt::Key_Return);
             map->okButton()->click();
         });
         emit w.memoryMapRequested();
