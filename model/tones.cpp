@@ -114,7 +114,7 @@ std::string ToneCodeToText(std::uint8_t low, std::uint8_t high, int language)
     switch (high >> 6) {
     case 0: {
         // Four nibbles as characters, value of the leading decimal digits, in tenths of Hz.
-        const unsigned nibbles[4] = {high >> 4u, high & 0x0Fu, low >> 4u, low & 0x0Fu};
+        const unsigned nibbles[4] = {unsigned(high) >> 4u, high & 0x0Fu, unsigned(low) >> 4u, low & 0x0Fu};
         unsigned value = 0;
         for (unsigned n : nibbles) {
             if (n > 9)

@@ -137,8 +137,9 @@ TEST(Layout, TheServiceWindowsTablesAgreeWithTheLayout)
                 EXPECT_EQ(TuningTable::address(band, row, point), layout::Tuning::address(band, row, point));
     for (int column = 0; column < 8; ++column)
         for (int row = 0; row < layout::Deviation::kRowCount; ++row) {
-            if (column < 5)
+            if (column < 5) {
                 EXPECT_EQ(DeviationTable::address(0, column, row), layout::Deviation::address(1, column, row));
+            }
             EXPECT_EQ(DeviationTable::address(1, column, row), layout::Deviation::address(2, column, row));
         }
 }
