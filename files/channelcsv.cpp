@@ -44,20 +44,54 @@ constexpr int kHeaderCount = sizeof(kHeader) / sizeof(kHeader[0]);
 
 const std::string &tr(int id, int language) { return StringTable::instance().text(id, language); }
 
+// The import's messages, in the language of the options.
+enum MessageId {
+    kLineMessage = 9260,
+    kLineColumnMessage = 9261,
+    kHeaderMissing = 9262,
+    kUnknownColumn = 9263,
+    kColumnTwice = 9264,
+    kChannelColumnMissing = 9265,
+    kFieldCount = 9266,
+    kChannelNotNumber = 9267,
+    kChannelTwice = 9268,
+    kChannelEmpty = 9269,
+    kNotDecimal = 9270,
+    kOutsideBands = 9271,
+    kBadName = 9272,
+    kBadTone = 9273,
+    kEncodeNeedsTx = 9274,
+    kNotOneOf = 9275,
+    kNotOffOrOn = 9276,
+    kAutoResponseFiveTone = 9277,
+    kCutText = 9281,
+};
+
+std::string message(int id, int language, const std::vector<std::string> &args = {})
+{
+    return FillText(tr(id, language), args);
+}
+
+// "line L: message".
+std::string lineMessage(int line, const std::string &text, int language)
+{
+    return message(kLineMessage, language, {std::to_string(line), text});
+}
+
 // Longest cell text quoted whole in a message; longer ones are cut, so that one bad cell of a
 // generated file cannot flood the terminal.
 constexpr std::size_t kQuotedCharacters = 40;
 
 // A cell text in quotes for a message, cut after kQuotedCharacters characters (never inside a
 // UTF-8 sequence).
-std::string quoted(const std::string &text)
+std::string quoted(const std::string &text, int language)
 {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
             continue;
         if (characters++ == kQuotedCharacters)
-            return "\"" + text.substr(0, i) + "...\" (" + std::to_string(text.size()) + " bytes)";
+            return message(kCutText, language, {text.substr(0, i), std::to_string(text.size())});
     }
     return "\"" + text + "\"";
 }
@@ -110,15 +144,15 @@ std::optional<std::string> matchTone(const std::string &text)
 
 class RowImporter {
 public:
-    RowImporter(MemoryImage &image, const BandTable &bands, int line, bool strict, std::string *error,
-                std::vector<std::string> *warnings)
-        : m_image(image), m_bands(bands), m_line(line), m_strict(strict), m_error(error), m_warnings(warnings)
+    RowImporter(MemoryImage &image, const BandTable &bands, int line, const CsvImportOptions &options,
+                std::string *error)
+        : m_image(image), m_bands(bands), m_line(line), m_options(options), m_error(error)
     {
     }
 
-    bool fail(const char *column, const std::string &message)
+    bool fail(const char *column, const std::string &text)
     {
-        *m_error = where(column) + message;
+        *m_error = where(column, text);
         return false;
     }
 
@@ -138,8 +172,7 @@ public:
         if (ChannelRecord::view(m_image, channel).isEmpty()) {
             for (int i = 2; i < kHeaderCount; ++i)
                 if (cells[i] && !cells[i]->empty())
-                    return fail(kHeader[i].name,
-                                "channel " + std::to_string(channel) + " is empty; give it an RX Freq first");
+                    return fail(kHeader[i].name, say(kChannelEmpty, {std::to_string(channel)}));
             return true;
         }
         if (const auto &tx = cells[2]; tx && *tx != rendered(Column::TxFreq)) {
@@ -156,10 +189,18 @@ public:
     }
 
 private:
-    std::string where(const char *column) const
+    // "line L, column C: text".
+    std::string where(const char *column, const std::string &text) const
     {
-        return "line " + std::to_string(m_line) + ", column " + column + ": ";
+        return message(kLineColumnMessage, m_options.language, {std::to_string(m_line), column, text});
     }
+
+    std::string say(int id, const std::vector<std::string> &args = {}) const
+    {
+        return message(id, m_options.language, args);
+    }
+
+    std::string quote(const std::string &text) const { return quoted(text, m_options.language); }
 
     // What the table (or the export) shows in a column now.
     std::string rendered(Column column) const
@@ -190,16 +231,16 @@ private:
     bool checkFrequency(const char *column, const std::string &text)
     {
         if (!DecimalText::Whole(text))
-            return fail(column, "frequency " + quoted(text) + " is not a decimal number in MHz (digits and one full stop)");
+            return fail(column, say(kNotDecimal, {quote(text)}));
         bool inBand = true;
         const std::string stored = NormalizeFrequency(m_bands, text, &inBand);
         if (inBand)
             return true;
-        const std::string message = "frequency " + quoted(text) + " is outside the radio's bands; the table stores " + stored;
-        if (m_strict)
-            return fail(column, message);
-        if (m_warnings)
-            m_warnings->push_back(where(column) + message);
+        const std::string warning = say(kOutsideBands, {quote(text), stored});
+        if (m_options.strict)
+            return fail(column, warning);
+        if (m_options.warnings)
+            m_options.warnings->push_back(where(column, warning));
         return true;
     }
 
@@ -210,7 +251,7 @@ private:
             if (text == ReadChannelName(m_image, m_channel))
                 return true;
             if (!IsValidChannelName(text))
-                return fail(entry.name, "name " + quoted(text) + " must be at most 7 characters with codes 32-122");
+                return fail(entry.name, say(kBadName, {quote(text)}));
             touch();
             WriteChannelName(m_image, m_channel, text);
             return true;
@@ -226,12 +267,10 @@ private:
             if (entry.column == Column::Decode || entry.column == Column::Encode) {
                 const auto tone = matchTone(text);
                 if (!tone)
-                    return fail(entry.name, "tone " + quoted(text) + " is not one of the "
-                                                + std::to_string(ToneList(kEnglish).size())
-                                                + " entries of the tone list (None, QT tones such as 67.0 or 123, "
-                                                  "DQT codes such as D023N)");
+                    return fail(entry.name, say(kBadTone, {quote(text), std::to_string(ToneList(kEnglish).size()),
+                                                           ToneList(m_options.language).front()}));
                 if (entry.column == Column::Encode && !record.hasTx())
-                    return fail(entry.name, "an encode tone needs a TX Freq");
+                    return fail(entry.name, say(kEncodeNeedsTx));
                 touch();
                 ToneTextToCode(m_image, *tone, entry.column == Column::Decode ? ToneSlot::Decode : ToneSlot::Encode,
                                m_channel);
@@ -247,12 +286,13 @@ private:
                     }
                 }
             }
-            return fail(entry.name, quoted(text) + " is not one of " + joined(ValueListEntries(entry.column, kEnglish)));
+            return fail(entry.name,
+                        say(kNotOneOf, {quote(text), joined(ValueListEntries(entry.column, m_options.language))}));
         case CsvColumn::Type: {
             const SignalType current = record.signalType();
             const auto index = matchEntry(SignalTypeEntries(kEnglish), SignalTypeEntries(kChinese), text);
             if (!index)
-                return fail(entry.name, quoted(text) + " is not one of " + joined(SignalTypeEntries(kEnglish)));
+                return fail(entry.name, say(kNotOneOf, {quote(text), joined(SignalTypeEntries(m_options.language))}));
             if (SignalTypeAt(*index) != current) {
                 touch();
                 SetSignalType(m_image, m_channel, SignalTypeAt(*index));
@@ -264,9 +304,10 @@ private:
             const std::vector<std::string> zh = {tr(1101, kChinese), tr(1100, kChinese)};
             const auto index = matchEntry(en, zh, text);
             if (!index)
-                return fail(entry.name, quoted(text) + " is not Off or On");
+                return fail(entry.name, say(kNotOffOrOn, {quote(text), tr(1101, m_options.language),
+                                                          tr(1100, m_options.language)}));
             if (record.signalType() != SignalType::FiveTone)
-                return fail(entry.name, "auto response applies to 5-Tone channels only");
+                return fail(entry.name, say(kAutoResponseFiveTone));
             if ((*index == 1) != record.autoResponse()) {
                 touch();
                 SetAutoResponse(m_image, m_channel, *index == 1);
@@ -282,9 +323,8 @@ private:
     MemoryImage &m_image;
     const BandTable &m_bands;
     int m_line;
-    bool m_strict;
+    const CsvImportOptions &m_options;
     std::string *m_error;
-    std::vector<std::string> *m_warnings;
     int m_channel = 0;
     bool m_touched = false;
 };
@@ -321,11 +361,12 @@ std::string ExportChannelsCsv(const MemoryImage &image, int language)
 bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::string &csv, std::string *error,
                        const CsvImportOptions &options)
 {
+    const int language = options.language;
     std::vector<CsvRecord> records;
-    if (!ParseCsv(csv, &records, error, CsvSeparatorOf(csv)))
+    if (!ParseCsv(csv, &records, error, CsvSeparatorOf(csv), language))
         return false;
     if (records.empty()) {
-        *error = "line 1: the header is missing";
+        *error = lineMessage(1, message(kHeaderMissing, language), language);
         return false;
     }
 
@@ -338,17 +379,17 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
             if (header[f] == kHeader[i].name)
                 known = i;
         if (known < 0) {
-            *error = "line 1: unknown column " + quoted(header[f]);
+            *error = lineMessage(1, message(kUnknownColumn, language, {quoted(header[f], language)}), language);
             return false;
         }
         if (fieldOf[known] >= 0) {
-            *error = "line 1: column \"" + header[f] + "\" appears twice";
+            *error = lineMessage(1, message(kColumnTwice, language, {"\"" + header[f] + "\""}), language);
             return false;
         }
         fieldOf[known] = static_cast<int>(f);
     }
     if (fieldOf[0] < 0) {
-        *error = "line 1: the column \"CH\" is missing";
+        *error = lineMessage(1, message(kChannelColumnMissing, language), language);
         return false;
     }
 
@@ -359,8 +400,10 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
         if (record.fields.size() == 1 && record.fields[0].empty() && header.size() > 1)
             continue;
         if (record.fields.size() != header.size()) {
-            *error = "line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size())
-                     + " fields where the header has " + std::to_string(header.size());
+            *error = lineMessage(record.line,
+                                 message(kFieldCount, language,
+                                         {std::to_string(record.fields.size()), std::to_string(header.size())}),
+                                 language);
             return false;
         }
         std::vector<std::optional<std::string>> cells(kHeaderCount);
@@ -373,19 +416,21 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
         const int channel = number && !number->hasMoreDecimals(0) && chText.find('.') == std::string::npos
                                 ? static_cast<int>(number->truncated(0))
                                 : 0;
-        const std::string where = "line " + std::to_string(record.line) + ", column CH: ";
+        const auto where = [&](const std::string &text) {
+            return message(kLineColumnMessage, language, {std::to_string(record.line), kHeader[0].name, text});
+        };
         if (channel < 1 || channel > Channels::kCount) {
-            *error = where + "channel " + quoted(chText) + " is not a number from 1 to 128";
+            *error = where(message(kChannelNotNumber, language, {quoted(chText, language)}));
             return false;
         }
         // Two rows for one channel would leave only the second one's values: refused.
         const auto [first, isNew] = lineOfChannel.emplace(channel, record.line);
         if (!isNew) {
-            *error = where + "channel " + std::to_string(channel) + " appears on line " + std::to_string(first->second)
-                     + " and again on line " + std::to_string(record.line);
+            *error = where(message(kChannelTwice, language, {std::to_string(channel), std::to_string(first->second),
+                                                             std::to_string(record.line)}));
             return false;
         }
-        if (!RowImporter(image, bands, record.line, options.strict, error, options.warnings).apply(channel, cells))
+        if (!RowImporter(image, bands, record.line, options, error).apply(channel, cells))
             return false;
     }
     return true;

@@ -21,6 +21,8 @@ struct CsvImportOptions {
     bool strict = false;
     /// Receives the warnings ("line L, column C: ..."), when given.
     std::vector<std::string> *warnings = nullptr;
+    /// Language of the messages and warnings (0 English, 1 Chinese).
+    int language = 0;
 };
 
 /// Applies CSV rows to `image` as if a user typed them into the channel table with `bands` as

@@ -1,5 +1,7 @@
 #include "files/csv.h"
 
+#include "text/stringtable.h"
+
 namespace quillon {
 
 char CsvSeparatorOf(const std::string &text)
@@ -19,7 +21,20 @@ char CsvSeparatorOf(const std::string &text)
     return semicolon ? ';' : ',';
 }
 
-bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error, char separator)
+namespace {
+
+enum TextId { kLineMessage = 9260, kQuoteNotClosed = 9278, kTextAfterQuote = 9279, kQuoteInField = 9280 };
+
+std::string lineMessage(int line, int id, int language)
+{
+    const StringTable &table = StringTable::instance();
+    return FillText(table.text(kLineMessage, language), {std::to_string(line), table.text(id, language)});
+}
+
+} // namespace
+
+bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error, char separator,
+              int language)
 {
     records->clear();
     std::size_t i = 0;
@@ -39,7 +54,7 @@ bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::str
                 ++i;
                 for (;;) {
                     if (i >= n) {
-                        *error = "line " + std::to_string(quoteLine) + ": quoted field is not closed";
+                        *error = lineMessage(quoteLine, kQuoteNotClosed, language);
                         return false;
                     }
                     const char c = text[i++];
@@ -57,13 +72,13 @@ bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::str
                     }
                 }
                 if (i < n && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
-                    *error = "line " + std::to_string(line) + ": text after a closing quote";
+                    *error = lineMessage(line, kTextAfterQuote, language);
                     return false;
                 }
             } else {
                 while (i < n && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
                     if (text[i] == '"') {
-                        *error = "line " + std::to_string(line) + ": quote inside an unquoted field";
+                        *error = lineMessage(line, kQuoteInField, language);
                         return false;
                     }
                     field += text[i++];

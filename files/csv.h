@@ -13,8 +13,9 @@ struct CsvRecord {
 
 /// Splits RFC 4180 text (fields separated by `separator`) (CRLF or LF line ends, quoted fields with "" for a quote, an optional
 /// UTF-8 byte-order mark) into records. Returns false with a message naming the line on malformed
-/// quoting.
-bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error, char separator = ',');
+/// quoting, in `language` (0 English, 1 Chinese).
+bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error, char separator = ',',
+              int language = 0);
 
 /// The field separator of a CSV text: ';' when its first line holds a ';' outside quotes and no
 /// ',' there (spreadsheets in locales with a decimal comma save so), else ','.

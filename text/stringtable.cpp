@@ -216,4 +216,22 @@ const std::string &Text(int baseId)
     return StringTable::instance().text(baseId, LanguageIndex());
 }
 
+std::string FillText(const std::string &pattern, const std::vector<std::string> &args)
+{
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto number = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (number < args.size()) {
+                out += args[number];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
 } // namespace quillon

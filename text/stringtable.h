@@ -43,4 +43,9 @@ void SetLanguageIndex(int language);
 /// Text of `baseId` in the current language.
 const std::string &Text(int baseId);
 
+/// `pattern` with each "%1" to "%9" replaced by the argument of that number (`args[0]` for "%1").
+/// A number without an argument stays as written, and the arguments are put in as they are: a
+/// "%2" inside an argument (a user's text) is not replaced again.
+std::string FillText(const std::string &pattern, const std::vector<std::string> &args);
+
 } // namespace quillon

@@ -224,6 +224,44 @@ TEST(ChannelCsv, BadRowsNameLineAndColumn)
     }
 }
 
+// The application imports in its own language: the messages and warnings are Chinese there, with
+// the file's column names and the user's texts as they stand and the lists in Chinese.
+TEST(ChannelCsv, MessagesInChinese)
+{
+    struct Case {
+        const char *csv;
+        const char *error;
+    } cases[] = {
+        {"CH,Colour\n1,red\n", "第 1 行：未知的列 \"Colour\""},
+        {"CH,RX Freq\n129,146.5\n", "第 2 行，CH 列：信道 \"129\" 不是 1 至 128 之间的数字"},
+        {"CH,RX Freq,TX Power\n1,146.5,Medium\n", "第 2 行，TX Power 列：\"Medium\" 不是以下各项之一：低, 高"},
+        {"CH,RX Freq,Decode\n1,146.5,70.0\n",
+         "第 2 行，Decode 列：亚音 \"70.0\" 不在亚音列表的 261 项之中（无、QT 亚音如 67.0 或 123、DQT 码如 D023N）"},
+        {"CH,RX Freq,CH.Name\n1,146.5,0123456789012345678901234567890123456789%1%2\n",
+         "第 2 行，CH.Name 列：名称 \"0123456789012345678901234567890123456789...\"（44 字节） 最多 7 个字符，字符编码须在 "
+         "32-122 之间"},
+        {"CH,RX Freq,Type,AutoResponse\n1,146.5,5-Tone,maybe\n",
+         "第 2 行，AutoResponse 列：\"maybe\" 既不是“关”也不是“开”"},
+        {"CH,RX Freq\n1,146.5,\n", "第 2 行：有 3 个字段，而标题行有 2 个"},
+        {"CH,CH.Name\n\"1,x\n", "第 2 行：带引号的字段没有结束引号"},
+    };
+    for (const auto &c : cases) {
+        Fixture f;
+        std::string error;
+        CsvImportOptions options;
+        options.language = kChinese;
+        EXPECT_FALSE(ImportChannelsCsv(f.image, f.bands, c.csv, &error, options)) << c.csv;
+        EXPECT_EQ(error, c.error) << c.csv;
+    }
+
+    Fixture f;
+    std::string error;
+    std::vector<std::string> warnings;
+    ASSERT_TRUE(ImportChannelsCsv(f.image, f.bands, "CH,RX Freq\n2,521\n", &error, {false, &warnings, kChinese}))
+        << error;
+    EXPECT_EQ(warnings, (std::vector<std::string>{"第 2 行，RX Freq 列：频率 \"521\" 超出对讲机的频段，信道表中保存为 470.00000"}));
+}
+
 TEST(Csv, QuotedFieldsAcrossLines)
 {
     std::vector<CsvRecord> records;

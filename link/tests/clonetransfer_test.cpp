@@ -433,8 +433,9 @@ TEST_F(CloneTransferTest, AWriteEndedAfterItsFirstRowSaysTheRadioIsPartlyWritten
         EXPECT_EQ(line.outcome, c.outcome);
         EXPECT_EQ(line.transfer.partlyWritten(), c.partlyWritten);
         EXPECT_EQ(std::count(line.log.begin(), line.log.end(), partly), c.partlyWritten ? 1 : 0);
-        if (c.partlyWritten)
+        if (c.partlyWritten) {
             EXPECT_EQ(line.log.back(), partly);
+        }
     }
 }
 

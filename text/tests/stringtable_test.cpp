@@ -236,3 +236,21 @@ TEST(StringTableLoad, FailedLoadNamesTheLineAndKeepsTheTable)
     EXPECT_EQ(table.baseIds(), (std::vector<int>{1000}));
     EXPECT_EQ(table.text(1000, quillon::kChinese), "文件(&F)");
 }
+
+TEST(FillText, PutsInTheNumberedArgumentsOnce)
+{
+    using quillon::FillText;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {FillText("line %1, column %2: %3", {"7", "RX Freq", "bad"}), "line 7, column RX Freq: bad"},
+        {FillText("第 %1 行：%2", {"3", "缺少标题行"}), "第 3 行：缺少标题行"},
+        // Arguments in any order and more than once.
+        {FillText("%2 %1 %2", {"a", "b"}), "b a b"},
+        // A user's text holding "%2" is put in as it stands.
+        {FillText("name %1 is bad, %2", {"\"%2%1\"", "really"}), "name \"%2%1\" is bad, really"},
+        // Numbers without an argument, a lone % and a % at the end stay.
+        {FillText("%1 of %3 is 50% %", {"x"}), "x of %3 is 50% %"},
+        {FillText("100%", {}), "100%"},
+    };
+    for (const auto &[actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}

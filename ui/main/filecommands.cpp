@@ -195,6 +195,7 @@ bool FileCommands::importChannels()
     std::vector<std::string> warnings;
     CsvImportOptions options;
     options.warnings = &warnings;
+    options.language = LanguageIndex();
     if (!ImportChannelsCsv(imported, m_document.bands(), std::string(content.begin(), content.end()), &fault,
                            options)) {
         Prompter::current().ask(m_window, kProductName,

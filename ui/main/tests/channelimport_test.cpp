@@ -46,6 +46,7 @@ private slots:
     void exportThenImportChangesNothing_data();
     void exportThenImportChangesNothing();
     void importIsOneUndoStep();
+    void badFileNamesLineAndColumnAndChangesNothing_data();
     void badFileNamesLineAndColumnAndChangesNothing();
 };
 
@@ -113,12 +114,27 @@ void ChannelImportTest::importIsOneUndoStep()
     QVERIFY(!window.document().isModified());
 }
 
-// A bad row after a good one: the message names the line and the column, and the good row is
-// not applied either.
+void ChannelImportTest::badFileNamesLineAndColumnAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("languageItem");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << "mnuSet_LanE"
+                             << "The channels were not imported, nothing was changed: line 3, column RX Freq: "
+                                "frequency \"abc\" is not a decimal number in MHz (digits and one full stop)";
+    QTest::newRow("Chinese") << "mnuSet_LanC"
+                             << "信道未导入，数据未作任何更改：第 3 行，RX Freq 列：频率 \"abc\" 不是以 MHz "
+                                "为单位的十进制数（只能有数字和一个小数点）";
+}
+
+// A bad row after a good one: the message, in the window's language, names the line and the
+// column, and the good row is not applied either.
 void ChannelImportTest::badFileNamesLineAndColumnAndChangesNothing()
 {
+    QFETCH(QString, languageItem);
+    QFETCH(QString, message);
     WindowFixture f;
     frmMain &window = f.window();
+    window.menuItem(languageItem)->trigger();
     const MemoryImage::Bytes before = window.image().bytes();
     writeText(f.path(QStringLiteral("bad.csv")), "CH,RX Freq\r\n5,146.525\r\n6,abc\r\n");
 
@@ -126,8 +142,7 @@ void ChannelImportTest::badFileNamesLineAndColumnAndChangesNothing()
     prompter.fileNames = {f.path(QStringLiteral("bad.csv"))};
     trigger(window, "mnuFile_ImportChannels");
     QCOMPARE(prompter.questions.size(), std::size_t{1});
-    QVERIFY2(prompter.questions[0].text.contains(QStringLiteral("line 3, column RX Freq")),
-             qPrintable(prompter.questions[0].text));
+    QCOMPARE(prompter.questions[0].text, message);
     QVERIFY(window.image().bytes() == before);
     QCOMPARE(window.document().undoCount(), std::size_t{0});
     QVERIFY(!window.document().isModified());
