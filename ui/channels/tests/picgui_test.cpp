@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <random>
+
 #include "gridfixture.h"
 #include "model/channelrecord.h"
 #include "ui/channels/panelbox.h"
@@ -280,7 +282,141 @@ private slots:
             QCOMPARE(box("TxtRxFreqGUI")->text(), f->cell(2, 1));
     }
 
+    // Random images, opened as a file would be: stepping through every channel shows each one as
+    // the table does and writes nothing; then every entry of every list of a programmed channel
+    // writes exactly the bits of its field.
+    void randomImages()
+    {
+        for (unsigned seed : {1u, 2u, 3u}) {
+            std::mt19937 random(seed);
+            for (int n = 1; n <= Channels::kCount; ++n) {
+                Bytes record(Channels::kRecordSize), name(Channels::kNameSize);
+                // A quarter of the channels stay empty.
+                const bool empty = random() % 4 == 0;
+                for (auto &b : record)
+                    b = empty ? 0xFF : static_cast<std::uint8_t>(random());
+                // Most programmed channels get frequencies in band 1 (TX now and then empty); the
+                // others keep random bytes there too.
+                if (!empty && random() % 4 != 0) {
+                    for (int at : {0, 4}) {
+                        std::uint32_t tens = 13600000 + random() % 3800000; // 136-174 MHz in 10 Hz
+                        for (int i = 3; i >= 0; --i, tens /= 100)
+                            record[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>((tens / 10 % 10) << 4 | tens % 10);
+                    }
+                    if (random() % 4 == 0)
+                        std::fill(record.begin() + 4, record.begin() + 8, 0xFF);
+                }
+                for (auto &b : name)
+                    b = static_cast<std::uint8_t>(random());
+                f->image.write(Channels::recordAddress(n), record.data(), Channels::kRecordSize);
+                f->image.write(Channels::nameAddress(n), name.data(), Channels::kNameSize);
+            }
+            f->reload();
+            f->grid->setCurrentCell(Channels::kCount, 1);
+            panel->setShown(true);
+            // The panel opens in the RX box; leaving it commits channel 128's RX Freq, which
+            // moves a random frequency onto the raster. Only then does the stepping begin.
+            box("TxtChannelGUI")->setFocus();
+            const auto before = f->image.bytes();
+            int programmed = 0;
+            for (int step = 1; step <= Channels::kCount; ++step) {
+                f->type(QStringLiteral("<Up>")); // from 128 round to 1, then up to 128 again
+                const int n = step;
+                QCOMPARE(box("TxtChannelGUI")->text(), QString::number(n));
+                QCOMPARE(box("TxtRxFreqGUI")->text(), f->cell(n, 1));
+                if (f->cell(n, 1).isEmpty()) {
+                    QVERIFY(!list("CboTxPowerGUI")->isEnabled());
+                    continue;
+                }
+                QCOMPARE(box("TxtTxFreqGUI")->text(), f->cell(n, 2));
+                QCOMPARE(list("CboDecodeGUI")->currentText(), f->cell(n, 3));
+                QCOMPARE(list("CboEncodeGUI")->currentText(), f->cell(n, 2).isEmpty() ? QString() : f->cell(n, 4));
+                for (int column = 5; column <= 13; ++column)
+                    if (column != 8)
+                        QCOMPARE(list(kListOfColumn[column])->currentText(), f->cell(n, column));
+                QCOMPARE(box("TxtChNameGUI")->text(), f->cell(n, 8));
+                const int typeBits = f->record(n)[13] >> 4;
+                const int typeIndex = typeBits == 1 ? 1 : typeBits == 2 ? 2 : typeBits == 4 ? 3 : typeBits == 8 ? 4 : 0;
+                QCOMPARE(list("CboSignalGUI0")->currentIndex(), typeIndex);
+                QCOMPARE(list("CboSignalGUI1")->isVisible(), typeIndex == 4);
+                if (typeIndex == 4)
+                    QCOMPARE(list("CboSignalGUI1")->currentIndex(), f->record(n)[14] >> 7);
+                ++programmed;
+            }
+            QVERIFY2(programmed > 48, qPrintable(QString::number(programmed)));
+            compareImages(f->image.bytes(), before);
+
+            // The lists of channel 1 (programmed for the purpose), with the other bits random.
+            Bytes record(Channels::kRecordSize);
+            for (auto &b : record)
+                b = static_cast<std::uint8_t>(random());
+            const Bytes frequencies = hex("14 65 25 00 14 65 25 00");
+            std::copy(frequencies.begin(), frequencies.end(), record.begin());
+            f->program(1, record);
+            f->grid->setCurrentCell(1, 1);
+            panel->reloadIfShown();
+            struct Field {
+                const char *list;
+                int byte;
+                int mask;
+                std::vector<int> values; // the field's bits for each entry
+            };
+            const Field fields[] = {
+                {"CboScanGUI", 14, 0x40, {0x00, 0x40}},
+                {"CboTxPowerGUI", 12, 0x04, {0x00, 0x04}},
+                {"CboWNGUI", 13, 0x08, {0x00, 0x08}},
+                {"CboBCLGUI", 13, 0x03, {0x00, 0x01, 0x02}},
+                {"CboVoxGUI", 13, 0x04, {0x00, 0x04}},
+                {"CboPttIDGUI", 12, 0x30, {0x00, 0x10, 0x20, 0x30}},
+                {"CboOptionGUI", 12, 0x03, {0x00, 0x01, 0x02}},
+                {"CboSCRGroupGUI", 14, 0x07, {0, 1, 2, 3, 4, 5, 6, 7}},
+            };
+            for (const Field &field : fields) {
+                for (int entry = static_cast<int>(field.values.size()) - 1; entry >= 0; --entry) {
+                    const auto expected = [&] {
+                        auto bytes = f->image.bytes();
+                        auto &b = bytes[static_cast<std::size_t>(Channels::recordAddress(1) + field.byte)];
+                        b = static_cast<std::uint8_t>((b & ~field.mask) | field.values[static_cast<std::size_t>(entry)]);
+                        return bytes;
+                    }();
+                    choose(field.list, entry);
+                    compareImages(f->image.bytes(), expected);
+                }
+            }
+            // Type: the bits 7-4 of byte 13; any type but 5-Tone clears byte 14 bit 7 and byte 15.
+            const int typeBits[] = {0, 1, 2, 4, 8};
+            for (int entry : {4, 1, 3, 0, 2, 4}) {
+                auto expected = f->image.bytes();
+                const auto base = static_cast<std::size_t>(Channels::recordAddress(1));
+                expected[base + 13] = static_cast<std::uint8_t>((expected[base + 13] & 0x0F) | typeBits[entry] << 4);
+                expected[base + 14] &= 0x7F;
+                if (entry != 4)
+                    expected[base + 15] = 0;
+                if (entry == 4) {
+                    // Straight to the last entry: passing the others on the way would clear byte 15.
+                    list("CboSignalGUI0")->setFocus();
+                    QTest::keyClick(list("CboSignalGUI0"), Qt::Key_End);
+                } else {
+                    choose("CboSignalGUI0", entry);
+                }
+                compareImages(f->image.bytes(), expected);
+                QCOMPARE(list("CboSignalGUI1")->isVisible(), entry == 4);
+            }
+            auto expected = f->image.bytes();
+            expected[static_cast<std::size_t>(Channels::recordAddress(1) + 14)] |= 0x80;
+            choose("CboSignalGUI1", 1);
+            compareImages(f->image.bytes(), expected);
+            panel->setShown(false);
+        }
+    }
+
 private:
+    // The value list of each table column 5-13 (8, the name, has a box).
+    static constexpr const char *kListOfColumn[14] = {nullptr,       nullptr,         nullptr,     nullptr,
+                                                      nullptr,       "CboTxPowerGUI", "CboScanGUI", "CboWNGUI",
+                                                      nullptr,       "CboBCLGUI",     "CboPttIDGUI", "CboVoxGUI",
+                                                      "CboOptionGUI", "CboSCRGroupGUI"};
+
     QLineEdit *box(const char *name) const { return panel->findChild<QLineEdit *>(QLatin1String(name)); }
     QComboBox *list(const char *name) const { return panel->findChild<QComboBox *>(QLatin1String(name)); }
 
