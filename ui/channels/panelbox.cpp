@@ -75,6 +75,22 @@ void PanelBox::focusInEvent(QFocusEvent *event)
     if (!isPassing(event->reason()))
         m_startingText = text();
     QLineEdit::focusInEvent(event);
+    if (m_selectOnFocus) {
+        m_selectOnFocus = false;
+        selectAll();
+    }
+}
+
+void PanelBox::selectWhole()
+{
+    // A box without the focus would draw the selection and a caret as if it took the keys: it
+    // selects its text when the focus comes to it instead.
+    if (hasFocus()) {
+        selectAll();
+        return;
+    }
+    deselect();
+    m_selectOnFocus = true;
 }
 
 void PanelBox::focusOutEvent(QFocusEvent *event)

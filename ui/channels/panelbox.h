@@ -20,6 +20,8 @@ public:
     Kind kind() const { return m_kind; }
     QString startingText() const { return m_startingText; }
     void setStartingText(const QString &text) { m_startingText = text; }
+    /// Selects the whole text: at once when the box has the focus, else when it gets it.
+    void selectWhole();
 
 signals:
     void enterPressed();
@@ -38,6 +40,7 @@ protected:
 private:
     Kind m_kind;
     QString m_startingText;
+    bool m_selectOnFocus = false;
 };
 
 } // namespace quillon

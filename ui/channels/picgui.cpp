@@ -367,7 +367,7 @@ void PicGUI::InitGUI()
         QSignalBlocker quiet(m_autoResponse);
         m_autoResponse->setCurrentIndex(record.autoResponse() ? 1 : 0);
     }
-    m_rx->selectAll();
+    m_rx->selectWhole();
     m_rx->setStartingText(rx);
 }
 

@@ -324,6 +324,8 @@ private slots:
                 const int n = step;
                 QCOMPARE(box("TxtChannelGUI")->text(), QString::number(n));
                 QCOMPARE(box("TxtRxFreqGUI")->text(), f->cell(n, 1));
+                // Its text is selected once it has the focus, not drawn selected before.
+                QVERIFY(!box("TxtRxFreqGUI")->hasSelectedText());
                 if (f->cell(n, 1).isEmpty()) {
                     QVERIFY(!list("CboTxPowerGUI")->isEnabled());
                     continue;
@@ -345,6 +347,8 @@ private slots:
             }
             QVERIFY2(programmed > 48, qPrintable(QString::number(programmed)));
             compareImages(f->image.bytes(), before);
+            box("TxtRxFreqGUI")->setFocus();
+            QCOMPARE(box("TxtRxFreqGUI")->selectedText(), f->cell(Channels::kCount, 1));
 
             // The lists of channel 1 (programmed for the purpose), with the other bits random.
             Bytes record(Channels::kRecordSize);
