@@ -132,19 +132,23 @@ frmMemoryMap::frmMemoryMap(Document &document, QWidget *parent)
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmMemoryMap::showCurrentCell);
+    // The window opens on address 0x000 with the labels as they stand ("0000 ="); they follow
+    // the current cell from its first move on, and its value when an edit changes it.
+    m_grid->setCurrentCell(1, 0);
+    m_grid->setFocus(Qt::OtherFocusReason);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        m_cellEntered = true;
+        showCurrentCell();
+    });
     connect(m_model, &GridModel::dataChanged, this, &frmMemoryMap::showCurrentCell);
     connect(m_ok, &QPushButton::clicked, this, &frmMemoryMap::writeBack);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    m_grid->setCurrentCell(1, 0);
-    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMemoryMap::showCurrentCell()
 {
     const GridCell current = m_grid->currentCell();
-    if (!current.isValid())
+    if (!m_cellEntered || !current.isValid())
         return;
     // The row heading followed by the column heading: 0x831 shows 831, 0x0A5 shows A5.
     m_address->setText(m_model->headerData(current.row - 1, Qt::Vertical).toString()

@@ -44,6 +44,8 @@ private:
     GridView *m_grid = nullptr;
     CellEditor *m_editor = nullptr;
     GridEditController *m_controller = nullptr;
+    /// The current cell has moved since the window opened: the labels show it.
+    bool m_cellEntered = false;
     QLabel *m_address = nullptr;
     QLabel *m_value = nullptr;
     QPushButton *m_ok = nullptr;

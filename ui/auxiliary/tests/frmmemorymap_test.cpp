@@ -49,13 +49,18 @@ private slots:
         QCOMPARE(model->headerData(0xA5, Qt::Vertical).toString(), QStringLiteral("A5"));
         QCOMPARE(model->headerData(0, Qt::Vertical).toString(), QStringLiteral("0"));
         QCOMPARE(model->index(0x83, 1).data().toString(), QStringLiteral("5A")); // 0x831 * 7 + 3
-        QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("00"));
-        QCOMPARE(dialog->valueLabel()->text(), QStringLiteral("3"));
+        // The labels keep their first texts until the current cell first moves.
+        QCOMPARE(current(), qMakePair(0, 0));
+        QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("0000"));
+        QCOMPARE(dialog->valueLabel()->text(), QString());
         go(0x83, 1);
         QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("831"));
         QCOMPARE(dialog->valueLabel()->text(), QStringLiteral("90"));
         go(0x0A, 5);
         QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("A5"));
+        go(0, 0);
+        QCOMPARE(dialog->addressLabel()->text(), QStringLiteral("00"));
+        QCOMPARE(dialog->valueLabel()->text(), QStringLiteral("3"));
         QCOMPARE(dialog->grid()->verticalHeader()->width(), 2 * dialog->grid()->columnWidth(0));
     }
 
