@@ -3,12 +3,12 @@
 #include <QBoxLayout>
 #include <QLabel>
 
+#include "model/signalcodes.h"
 #include "model/signallinglayout.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/entermove.h"
 #include "ui/common/gridmodel.h"
 #include "ui/common/ruleedit.h"
-#include "ui/signalling/dtmfdigit.h"
 #include "ui/signalling/signalformat.h"
 #include "ui/signalling/signalgrid.h"
 #include "ui/signalling/spinbuttons.h"
@@ -98,7 +98,8 @@ void DtmfPage::LoadFromImage()
         m_times[i]->setBoxText(QString::number(v * 10 + 50));
     }
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        m_grid->cells()->setText(n + 1, 1, ReadDtmfCode(m_image, kCodes[n].address, kCodeLength).left(kCodeLength));
+        m_grid->cells()->setText(
+            n + 1, 1, QString::fromStdString(ReadDtmfCode(m_image, kCodes[n].address, kCodeLength)).left(kCodeLength));
 }
 
 void DtmfPage::StoreToImage()
@@ -108,7 +109,7 @@ void DtmfPage::StoreToImage()
         kTimes[i].set(m_image, static_cast<unsigned>((ms - 50) / 10));
     }
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        WriteDtmfCode(m_image, kCodes[n].address, kCodeLength, m_grid->cells()->text(n + 1, 1));
+        WriteDtmfCode(m_image, kCodes[n].address, kCodeLength, m_grid->cells()->text(n + 1, 1).toStdString());
 }
 
 void DtmfPage::CommitPendingEdit()

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "model/signalcodes.h"
 #include "ui/common/entermove.h"
 #include "ui/common/ruleedit.h"
-#include "ui/signalling/fivetonestandard.h"
 #include "ui/signalling/signalformat.h"
 #include "ui/signalling/spinbuttons.h"
 
@@ -20,6 +20,14 @@ namespace ft = layout::FiveTone;
 constexpr int kStandard = 0;
 constexpr int kRespondWait = 1;
 constexpr int kFixDigit = 2;
+
+QStringList standardNames()
+{
+    QStringList names;
+    for (const char *name : FiveToneStandardNames())
+        names << QLatin1String(name);
+    return names;
+}
 
 } // namespace
 
@@ -33,7 +41,7 @@ FiveTonePage::FiveTonePage(MemoryImage &image, QWidget *parent)
     for (int n = 1; n <= 4; ++n)
         waits << QString::number(5 * n) + UiText(1451);
     const QStringList items[3] = {
-        FiveToneStandardNames(),
+        standardNames(),
         waits,
         {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
     };

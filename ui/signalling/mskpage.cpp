@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "model/signalcodes.h"
 #include "model/signallinglayout.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/entermove.h"
@@ -57,28 +58,12 @@ MskPage::MskPage(MemoryImage &image, QWidget *parent)
 
 QString MskPage::ReadCode(const MemoryImage &image, int address)
 {
-    QString code;
-    for (int k = 0; k < kCodeLength; ++k) {
-        const std::uint8_t byte = image.byte(address + k);
-        if (byte != 0xFF)
-            code += QString::number(byte, 16).toUpper();
-    }
-    return code;
+    return QString::fromStdString(ReadMskCode(image, address, kCodeLength));
 }
 
 void MskPage::WriteCode(MemoryImage &image, int address, const QString &code)
 {
-    int position = 0;
-    for (QChar c : code) {
-        if (position == kCodeLength)
-            break;
-        bool ok = false;
-        const uint digit = QString(c).toUInt(&ok, 16);
-        if (ok)
-            image.setByte(address + position++, static_cast<std::uint8_t>(digit));
-    }
-    for (; position < kCodeLength; ++position)
-        image.setByte(address + position, 0xFF);
+    WriteMskCode(image, address, kCodeLength, code.toStdString());
 }
 
 void MskPage::LoadFromImage()

@@ -7,10 +7,10 @@
 
 #include "model/paddedtext.h"
 #include "model/settingslayout.h"
+#include "model/signalcodes.h"
 #include "model/signallinglayout.h"
 #include "ui/common/entermove.h"
 #include "ui/common/ruleedit.h"
-#include "ui/signalling/dtmfdigit.h"
 #include "ui/signalling/signalformat.h"
 
 namespace quillon {
@@ -86,8 +86,8 @@ void PttIdPage::Load(const MemoryImage &image)
     m_type->setCurrentIndex(type);
     chooseType(type);
     if (type == Dtmf) {
-        m_bot->setBoxText(ReadDtmfCode(image, kDtmfBot.address, kDtmfLength).left(kDtmfLength));
-        m_eot->setBoxText(ReadDtmfCode(image, kDtmfEot.address, kDtmfLength).left(kDtmfLength));
+        m_bot->setBoxText(QString::fromStdString(ReadDtmfCode(image, kDtmfBot.address, kDtmfLength)).left(kDtmfLength));
+        m_eot->setBoxText(QString::fromStdString(ReadDtmfCode(image, kDtmfEot.address, kDtmfLength)).left(kDtmfLength));
         return;
     }
     QString bot;
@@ -107,8 +107,8 @@ void PttIdPage::Store(MemoryImage &image) const
     const bool dtmf = m_type->currentIndex() == Dtmf;
     kPttIdType.set(image, dtmf);
     if (dtmf) {
-        WriteDtmfCode(image, kDtmfBot.address, kDtmfLength, m_bot->text());
-        WriteDtmfCode(image, kDtmfEot.address, kDtmfLength, m_eot->text());
+        WriteDtmfCode(image, kDtmfBot.address, kDtmfLength, m_bot->text().toStdString());
+        WriteDtmfCode(image, kDtmfEot.address, kDtmfLength, m_eot->text().toStdString());
         return;
     }
     // Characters without a stored form (not a digit, or no single-byte code) are left out.
