@@ -9,10 +9,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "dialogkeys.h"
 #include "ui/auxiliary/frmmemorymap.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/gridview.h"
+#include "ui/common/tests/uitestsupport.h"
 
 using namespace quillon;
 using namespace quillon::test;

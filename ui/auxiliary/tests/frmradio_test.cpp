@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogkeys.h"
 #include "model/radiopresets.h"
 #include "text/stringtable.h"
 #include "ui/auxiliary/frmradio.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/gridview.h"
+#include "ui/common/tests/uitestsupport.h"
 #include "ui/common/prompter.h"
 
 using namespace quillon;

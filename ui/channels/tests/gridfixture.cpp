@@ -9,6 +9,7 @@
 
 #include "model/channelrecord.h"
 #include "text/stringtable.h"
+#include "ui/common/tests/uitestsupport.h"
 
 namespace quillon::test {
 
@@ -116,46 +117,8 @@ void GridFixture::doubleClick(int channel, int column)
 
 void GridFixture::type(const QString &keys)
 {
-    struct Named {
-        const char *name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-    };
-    static const Named named[] = {
-        {"Enter", Qt::Key_Return, {}},   {"Esc", Qt::Key_Escape, {}},   {"Back", Qt::Key_Backspace, {}},
-        {"Left", Qt::Key_Left, {}},      {"Right", Qt::Key_Right, {}},  {"Up", Qt::Key_Up, {}},
-        {"Down", Qt::Key_Down, {}},      {"Home", Qt::Key_Home, {}},    {"End", Qt::Key_End, {}},
-        {"Del", Qt::Key_Delete, {}},     {"F1", Qt::Key_F1, {}},        {"Tab", Qt::Key_Tab, {}},
-        {"KP.", Qt::Key_Period, Qt::KeypadModifier},
-        {"^C", Qt::Key_C, Qt::ControlModifier}, {"^V", Qt::Key_V, Qt::ControlModifier},
-        {"^D", Qt::Key_D, Qt::ControlModifier},
-    };
-    auto target = [this] {
-        QWidget *focus = QApplication::focusWidget();
-        return focus ? focus : static_cast<QWidget *>(grid);
-    };
-    for (int i = 0; i < keys.size(); ++i) {
-        if (keys[i] == QLatin1Char('<')) {
-            const int end = keys.indexOf(QLatin1Char('>'), i + 1);
-            const QString token = keys.mid(i + 1, end - i - 1);
-            i = end;
-            if (token.startsWith(QLatin1String("KP")) && token.size() == 3 && token[2].isDigit()) {
-                QTest::keyClick(target(), static_cast<Qt::Key>(Qt::Key_0 + token[2].digitValue()), Qt::KeypadModifier);
-                continue;
-            }
-            bool found = false;
-            for (const Named &n : named) {
-                if (token == QLatin1String(n.name)) {
-                    QTest::keyClick(target(), n.key, n.modifiers);
-                    found = true;
-                }
-            }
-            if (!found)
-                qFatal("unknown key <%s>", qPrintable(token));
-            continue;
-        }
-        QTest::keyClick(target(), keys[i].toLatin1());
-    }
+    // Keys go to the focus widget, or to the table when nothing has the focus.
+    test::type(keys, grid);
 }
 
 QLineEdit *GridFixture::textEditor() const

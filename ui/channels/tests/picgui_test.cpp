@@ -15,6 +15,7 @@
 #include "model/channelrecord.h"
 #include "ui/channels/panelbox.h"
 #include "ui/channels/picgui.h"
+#include "ui/common/tests/uitestsupport.h"
 
 using namespace quillon;
 using namespace quillon::test;
@@ -23,18 +24,6 @@ namespace {
 
 const char *const kFiveToneAutoOn = "14 65 25 00 14 65 25 00 FF FF FF FF 04 80 C6 5A";
 const char *const kEmpty = "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
-
-// Whole-image comparison that names the first differing address.
-void compareImages(const MemoryImage::Bytes &actual, const MemoryImage::Bytes &expected)
-{
-    for (int a = 0; a < MemoryImage::kSize; ++a) {
-        if (actual[a] != expected[a])
-            QFAIL(qPrintable(QStringLiteral("byte 0x%1 is %2, expected %3")
-                                 .arg(a, 3, 16, QLatin1Char('0'))
-                                 .arg(actual[a], 2, 16, QLatin1Char('0'))
-                                 .arg(expected[a], 2, 16, QLatin1Char('0'))));
-    }
-}
 
 // The image with channel `channel`'s record replaced.
 MemoryImage::Bytes withRecord(MemoryImage::Bytes bytes, int channel, const char *record)

@@ -1,4 +1,4 @@
-#include "dialogkeys.h"
+#include "ui/common/tests/uitestsupport.h"
 
 #include <QApplication>
 #include <QTest>
@@ -6,15 +6,15 @@
 
 namespace quillon::test {
 
-void showActive(QWidget *dialog)
+void showActive(QWidget *window)
 {
-    dialog->show();
-    dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog))
-        qWarning("the dialog did not become active: key tests will fail");
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the window did not become active: key tests will fail");
 }
 
-void type(const QString &keys)
+void type(const QString &keys, QWidget *fallback)
 {
     struct Named {
         const char *name;
@@ -22,29 +22,36 @@ void type(const QString &keys)
         Qt::KeyboardModifiers modifiers;
     };
     static const Named named[] = {
-        {"Enter", Qt::Key_Return, {}}, {"Esc", Qt::Key_Escape, {}}, {"Back", Qt::Key_Backspace, {}},
-        {"Tab", Qt::Key_Tab, {}},      {"Up", Qt::Key_Up, {}},      {"Down", Qt::Key_Down, {}},
-        {"Left", Qt::Key_Left, {}},    {"Right", Qt::Key_Right, {}}, {"KPEnter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Enter", Qt::Key_Return, {}},   {"Esc", Qt::Key_Escape, {}},   {"Back", Qt::Key_Backspace, {}},
+        {"Left", Qt::Key_Left, {}},      {"Right", Qt::Key_Right, {}},  {"Up", Qt::Key_Up, {}},
+        {"Down", Qt::Key_Down, {}},      {"Home", Qt::Key_Home, {}},    {"End", Qt::Key_End, {}},
+        {"Del", Qt::Key_Delete, {}},     {"F1", Qt::Key_F1, {}},        {"Tab", Qt::Key_Tab, {}},
+        {"KP.", Qt::Key_Period, Qt::KeypadModifier},  {"KPEnter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"^C", Qt::Key_C, Qt::ControlModifier}, {"^V", Qt::Key_V, Qt::ControlModifier},
+        {"^D", Qt::Key_D, Qt::ControlModifier},
+    };
+    const auto target = [fallback] {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus && !fallback)
+            qFatal("no widget has the focus");
+        return focus ? focus : fallback;
     };
     for (int i = 0; i < keys.size(); ++i) {
-        QWidget *target = QApplication::focusWidget();
-        if (!target)
-            qFatal("no widget has the focus");
         if (keys[i] != QLatin1Char('<')) {
-            QTest::keyClick(target, keys[i].toLatin1());
+            QTest::keyClick(target(), keys[i].toLatin1());
             continue;
         }
         const int end = keys.indexOf(QLatin1Char('>'), i + 1);
         const QString token = keys.mid(i + 1, end - i - 1);
         i = end;
         if (token.size() == 3 && token.startsWith(QLatin1String("KP")) && token[2].isDigit()) {
-            QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_0 + token[2].digitValue()), Qt::KeypadModifier);
+            QTest::keyClick(target(), static_cast<Qt::Key>(Qt::Key_0 + token[2].digitValue()), Qt::KeypadModifier);
             continue;
         }
         bool found = false;
         for (const Named &n : named) {
             if (token == QLatin1String(n.name)) {
-                QTest::keyClick(target, n.key, n.modifiers);
+                QTest::keyClick(target(), n.key, n.modifiers);
                 found = true;
             }
         }
