@@ -46,8 +46,6 @@ const std::string &tr(int id, int language) { return StringTable::instance().tex
 
 // The import's messages, in the language of the options.
 enum MessageId {
-    kLineMessage = 9260,
-    kLineColumnMessage = 9261,
     kHeaderMissing = 9262,
     kUnknownColumn = 9263,
     kColumnTwice = 9264,
@@ -70,12 +68,6 @@ enum MessageId {
 std::string message(int id, int language, const std::vector<std::string> &args = {})
 {
     return FillText(tr(id, language), args);
-}
-
-// "line L: message".
-std::string lineMessage(int line, const std::string &text, int language)
-{
-    return message(kLineMessage, language, {std::to_string(line), text});
 }
 
 // Longest cell text quoted whole in a message; longer ones are cut, so that one bad cell of a
@@ -192,7 +184,7 @@ private:
     // "line L, column C: text".
     std::string where(const char *column, const std::string &text) const
     {
-        return message(kLineColumnMessage, m_options.language, {std::to_string(m_line), column, text});
+        return CsvCellMessage(m_line, column, text, m_options.language);
     }
 
     std::string say(int id, const std::vector<std::string> &args = {}) const
@@ -366,7 +358,7 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
     if (!ParseCsv(csv, &records, error, CsvSeparatorOf(csv), language))
         return false;
     if (records.empty()) {
-        *error = lineMessage(1, message(kHeaderMissing, language), language);
+        *error = CsvLineMessage(1, message(kHeaderMissing, language), language);
         return false;
     }
 
@@ -379,17 +371,17 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
             if (header[f] == kHeader[i].name)
                 known = i;
         if (known < 0) {
-            *error = lineMessage(1, message(kUnknownColumn, language, {quoted(header[f], language)}), language);
+            *error = CsvLineMessage(1, message(kUnknownColumn, language, {quoted(header[f], language)}), language);
             return false;
         }
         if (fieldOf[known] >= 0) {
-            *error = lineMessage(1, message(kColumnTwice, language, {"\"" + header[f] + "\""}), language);
+            *error = CsvLineMessage(1, message(kColumnTwice, language, {"\"" + header[f] + "\""}), language);
             return false;
         }
         fieldOf[known] = static_cast<int>(f);
     }
     if (fieldOf[0] < 0) {
-        *error = lineMessage(1, message(kChannelColumnMissing, language), language);
+        *error = CsvLineMessage(1, message(kChannelColumnMissing, language), language);
         return false;
     }
 
@@ -400,7 +392,7 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
         if (record.fields.size() == 1 && record.fields[0].empty() && header.size() > 1)
             continue;
         if (record.fields.size() != header.size()) {
-            *error = lineMessage(record.line,
+            *error = CsvLineMessage(record.line,
                                  message(kFieldCount, language,
                                          {std::to_string(record.fields.size()), std::to_string(header.size())}),
                                  language);
@@ -416,18 +408,19 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
         const int channel = number && !number->hasMoreDecimals(0) && chText.find('.') == std::string::npos
                                 ? static_cast<int>(number->truncated(0))
                                 : 0;
-        const auto where = [&](const std::string &text) {
-            return message(kLineColumnMessage, language, {std::to_string(record.line), kHeader[0].name, text});
-        };
         if (channel < 1 || channel > Channels::kCount) {
-            *error = where(message(kChannelNotNumber, language, {quoted(chText, language)}));
+            *error = CsvCellMessage(record.line, kHeader[0].name,
+                                    message(kChannelNotNumber, language, {quoted(chText, language)}), language);
             return false;
         }
         // Two rows for one channel would leave only the second one's values: refused.
         const auto [first, isNew] = lineOfChannel.emplace(channel, record.line);
         if (!isNew) {
-            *error = where(message(kChannelTwice, language, {std::to_string(channel), std::to_string(first->second),
-                                                             std::to_string(record.line)}));
+            *error = CsvCellMessage(record.line, kHeader[0].name,
+                                    message(kChannelTwice, language,
+                                            {std::to_string(channel), std::to_string(first->second),
+                                             std::to_string(record.line)}),
+                                    language);
             return false;
         }
         if (!RowImporter(image, bands, record.line, options, error).apply(channel, cells))

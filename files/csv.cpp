@@ -23,15 +23,30 @@ char CsvSeparatorOf(const std::string &text)
 
 namespace {
 
-enum TextId { kLineMessage = 9260, kQuoteNotClosed = 9278, kTextAfterQuote = 9279, kQuoteInField = 9280 };
+enum TextId {
+    kLineMessage = 9260,
+    kCellMessage = 9261,
+    kQuoteNotClosed = 9278,
+    kTextAfterQuote = 9279,
+    kQuoteInField = 9280,
+};
 
 std::string lineMessage(int line, int id, int language)
 {
-    const StringTable &table = StringTable::instance();
-    return FillText(table.text(kLineMessage, language), {std::to_string(line), table.text(id, language)});
+    return CsvLineMessage(line, StringTable::instance().text(id, language), language);
 }
 
 } // namespace
+
+std::string CsvLineMessage(int line, const std::string &text, int language)
+{
+    return FillText(StringTable::instance().text(kLineMessage, language), {std::to_string(line), text});
+}
+
+std::string CsvCellMessage(int line, const std::string &column, const std::string &text, int language)
+{
+    return FillText(StringTable::instance().text(kCellMessage, language), {std::to_string(line), column, text});
+}
 
 bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error, char separator,
               int language)

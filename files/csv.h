@@ -17,6 +17,12 @@ struct CsvRecord {
 bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error, char separator = ',',
               int language = 0);
 
+/// A message about line `line` of a CSV text, in `language`: "line L: text".
+std::string CsvLineMessage(int line, const std::string &text, int language);
+
+/// A message about one cell of a CSV text, in `language`: "line L, column C: text".
+std::string CsvCellMessage(int line, const std::string &column, const std::string &text, int language);
+
 /// The field separator of a CSV text: ';' when its first line holds a ';' outside quotes and no
 /// ',' there (spreadsheets in locales with a decimal comma save so), else ','.
 char CsvSeparatorOf(const std::string &text);

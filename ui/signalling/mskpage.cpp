@@ -56,29 +56,23 @@ MskPage::MskPage(MemoryImage &image, QWidget *parent)
     wireCodeList(m_grid, m_editor, {keys::MskDigit, kCodeLength}, keys::MskFirstKey);
 }
 
-QString MskPage::ReadCode(const MemoryImage &image, int address)
-{
-    return QString::fromStdString(ReadMskCode(image, address, kCodeLength));
-}
-
-void MskPage::WriteCode(MemoryImage &image, int address, const QString &code)
-{
-    WriteMskCode(image, address, kCodeLength, code.toStdString());
-}
-
 void MskPage::LoadFromImage()
 {
+    // A code shows at most as many characters as it has bytes (bytes above 0x0F read as two).
+    const auto code = [this](int address) {
+        return QString::fromStdString(ReadMskCode(m_image, address, kCodeLength)).left(kCodeLength);
+    };
     m_editor->discard();
-    m_id->setBoxText(ReadCode(m_image, kId.address).left(kCodeLength));
+    m_id->setBoxText(code(kId.address));
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        m_grid->cells()->setText(n + 1, 1, ReadCode(m_image, kCallList[n].address).left(kCodeLength));
+        m_grid->cells()->setText(n + 1, 1, code(kCallList[n].address));
 }
 
 void MskPage::StoreToImage()
 {
-    WriteCode(m_image, kId.address, m_id->text());
+    WriteMskCode(m_image, kId.address, kCodeLength, m_id->text().toStdString());
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        WriteCode(m_image, kCallList[n].address, m_grid->cells()->text(n + 1, 1));
+        WriteMskCode(m_image, kCallList[n].address, kCodeLength, m_grid->cells()->text(n + 1, 1).toStdString());
 }
 
 void MskPage::CommitPendingEdit()

@@ -26,11 +26,6 @@ public:
     void StoreToImage() override;
     void CommitPendingEdit() override;
 
-    /// The code in the 4 bytes at `address`: each byte that is not 0xFF in hexadecimal.
-    static QString ReadCode(const MemoryImage &image, int address);
-    /// Stores `code` in the 4 bytes at `address`: a byte per hexadecimal digit, then 0xFF.
-    static void WriteCode(MemoryImage &image, int address, const QString &code);
-
 private:
     RuleEdit *m_id;       // TxtMSK(0)
     SignalGrid *m_grid;   // GridMSK
