@@ -74,6 +74,11 @@ std::string lineMessage(int line, int id, int language)
 
 } // namespace
 
+std::string CsvUndecodableMessage(int line, int language)
+{
+    return lineMessage(line, kNotDecodable, language);
+}
+
 std::string CsvLineMessage(int line, const std::string &text, int language)
 {
     return FillText(StringTable::instance().text(kLineMessage, language), {std::to_string(line), text});
@@ -104,7 +109,7 @@ bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::str
     records->clear();
     // A value is never shown garbled: text that is not UTF-8 is refused at its first such line.
     if (const int bad = FirstNonUtf8Line(text)) {
-        *error = lineMessage(bad, kNotDecodable, language);
+        *error = CsvUndecodableMessage(bad, language);
         return false;
     }
     std::size_t i = 0;

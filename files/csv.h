@@ -21,6 +21,9 @@ bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::str
 /// UTF-8; 0 when all of it is.
 int FirstNonUtf8Line(const std::string &text);
 
+/// The message for a line that could not be decoded, in `language`: "line L: ...".
+std::string CsvUndecodableMessage(int line, int language);
+
 /// A message about line `line` of a CSV text, in `language`: "line L: text".
 std::string CsvLineMessage(int line, const std::string &text, int language);
 
