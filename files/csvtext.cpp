@@ -10,17 +10,33 @@
 namespace quillon {
 namespace {
 
-// The decoded text, or nullopt when `decoder` met a byte sequence it cannot decode.
+// Where `text` holds the first character that stands for bytes a decoder could not take: U+FFFD
+// or a surrogate without its partner; -1 when there is none.
+qsizetype firstUndecoded(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QChar::ReplacementCharacter || c.isLowSurrogate())
+            return i;
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate())
+                return i;
+            ++i;
+        }
+    }
+    return -1;
+}
+
+// The decoded text, or nullopt when `decoder` met a byte sequence it cannot decode; `badLine`
+// then receives the line where that happened.
 std::optional<std::string> decoded(QStringDecoder &decoder, const QByteArray &bytes, int *badLine)
 {
     const QString text = decoder.decode(bytes);
-    if (!decoder.hasError())
+    const qsizetype bad = firstUndecoded(text);
+    if (!decoder.hasError() && bad < 0)
         return text.toStdString();
-    if (badLine) {
-        // Bytes that cannot be decoded come out as U+FFFD: the line of the first of them.
-        const qsizetype at = text.indexOf(QChar::ReplacementCharacter);
-        *badLine = 1 + static_cast<int>(text.left(at < 0 ? text.size() : at).count(QLatin1Char('\n')));
-    }
+    if (badLine)
+        *badLine = 1 + static_cast<int>(text.left(bad < 0 ? text.size() : bad).count(QLatin1Char('\n')));
     return std::nullopt;
 }
 
