@@ -1,6 +1,8 @@
 // Commands between data files and the channel table as CSV: export, import.
 
 #include "files/channelcsv.h"
+#include "files/csv.h"
+#include "files/csvtext.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fileio.h"
@@ -12,9 +14,16 @@ namespace {
 
 const QCommandLineOption kLangOption(QStringLiteral("lang"), QStringLiteral("Language of the cell texts: en or zh."),
                                      QStringLiteral("en|zh"), QStringLiteral("en"));
+const QCommandLineOption kFormatOption(QStringLiteral("format"),
+                                       QStringLiteral("Columns of the file: quillon (the channel table's) or chirp "
+                                                      "(CHIRP's)."),
+                                       QStringLiteral("quillon|chirp"), QStringLiteral("quillon"));
+const QCommandLineOption kBomOption(QStringLiteral("bom"),
+                                    QStringLiteral("Start the file with a UTF-8 byte-order mark, by which spreadsheets "
+                                                   "know the encoding (Chinese texts)."));
 const QCommandLineOption kStrictOption(QStringLiteral("strict"),
-                                       QStringLiteral("Refuse frequencies outside the radio's bands instead of "
-                                                      "warning and storing the band edge the table would."));
+                                       QStringLiteral("Make every warning an error: frequencies outside the radio's "
+                                                      "bands and, in a CHIRP file, rows the radio cannot hold."));
 const QCommandLineOption kOutputOption(QStringLiteral("output"),
                                        QStringLiteral("Data file to write (default: replace FILE.dat)."),
                                        QStringLiteral("OUT.dat"));
@@ -26,13 +35,22 @@ int runExport(const QCommandLineParser &parser)
         PrintError(QStringLiteral("quillon-cli export: --lang must be en or zh"));
         return kUsage;
     }
+    const QString format = parser.value(kFormatOption);
+    if (format != QLatin1String("quillon") && format != QLatin1String("chirp")) {
+        PrintError(QStringLiteral("quillon-cli export: --format must be quillon or chirp"));
+        return kUsage;
+    }
     MemoryImage::Bytes bytes;
     const QStringList args = parser.positionalArguments();
     if (!LoadDataFile(args.at(0), &bytes))
         return kFailed;
     Document document;
     document.replace(bytes, args.at(0).toStdString());
-    const std::string csv = ExportChannelsCsv(document.image(), lang == QLatin1String("zh") ? kChinese : kEnglish);
+    CsvExportOptions options;
+    options.format = format == QLatin1String("chirp") ? CsvFormat::Chirp : CsvFormat::Table;
+    options.language = lang == QLatin1String("zh") ? kChinese : kEnglish;
+    options.byteOrderMark = parser.isSet(kBomOption);
+    const std::string csv = ExportChannelsCsv(document.image(), options);
     const QString out = args.size() > 1 ? args.at(1) : QStringLiteral("-");
     return StoreFile(out, Bytes(csv.begin(), csv.end())) ? kOk : kFailed;
 }
@@ -47,6 +65,13 @@ int runImport(const QCommandLineParser &parser)
     if (!LoadFile(args.at(1), kMaxChannelsCsvSize, &csv))
         return kFailed;
 
+    const CsvText text = DecodeCsvText(csv);
+    if (text.undecodableLine) {
+        PrintError(QStringLiteral("quillon-cli import: %1: %2")
+                       .arg(args.at(1), QString::fromStdString(CsvUndecodableMessage(text.undecodableLine, kEnglish))));
+        return kFailed;
+    }
+
     Document document;
     document.replace(bytes, args.at(0).toStdString());
     std::string error;
@@ -57,7 +82,7 @@ int runImport(const QCommandLineParser &parser)
     {
         auto import = document.edit();
         const bool imported =
-            ImportChannelsCsv(import.image(), import.bands(), std::string(csv.begin(), csv.end()), &error, options);
+            ImportChannelsCsv(import.image(), import.bands(), text.utf8, &error, options);
         for (const auto &warning : warnings)
             PrintError(QStringLiteral("quillon-cli import: %1: warning: %2").arg(args.at(1), QString::fromStdString(warning)));
         if (!imported) {
@@ -74,21 +99,27 @@ int runImport(const QCommandLineParser &parser)
 std::vector<Command> CsvCommands()
 {
     return {
-        {"export", "FILE.dat [OUT.csv] [--lang en|zh]",
-         "Writes the channel table as CSV (UTF-8, RFC 4180), to stdout without OUT.csv.",
+        {"export", "FILE.dat [OUT.csv] [--lang en|zh] [--format quillon|chirp] [--bom]",
+         "Writes the channel table as CSV (UTF-8, RFC 4180), to stdout without OUT.csv; --format chirp writes "
+         "CHIRP's columns.",
          [](QCommandLineParser &p) {
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
              p.addPositionalArgument(QStringLiteral("OUT.csv"), QStringLiteral("CSV file to write."),
                                      QStringLiteral("[OUT.csv]"));
              p.addOption(kLangOption);
+             p.addOption(kFormatOption);
+             p.addOption(kBomOption);
          },
          runExport, 1, 2},
         {"import", "FILE.dat IN.csv [--output OUT.dat] [--strict]",
-         "Applies CSV rows to the channels as if typed into the channel table; nothing is written on an error.",
+         "Applies CSV rows to the channels as if typed into the channel table, or a CHIRP file (recognised by "
+         "its header) mapped onto them; nothing is written on an error.",
          [](QCommandLineParser &p) {
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
              p.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("CSV rows: a header naming the columns, "
-                                                                              "CH and any of the export's columns."));
+                                                                              "CH and any of the export's columns, or "
+                                                                              "CHIRP's columns. UTF-8, UTF-16 with a "
+                                                                              "byte-order mark, or GB18030."));
              p.addOption(kOutputOption);
              p.addOption(kStrictOption);
          },

@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "files/csv.h"
+#include "files/csvrows.h"
 #include "model/channelrecord.h"
 #include "model/decimaltext.h"
 #include "model/channeledit.h"
 #include "text/stringtable.h"
 
 namespace quillon {
+
+using csvrows::Cell;
+using csvrows::kCellCount;
+using csvrows::Row;
+
 namespace {
 
 // CSV columns beyond the table's own: the panel's signalling type and auto response.
@@ -41,6 +47,7 @@ const HeaderEntry kHeader[] = {
     {"AutoResponse", CsvColumn::AutoResponse, Column::Channel},
 };
 constexpr int kHeaderCount = sizeof(kHeader) / sizeof(kHeader[0]);
+static_assert(kHeaderCount == kCellCount, "one cell per column of the table format");
 
 const std::string &tr(int id, int language) { return StringTable::instance().text(id, language); }
 
@@ -67,26 +74,17 @@ enum MessageId {
 
 std::string message(int id, int language, const std::vector<std::string> &args = {})
 {
-    return FillText(tr(id, language), args);
+    return csvrows::Say(id, language, args);
+}
+
+std::string quoted(const std::string &text, int language)
+{
+    return csvrows::Quoted(text, language);
 }
 
 // Longest cell text quoted whole in a message; longer ones are cut, so that one bad cell of a
 // generated file cannot flood the terminal.
 constexpr std::size_t kQuotedCharacters = 40;
-
-// A cell text in quotes for a message, cut after kQuotedCharacters characters (never inside a
-// UTF-8 sequence).
-std::string quoted(const std::string &text, int language)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-            continue;
-        if (characters++ == kQuotedCharacters)
-            return message(kCutText, language, {text.substr(0, i), std::to_string(text.size())});
-    }
-    return "\"" + text + "\"";
-}
 
 // ASCII letters in lower case; other bytes (Chinese texts) as they are.
 std::string folded(const std::string &text)
@@ -136,26 +134,26 @@ std::optional<std::string> matchTone(const std::string &text)
 
 class RowImporter {
 public:
-    RowImporter(MemoryImage &image, const BandTable &bands, int line, const CsvImportOptions &options,
+    RowImporter(MemoryImage &image, const BandTable &bands, Row &row, const CsvImportOptions &options,
                 std::string *error)
-        : m_image(image), m_bands(bands), m_line(line), m_options(options), m_error(error)
+        : m_image(image), m_bands(bands), m_row(row), m_options(options), m_error(error)
     {
     }
 
-    bool fail(const char *column, const std::string &text)
+    bool fail(Cell cell, const std::string &text)
     {
-        *m_error = where(column, text);
+        *m_error = where(cell, text);
         return false;
     }
 
-    // cells[i] holds the text of kHeader[i], when the header has that column.
-    bool apply(int channel, const std::vector<std::optional<std::string>> &cells)
+    bool apply()
     {
-        m_channel = channel;
+        m_channel = m_row.channel;
+        const int channel = m_channel;
         // A cell that shows what the table shows already changes nothing: an exported file
         // imports without a single byte changing, names with bytes a user cannot type included.
-        if (const auto &rx = cells[1]; rx && *rx != rendered(Column::RxFreq)) {
-            if (!rx->empty() && !checkFrequency(kHeader[1].name, *rx))
+        if (const auto &rx = m_row[Cell::RxFreq]; rx && *rx != rendered(Column::RxFreq)) {
+            if (!rx->empty() && !checkFrequency(Cell::RxFreq, *rx))
                 return false;
             touch();
             SetRxFrequency(m_image, m_bands, channel, *rx);
@@ -163,18 +161,18 @@ public:
 
         if (ChannelRecord::view(m_image, channel).isEmpty()) {
             for (int i = 2; i < kHeaderCount; ++i)
-                if (cells[i] && !cells[i]->empty())
-                    return fail(kHeader[i].name, say(kChannelEmpty, {std::to_string(channel)}));
+                if (m_row.cells[i] && !m_row.cells[i]->empty())
+                    return fail(static_cast<Cell>(i), say(kChannelEmpty, {std::to_string(channel)}));
             return true;
         }
-        if (const auto &tx = cells[2]; tx && *tx != rendered(Column::TxFreq)) {
-            if (!tx->empty() && !checkFrequency(kHeader[2].name, *tx))
+        if (const auto &tx = m_row[Cell::TxFreq]; tx && *tx != rendered(Column::TxFreq)) {
+            if (!tx->empty() && !checkFrequency(Cell::TxFreq, *tx))
                 return false;
             touch();
             SetTxFrequency(m_image, m_bands, channel, *tx);
         }
         for (int i = 3; i < kHeaderCount; ++i) {
-            if (cells[i] && !applyCell(kHeader[i], *cells[i]))
+            if (m_row.cells[i] && !applyCell(static_cast<Cell>(i), *m_row.cells[i]))
                 return false;
         }
         return true;
@@ -182,9 +180,9 @@ public:
 
 private:
     // "line L, column C: text".
-    std::string where(const char *column, const std::string &text) const
+    std::string where(Cell cell, const std::string &text) const
     {
-        return CsvCellMessage(m_line, column, text, m_options.language);
+        return CsvCellMessage(m_row.line, m_row.column(cell), text, m_options.language);
     }
 
     std::string say(int id, const std::vector<std::string> &args = {}) const
@@ -220,30 +218,27 @@ private:
     // A frequency cell must be a decimal number. One that the table would move other than to its
     // nearest raster point (outside the bands, or onto a band edge) is taken as the table takes
     // it, with a warning; --strict makes that an error.
-    bool checkFrequency(const char *column, const std::string &text)
+    bool checkFrequency(Cell cell, const std::string &text)
     {
         if (!DecimalText::Whole(text))
-            return fail(column, say(kNotDecimal, {quote(text)}));
+            return fail(cell, say(kNotDecimal, {quote(text)}));
         bool inBand = true;
         const std::string stored = NormalizeFrequency(m_bands, text, &inBand);
         if (inBand)
             return true;
-        const std::string warning = say(kOutsideBands, {quote(text), stored});
-        if (m_options.strict)
-            return fail(column, warning);
-        if (m_options.warnings)
-            m_options.warnings->push_back(where(column, warning));
-        return true;
+        return csvrows::Warn(m_options, m_row.line, m_row.column(cell), say(kOutsideBands, {quote(text), stored}),
+                             m_error);
     }
 
-    bool applyCell(const HeaderEntry &entry, const std::string &text)
+    bool applyCell(Cell cell, const std::string &text)
     {
+        const HeaderEntry &entry = kHeader[static_cast<int>(cell)];
         const auto record = ChannelRecord::view(m_image, m_channel);
         if (entry.kind == CsvColumn::Table && entry.column == Column::Name) {
             if (text == ReadChannelName(m_image, m_channel))
                 return true;
             if (!IsValidChannelName(text))
-                return fail(entry.name, say(kBadName, {quote(text)}));
+                return fail(cell, say(kBadName, {quote(text)}));
             touch();
             WriteChannelName(m_image, m_channel, text);
             return true;
@@ -259,10 +254,10 @@ private:
             if (entry.column == Column::Decode || entry.column == Column::Encode) {
                 const auto tone = matchTone(text);
                 if (!tone)
-                    return fail(entry.name, say(kBadTone, {quote(text), std::to_string(ToneList(kEnglish).size()),
-                                                           ToneList(m_options.language).front()}));
+                    return fail(cell, say(kBadTone, {quote(text), std::to_string(ToneList(kEnglish).size()),
+                                                     ToneList(m_options.language).front()}));
                 if (entry.column == Column::Encode && !record.hasTx())
-                    return fail(entry.name, say(kEncodeNeedsTx));
+                    return fail(cell, say(kEncodeNeedsTx));
                 touch();
                 ToneTextToCode(m_image, *tone, entry.column == Column::Decode ? ToneSlot::Decode : ToneSlot::Encode,
                                m_channel);
@@ -278,13 +273,12 @@ private:
                     }
                 }
             }
-            return fail(entry.name,
-                        say(kNotOneOf, {quote(text), joined(ValueListEntries(entry.column, m_options.language))}));
+            return fail(cell, say(kNotOneOf, {quote(text), joined(ValueListEntries(entry.column, m_options.language))}));
         case CsvColumn::Type: {
             const SignalType current = record.signalType();
             const auto index = matchEntry(SignalTypeEntries(kEnglish), SignalTypeEntries(kChinese), text);
             if (!index)
-                return fail(entry.name, say(kNotOneOf, {quote(text), joined(SignalTypeEntries(m_options.language))}));
+                return fail(cell, say(kNotOneOf, {quote(text), joined(SignalTypeEntries(m_options.language))}));
             if (SignalTypeAt(*index) != current) {
                 touch();
                 SetSignalType(m_image, m_channel, SignalTypeAt(*index));
@@ -296,10 +290,10 @@ private:
             const std::vector<std::string> zh = {tr(1101, kChinese), tr(1100, kChinese)};
             const auto index = matchEntry(en, zh, text);
             if (!index)
-                return fail(entry.name, say(kNotOffOrOn, {quote(text), tr(1101, m_options.language),
-                                                          tr(1100, m_options.language)}));
+                return fail(cell, say(kNotOffOrOn, {quote(text), tr(1101, m_options.language),
+                                                    tr(1100, m_options.language)}));
             if (record.signalType() != SignalType::FiveTone)
-                return fail(entry.name, say(kAutoResponseFiveTone));
+                return fail(cell, say(kAutoResponseFiveTone));
             if ((*index == 1) != record.autoResponse()) {
                 touch();
                 SetAutoResponse(m_image, m_channel, *index == 1);
@@ -314,14 +308,159 @@ private:
 
     MemoryImage &m_image;
     const BandTable &m_bands;
-    int m_line;
+    Row &m_row;
     const CsvImportOptions &m_options;
     std::string *m_error;
     int m_channel = 0;
     bool m_touched = false;
 };
 
+// Reads the rows of a file in the table format into `rows`, checking each row as it comes.
+class TableReader {
+public:
+    TableReader(const std::vector<CsvRecord> &records, const CsvImportOptions &options, std::string *error)
+        : m_records(records), m_language(options.language), m_error(error)
+    {
+    }
+
+    // Maps the header's columns; false with the error on an unknown, doubled or missing column.
+    bool readHeader()
+    {
+        const auto &header = m_records.front().fields;
+        m_fieldOf.assign(kHeaderCount, -1);
+        for (std::size_t f = 0; f < header.size(); ++f) {
+            int known = -1;
+            const std::string key = csvrows::HeaderKey(header[f]);
+            for (int i = 0; i < kHeaderCount; ++i)
+                if (key == csvrows::HeaderKey(kHeader[i].name))
+                    known = i;
+            if (known < 0)
+                return lineError(1, message(kUnknownColumn, m_language, {quoted(header[f], m_language)}));
+            if (m_fieldOf[known] >= 0)
+                return lineError(1, message(kColumnTwice, m_language, {"\"" + header[f] + "\""}));
+            m_fieldOf[known] = static_cast<int>(f);
+        }
+        if (m_fieldOf[0] < 0)
+            return lineError(1, message(kChannelColumnMissing, m_language));
+        return true;
+    }
+
+    // The row of record `r`; false with the error on a malformed row. A blank line gives a row
+    // of channel 0, which carries nothing.
+    bool readRow(std::size_t r, Row *row)
+    {
+        const CsvRecord &record = m_records[r];
+        const auto &header = m_records.front().fields;
+        row->line = record.line;
+        row->channel = 0;
+        if (record.fields.size() == 1 && record.fields[0].empty() && header.size() > 1)
+            return true;
+        if (record.fields.size() != header.size())
+            return lineError(record.line, message(kFieldCount, m_language, {std::to_string(record.fields.size()),
+                                                                            std::to_string(header.size())}));
+        for (int i = 0; i < kHeaderCount; ++i) {
+            row->columns[i] = m_fieldOf[i] >= 0 ? header[m_fieldOf[i]] : kHeader[i].name;
+            row->cells[i].reset();
+            if (m_fieldOf[i] >= 0)
+                row->cells[i] = record.fields[m_fieldOf[i]];
+        }
+        const std::string &chText = *(*row)[Cell::Channel];
+        const auto number = csvrows::WholeNumber(chText);
+        if (!number || *number < 1 || *number > Channels::kCount) {
+            *m_error = CsvCellMessage(record.line, row->column(Cell::Channel),
+                                      message(kChannelNotNumber, m_language, {quoted(chText, m_language)}), m_language);
+            return false;
+        }
+        row->channel = static_cast<int>(*number);
+        return true;
+    }
+
+private:
+    bool lineError(int line, const std::string &text)
+    {
+        *m_error = CsvLineMessage(line, text, m_language);
+        return false;
+    }
+
+    const std::vector<CsvRecord> &m_records;
+    int m_language;
+    std::string *m_error;
+    std::vector<int> m_fieldOf; // which CSV field holds each known column (-1: not given)
+};
+
+// Two rows for one channel would leave only the second one's values: refused.
+bool checkOnce(std::map<int, int> &lineOfChannel, Row &row, int language, std::string *error)
+{
+    const auto [first, isNew] = lineOfChannel.emplace(row.channel, row.line);
+    if (isNew)
+        return true;
+    *error = CsvCellMessage(row.line, row.column(Cell::Channel),
+                            message(kChannelTwice, language,
+                                    {std::to_string(row.channel), std::to_string(first->second),
+                                     std::to_string(row.line)}),
+                            language);
+    return false;
+}
+
 } // namespace
+
+namespace csvrows {
+
+std::string HeaderKey(const std::string &name)
+{
+    std::string key;
+    for (char c : name) {
+        if (c == ' ' || c == '_' || c == '\t')
+            continue;
+        key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return key;
+}
+
+std::string Say(int id, int language, const std::vector<std::string> &args)
+{
+    return FillText(tr(id, language), args);
+}
+
+// A cell text in quotes for a message, cut after kQuotedCharacters characters (never inside a
+// UTF-8 sequence).
+std::string Quoted(const std::string &text, int language)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (characters++ == kQuotedCharacters)
+            return Say(kCutText, language, {text.substr(0, i), std::to_string(text.size())});
+    }
+    return "\"" + text + "\"";
+}
+
+bool Warn(const CsvImportOptions &options, int line, const std::string &column, const std::string &text,
+          std::string *error)
+{
+    const std::string whole = CsvCellMessage(line, column, text, options.language);
+    if (options.strict) {
+        *error = whole;
+        return false;
+    }
+    if (options.warnings)
+        options.warnings->push_back(whole);
+    if (options.issues)
+        options.issues->push_back({line, column, text});
+    return true;
+}
+
+std::optional<long long> WholeNumber(const std::string &text)
+{
+    const auto number = DecimalText::Whole(text);
+    if (!number || text.find('.') != std::string::npos)
+        return std::nullopt;
+    // Digits beyond what a long long holds saturate, so that 4294967297 is not channel 1.
+    return number->truncated(0);
+}
+
+} // namespace csvrows
 
 std::string ExportChannelsCsv(const MemoryImage &image, int language)
 {
@@ -350,6 +489,13 @@ std::string ExportChannelsCsv(const MemoryImage &image, int language)
     return out;
 }
 
+std::string ExportChannelsCsv(const MemoryImage &image, const CsvExportOptions &options)
+{
+    const std::string body = options.format == CsvFormat::Chirp ? csvrows::ExportChirpCsv(image)
+                                                                 : ExportChannelsCsv(image, options.language);
+    return options.byteOrderMark ? "\xEF\xBB\xBF" + body : body;
+}
+
 bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::string &csv, std::string *error,
                        const CsvImportOptions &options)
 {
@@ -362,68 +508,32 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
         return false;
     }
 
-    // Which CSV field holds each known column (-1: not given).
-    std::vector<int> fieldOf(kHeaderCount, -1);
-    const auto &header = records.front().fields;
-    for (std::size_t f = 0; f < header.size(); ++f) {
-        int known = -1;
-        for (int i = 0; i < kHeaderCount; ++i)
-            if (header[f] == kHeader[i].name)
-                known = i;
-        if (known < 0) {
-            *error = CsvLineMessage(1, message(kUnknownColumn, language, {quoted(header[f], language)}), language);
-            return false;
-        }
-        if (fieldOf[known] >= 0) {
-            *error = CsvLineMessage(1, message(kColumnTwice, language, {"\"" + header[f] + "\""}), language);
-            return false;
-        }
-        fieldOf[known] = static_cast<int>(f);
-    }
-    if (fieldOf[0] < 0) {
-        *error = CsvLineMessage(1, message(kChannelColumnMissing, language), language);
-        return false;
-    }
-
     std::map<int, int> lineOfChannel;
-    for (std::size_t r = 1; r < records.size(); ++r) {
-        const CsvRecord &record = records[r];
-        // A blank line (often the last one) carries no row.
-        if (record.fields.size() == 1 && record.fields[0].empty() && header.size() > 1)
-            continue;
-        if (record.fields.size() != header.size()) {
-            *error = CsvLineMessage(record.line,
-                                 message(kFieldCount, language,
-                                         {std::to_string(record.fields.size()), std::to_string(header.size())}),
-                                 language);
+    if (csvrows::IsChirpHeader(records.front().fields)) {
+        if (options.format)
+            *options.format = CsvFormat::Chirp;
+        std::vector<Row> rows;
+        if (!csvrows::ReadChirpRows(records, image, bands, options, &rows, error))
             return false;
-        }
-        std::vector<std::optional<std::string>> cells(kHeaderCount);
-        for (int i = 0; i < kHeaderCount; ++i)
-            if (fieldOf[i] >= 0)
-                cells[i] = record.fields[fieldOf[i]];
+        for (Row &row : rows)
+            if (!checkOnce(lineOfChannel, row, language, error) ||
+                !RowImporter(image, bands, row, options, error).apply())
+                return false;
+        return true;
+    }
 
-        const std::string &chText = *cells[0];
-        const auto number = DecimalText::Whole(chText);
-        const int channel = number && !number->hasMoreDecimals(0) && chText.find('.') == std::string::npos
-                                ? static_cast<int>(number->truncated(0))
-                                : 0;
-        if (channel < 1 || channel > Channels::kCount) {
-            *error = CsvCellMessage(record.line, kHeader[0].name,
-                                    message(kChannelNotNumber, language, {quoted(chText, language)}), language);
+    if (options.format)
+        *options.format = CsvFormat::Table;
+    TableReader reader(records, options, error);
+    if (!reader.readHeader())
+        return false;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        Row row;
+        if (!reader.readRow(r, &row))
             return false;
-        }
-        // Two rows for one channel would leave only the second one's values: refused.
-        const auto [first, isNew] = lineOfChannel.emplace(channel, record.line);
-        if (!isNew) {
-            *error = CsvCellMessage(record.line, kHeader[0].name,
-                                    message(kChannelTwice, language,
-                                            {std::to_string(channel), std::to_string(first->second),
-                                             std::to_string(record.line)}),
-                                    language);
-            return false;
-        }
-        if (!RowImporter(image, bands, record.line, options, error).apply(channel, cells))
+        if (row.channel == 0)
+            continue;
+        if (!checkOnce(lineOfChannel, row, language, error) || !RowImporter(image, bands, row, options, error).apply())
             return false;
     }
     return true;

@@ -29,7 +29,43 @@ enum TextId {
     kQuoteNotClosed = 9278,
     kTextAfterQuote = 9279,
     kQuoteInField = 9280,
+    kNotDecodable = 9703,
 };
+
+// Length of the UTF-8 sequence at text[i], or 0 when the bytes there are no well-formed UTF-8
+// (overlong forms, surrogates and code points past U+10FFFF included).
+std::size_t utf8SequenceAt(const std::string &text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
 
 std::string lineMessage(int line, int id, int language)
 {
@@ -37,6 +73,11 @@ std::string lineMessage(int line, int id, int language)
 }
 
 } // namespace
+
+std::string CsvUndecodableMessage(int line, int language)
+{
+    return lineMessage(line, kNotDecodable, language);
+}
 
 std::string CsvLineMessage(int line, const std::string &text, int language)
 {
@@ -48,10 +89,29 @@ std::string CsvCellMessage(int line, const std::string &column, const std::strin
     return FillText(StringTable::instance().text(kCellMessage, language), {std::to_string(line), column, text});
 }
 
+int FirstNonUtf8Line(const std::string &text)
+{
+    int line = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8SequenceAt(text, i);
+        if (length == 0)
+            return line;
+        if (text[i] == '\n')
+            ++line;
+        i += length;
+    }
+    return 0;
+}
+
 bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error, char separator,
               int language)
 {
     records->clear();
+    // A value is never shown garbled: text that is not UTF-8 is refused at its first such line.
+    if (const int bad = FirstNonUtf8Line(text)) {
+        *error = CsvUndecodableMessage(bad, language);
+        return false;
+    }
     std::size_t i = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         i = 3;

@@ -13,9 +13,16 @@ struct CsvRecord {
 
 /// Splits RFC 4180 text (fields separated by `separator`) (CRLF or LF line ends, quoted fields with "" for a quote, an optional
 /// UTF-8 byte-order mark) into records. Returns false with a message naming the line on malformed
-/// quoting, in `language` (0 English, 1 Chinese).
+/// quoting, or on the first line that is not UTF-8, in `language` (0 English, 1 Chinese).
 bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::string *error, char separator = ',',
               int language = 0);
+
+/// The line (1-based, counting every LF) of the first byte of `text` that is not well-formed
+/// UTF-8; 0 when all of it is.
+int FirstNonUtf8Line(const std::string &text);
+
+/// The message for a line that could not be decoded, in `language`: "line L: ...".
+std::string CsvUndecodableMessage(int line, int language);
 
 /// A message about line `line` of a CSV text, in `language`: "line L: text".
 std::string CsvLineMessage(int line, const std::string &text, int language);

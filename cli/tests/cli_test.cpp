@@ -210,6 +210,55 @@ TEST_F(CliTest, ImportChecksFrequenciesAndTellsItsVersion)
     EXPECT_EQ(version.out, "quillon-cli 3.01\n");
 }
 
+// CHIRP's format both ways, files in other encodings, the byte-order mark, and --strict for rows
+// the radio cannot hold.
+TEST_F(CliTest, ChirpFormatAndEncodings)
+{
+    ASSERT_EQ(cli({"new", path("a.dat")}).status, 0);
+    // GB18030 (a Chinese spreadsheet) with a lower-case CHIRP header; the AM row cannot be held.
+    writeFile(path("gbk.csv"), "location,name,frequency,duplex,offset,tone,rtonefreq,mode\r\n"
+                               "1,RPT,146.940000,-,0.600000,Tone,100.0,FM\r\n"
+                               "2,\xB5\xCD,146.520000,,,,,AM\r\n");
+    const QByteArray before = readFile(path("a.dat"));
+    const CliRun strict = cli({"import", path("a.dat"), path("gbk.csv"), "--strict"});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_TRUE(strict.err.contains("line 3, column mode: mode \"AM\" is not one this radio has (FM, NFM)\n"))
+        << strict.err.toStdString();
+    EXPECT_EQ(readFile(path("a.dat")), before);
+    const CliRun import = cli({"import", path("a.dat"), path("gbk.csv")});
+    ASSERT_EQ(import.status, 0) << import.err.toStdString();
+    EXPECT_TRUE(import.err.contains("warning: line 3, column mode: mode \"AM\" is not one this radio has (FM, NFM); "
+                                    "the row is skipped"))
+        << import.err.toStdString();
+
+    const CliRun out = cli({"export", path("a.dat"), "--format", "chirp"});
+    ASSERT_EQ(out.status, 0);
+    EXPECT_TRUE(out.out.startsWith("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                                   "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+                                   "RPT2CALL,DVCODE\r\n"
+                                   "1,RPT,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\r\n"))
+        << out.out.left(400).toStdString();
+    EXPECT_EQ(cli({"export", path("a.dat"), "--format", "other"}).status, 2);
+
+    // UTF-16 with a byte-order mark, as some spreadsheets save "Unicode text".
+    const QString utf16 = QStringLiteral("CH,CH.Name\r\n1,\u00C9t\u00E9\r\n");
+    QByteArray utf16Bytes("\xFF\xFE", 2);
+    utf16Bytes.append(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2);
+    writeFile(path("utf16.csv"), utf16Bytes);
+    ASSERT_EQ(cli({"import", path("a.dat"), path("utf16.csv")}).status, 1); // É is no name character
+    // Bytes no encoding takes: an error naming the line, not a garbled value.
+    writeFile(path("bad.csv"), "CH,CH.Name\r\n1,\xFF\xFF\r\n");
+    const CliRun bad = cli({"import", path("a.dat"), path("bad.csv")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(bad.err.contains(": line 2: the text is neither UTF-8 nor in another encoding this program reads"))
+        << bad.err.toStdString();
+
+    // --bom starts the file with the byte-order mark; without it there is none.
+    ASSERT_EQ(cli({"export", path("a.dat"), path("zh.csv"), "--lang", "zh", "--bom"}).status, 0);
+    EXPECT_TRUE(readFile(path("zh.csv")).startsWith("\xEF\xBB\xBF" "CH,RX Freq,"));
+    EXPECT_TRUE(cli({"export", path("a.dat")}).out.startsWith("CH,RX Freq,"));
+}
+
 TEST_F(CliTest, ImportUsesTheFileBands)
 {
     // A radio for 144-148 MHz: 150 is outside band 1 and is pulled to its lower limit.

@@ -262,6 +262,62 @@ TEST(ChannelCsv, MessagesInChinese)
     EXPECT_EQ(warnings, (std::vector<std::string>{"第 2 行，RX Freq 列：频率 \"521\" 超出对讲机的频段，信道表中保存为 470.00000"}));
 }
 
+// The channel number is checked as a number, not as the int it would wrap into.
+TEST(ChannelCsv, ChannelNumbersPastTheRangeDoNotWrap)
+{
+    for (const char *ch : {"4294967297", "4294967424", "18446744073709551617", "99999999999999999999999999"}) {
+        Fixture f;
+        const auto before = f.image.bytes();
+        std::string error;
+        EXPECT_FALSE(f.import(std::string("CH,RX Freq\n") + ch + ",146.5\n", &error)) << ch;
+        EXPECT_EQ(error, std::string("line 2, column CH: channel \"") + ch + "\" is not a number from 1 to 128");
+        EXPECT_EQ(f.image.bytes(), before) << ch;
+    }
+}
+
+// Column names as people type them: any letter case, spaces and underscores; messages name the
+// column as the file does.
+TEST(ChannelCsv, HeadersInAnyCaseWithSpacesOrUnderscores)
+{
+    Fixture f;
+    std::string error;
+    ASSERT_TRUE(f.import("ch,rx freq,TX_FREQ,  Decode ,tx power,scanadd,w/n,ch.name,Auto_Response,TYPE\n"
+                         "5,146.525,146.025,D023N,low,Del,narrow,Club,On,5-Tone\n",
+                         &error))
+        << error;
+    EXPECT_EQ(get(f.image, Channels::recordAddress(5), 16), "14 65 25 00 14 60 25 00 23 80 FF FF 00 88 86 00");
+    EXPECT_EQ(ReadChannelName(f.image, 5), "Club");
+
+    EXPECT_FALSE(f.import("ch,rx_freq\n5,abc\n", &error));
+    EXPECT_EQ(error, "line 2, column rx_freq: frequency \"abc\" is not a decimal number in MHz (digits and one full stop)");
+    EXPECT_FALSE(f.import("ch,Ch\n1,1\n", &error));
+    EXPECT_EQ(error, "line 1: column \"Ch\" appears twice");
+}
+
+// Text that is not UTF-8 is refused at its line, never stored garbled.
+TEST(ChannelCsv, TextThatIsNotUtf8NamesItsLine)
+{
+    const std::string bad[] = {
+        "\xD6\xD0", // GBK, not UTF-8
+        "\xC0\xAF", // an overlong form
+        "\xED\xA0\x80", // a surrogate
+        "\xE4\xB8",     // a sequence cut short
+    };
+    for (const auto &bytes : bad) {
+        Fixture f;
+        const auto before = f.image.bytes();
+        std::string error;
+        EXPECT_FALSE(f.import("CH,RX Freq,Decode\n1,146.5,None\n2,146.5,\"a\n" + bytes + "\"\n", &error));
+        EXPECT_EQ(error, "line 4: the text is neither UTF-8 nor in another encoding this program reads; save the file "
+                         "as UTF-8");
+        EXPECT_EQ(f.image.bytes(), before);
+    }
+    Fixture f;
+    std::string error;
+    EXPECT_TRUE(f.import("\xEF\xBB\xBF" "CH,RX Freq,Decode\n1,146.5,\xE6\x97\xA0\n", &error)) << error; // BOM, "无"
+    EXPECT_EQ(RenderChannelTexts(f.image, 1, kEnglish)[2], "None");
+}
+
 TEST(Csv, QuotedFieldsAcrossLines)
 {
     std::vector<CsvRecord> records;

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quillon {
 namespace {
 
@@ -96,6 +98,28 @@ QString DesktopPrompter::saveFileName(QWidget *parent, const QString &initialNam
     return dialog.selectedFiles().constFirst();
 }
 
+QString DesktopPrompter::saveFileNameOfType(QWidget *parent, const QString &title, const QString &initialName,
+                                           const QStringList &filters, int *type)
+{
+    QStringList names;
+    for (const QString &filter : filters)
+        names << dialogFilter(filter);
+    QFileDialog dialog(parent, title, initialName);
+    dialog.setNameFilters(names);
+    dialog.selectNameFilter(names.value(*type));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The suffix of the chosen type ("*.csv" gives "csv") for a name typed without one.
+    const auto suffixOf = [&](int index) { return filters.value(index).section(QStringLiteral("*."), -1); };
+    dialog.setDefaultSuffix(suffixOf(*type));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &name) {
+        dialog.setDefaultSuffix(suffixOf(static_cast<int>(names.indexOf(name))));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    *type = std::max(0, static_cast<int>(names.indexOf(dialog.selectedNameFilter())));
+    return dialog.selectedFiles().constFirst();
+}
+
 Answer ScriptedPrompter::ask(QWidget *, const QString &title, const QString &text, Icon icon, Buttons buttons,
                              Answer defaultButton)
 {
@@ -125,6 +149,18 @@ QString ScriptedPrompter::saveFileName(QWidget *, const QString &initialName, co
     const QString name = fileNames.front();
     fileNames.pop_front();
     return name;
+}
+
+QString ScriptedPrompter::saveFileNameOfType(QWidget *parent, const QString &title, const QString &initialName,
+                                            const QStringList &filters, int *type)
+{
+    dialogTitles << title;
+    dialogFilters.push_back(filters);
+    if (!fileTypes.empty()) {
+        *type = fileTypes.front();
+        fileTypes.pop_front();
+    }
+    return saveFileName(parent, initialName, filters.value(*type));
 }
 
 } // namespace quillon

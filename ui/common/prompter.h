@@ -34,6 +34,12 @@ public:
     virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
     /// Save dialog that asks before overwriting; empty when cancelled.
     virtual QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) = 0;
+    /// Save dialog titled `title` that offers a choice of file types (`filters`, each as for
+    /// saveFileName) and asks before overwriting. `*type` names the type offered first and
+    /// receives the one chosen; a name typed without a suffix gets the chosen type's. Empty when
+    /// cancelled.
+    virtual QString saveFileNameOfType(QWidget *parent, const QString &title, const QString &initialName,
+                                       const QStringList &filters, int *type) = 0;
 
     /// The prompter in use (the desktop one unless a test installed another).
     static Prompter &current();
@@ -48,6 +54,8 @@ public:
                Answer defaultButton) override;
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
+    QString saveFileNameOfType(QWidget *parent, const QString &title, const QString &initialName,
+                               const QStringList &filters, int *type) override;
 };
 
 /// A prompter for tests: answers from queues and records what was asked.
@@ -70,13 +78,22 @@ public:
     std::deque<QString> fileNames;
 
     std::vector<Question> questions;
+    /// File types chosen in the next save dialogs that offer a choice, in order; when empty, the
+    /// type offered first.
+    std::deque<int> fileTypes;
+
     /// Initial names offered by save dialogs, and "open" for each open dialog.
     QStringList dialogs;
+    /// Titles of the save dialogs that offer a choice of types, and the types they offered.
+    QStringList dialogTitles;
+    std::vector<QStringList> dialogFilters;
 
     Answer ask(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons,
                Answer defaultButton) override;
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
+    QString saveFileNameOfType(QWidget *parent, const QString &title, const QString &initialName,
+                               const QStringList &filters, int *type) override;
 };
 
 } // namespace quillon

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include "files/channelcsv.h"
+#include "files/csv.h"
+#include "files/csvtext.h"
 #include "files/filestore.h"
 #include "model/defaultimage.h"
 #include "model/document.h"
@@ -23,6 +25,9 @@ constexpr int kNotAnOrdinaryFileToReplace = 9101;
 constexpr int kCsvFiles = 9252;
 constexpr int kChannelsNotImported = 9253;
 constexpr int kImportedWithWarnings = 9254;
+constexpr int kExportChannelsTitle = 9700;
+constexpr int kChirpCsvFiles = 9701;
+constexpr int kCsvTooLarge = 9702;
 
 /// The reason for a failed read or write: the system's own text, or ours when the path is a
 /// device, pipe or folder.
@@ -51,6 +56,11 @@ const QString FileCommands::kFilter = QStringLiteral("FPU Data Files (*.dat)|*.d
 QString FileCommands::csvFilter()
 {
     return UiText(kCsvFiles) + QStringLiteral("|*.csv");
+}
+
+QString FileCommands::chirpCsvFilter()
+{
+    return UiText(kChirpCsvFiles) + QStringLiteral("|*.csv");
 }
 
 FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent)
@@ -184,10 +194,13 @@ bool FileCommands::importChannels()
     Bytes content;
     FileError error;
     if (!ReadFileBounded(path, kMaxChannelsCsvSize, &content, &error)) {
-        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToOpen), Icon::Warning,
-                                Buttons::Ok, Answer::Ok);
+        const QString reason = error.fault == FileFault::TooLarge
+                                   ? UiText(kCsvTooLarge).arg(QFileInfo(path).fileName()).arg(kMaxChannelsCsvSize)
+                                   : reasonText(error, kNotAnOrdinaryFileToOpen);
+        Prompter::current().ask(m_window, kProductName, reason, Icon::Warning, Buttons::Ok, Answer::Ok);
         return false;
     }
+    const CsvText text = DecodeCsvText(content);
     // The rows go to a copy first: a bad row further down must leave the document as it was.
     MemoryImage imported;
     imported.assign(m_document.image().bytes());
@@ -196,8 +209,9 @@ bool FileCommands::importChannels()
     CsvImportOptions options;
     options.warnings = &warnings;
     options.language = LanguageIndex();
-    if (!ImportChannelsCsv(imported, m_document.bands(), std::string(content.begin(), content.end()), &fault,
-                           options)) {
+    if (text.undecodableLine)
+        fault = CsvUndecodableMessage(text.undecodableLine, options.language);
+    if (!fault.empty() || !ImportChannelsCsv(imported, m_document.bands(), text.utf8, &fault, options)) {
         Prompter::current().ask(m_window, kProductName,
                                 UiText(kChannelsNotImported).arg(QString::fromStdString(fault)), Icon::Warning,
                                 Buttons::Ok, Answer::Ok);
@@ -223,12 +237,20 @@ bool FileCommands::exportChannels()
     m_grid.CommitCellEdit();
     const QString initialName = QFileInfo(QString::fromStdString(FileNameOf(m_document.path()))).completeBaseName() +
                                 QStringLiteral(".csv");
-    QString path = Prompter::current().saveFileName(m_window, initialName, csvFilter());
+    int type = 0;
+    QString path = Prompter::current().saveFileNameOfType(m_window, UiText(kExportChannelsTitle), initialName,
+                                                          {csvFilter(), chirpCsvFilter()}, &type);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    const std::string csv = ExportChannelsCsv(m_document.image(), LanguageIndex());
+    CsvExportOptions options;
+    options.format = type == 1 ? CsvFormat::Chirp : CsvFormat::Table;
+    options.language = LanguageIndex();
+    // A spreadsheet takes a file without a byte-order mark for the system's encoding, and would
+    // show the Chinese texts garbled; CHIRP reads UTF-8 and wants its header plain.
+    options.byteOrderMark = options.format == CsvFormat::Table && options.language == kChinese;
+    const std::string csv = ExportChannelsCsv(m_document.image(), options);
     FileError error;
     if (!ReplaceFile(path, Bytes(csv.begin(), csv.end()), &error)) {
         Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToReplace),

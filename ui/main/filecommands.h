@@ -21,6 +21,8 @@ public:
     static const QString kFilter;
     /// The filter of the channel CSV dialogs, in the current language.
     static QString csvFilter();
+    /// The filter of CHIRP's CSV format in the export dialog, in the current language.
+    static QString chirpCsvFilter();
 
     FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent = nullptr);
 
@@ -43,11 +45,14 @@ public:
     /// save was cancelled or failed keeps the window open.
     bool confirmClose();
     /// File > Import Channels: CSV rows applied to the channel table as if typed, as one undo
-    /// step. A file with a bad row changes nothing and its message names the line and column.
+    /// step. A file with a bad row changes nothing and its message names the line and column. The
+    /// format (the table's or CHIRP's) is recognised by the header; the file may be UTF-8,
+    /// UTF-16 with a byte-order mark, or GB18030.
     /// True when the rows were applied.
     bool importChannels();
-    /// File > Export Channels: the channel table as CSV in the current language. True when the
-    /// file was written.
+    /// File > Export Channels: the channel table as CSV in the current language (with a byte-order
+    /// mark in Chinese), or in CHIRP's columns when that type is chosen in the dialog. True when
+    /// the file was written.
     bool exportChannels();
 
 signals:

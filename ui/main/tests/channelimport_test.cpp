@@ -48,6 +48,10 @@ private slots:
     void importIsOneUndoStep();
     void badFileNamesLineAndColumnAndChangesNothing_data();
     void badFileNamesLineAndColumnAndChangesNothing();
+    void exportOffersChirpInADialogOfItsOwn();
+    void importReadsChirpAndOtherEncodings();
+    void tooLargeFileIsNamedWithTheLimit_data();
+    void tooLargeFileIsNamedWithTheLimit();
 };
 
 void ChannelImportTest::exportThenImportChangesNothing_data()
@@ -75,7 +79,10 @@ void ChannelImportTest::exportThenImportChangesNothing()
     prompter.fileNames = {f.path(QStringLiteral("channels")), f.path(QStringLiteral("channels.csv"))};
     trigger(window, "mnuFile_ExportChannels");
     QCOMPARE(prompter.dialogs, QStringList{QStringLiteral("Untitled.csv")});
-    const QByteArray csv = readText(f.path(QStringLiteral("channels.csv")));
+    QByteArray csv = readText(f.path(QStringLiteral("channels.csv")));
+    // A Chinese export starts with a byte-order mark, by which spreadsheets know the encoding.
+    QCOMPARE(csv.startsWith("\xEF\xBB\xBF"), language == kChinese);
+    csv.remove(0, language == kChinese ? 3 : 0);
     QVERIFY(csv.startsWith("CH,RX Freq,"));
     // The row of channel 1 holds the table's cell texts, in the current language (Low power).
     QStringList row{QStringLiteral("1")};
@@ -146,6 +153,86 @@ void ChannelImportTest::badFileNamesLineAndColumnAndChangesNothing()
     QVERIFY(window.image().bytes() == before);
     QCOMPARE(window.document().undoCount(), std::size_t{0});
     QVERIFY(!window.document().isModified());
+}
+
+// Export Channels has a title of its own and offers CHIRP's format beside the table's; a CHIRP
+// export imports back without a change.
+void ChannelImportTest::exportOffersChirpInADialogOfItsOwn()
+{
+    WindowFixture f;
+    frmMain &window = f.window();
+    window.menuItem(QStringLiteral("mnuSet_LanC"))->trigger();
+    f.programChannels(1, Channels::kCount);
+    const MemoryImage::Bytes before = window.image().bytes();
+    const std::size_t steps = window.document().undoCount();
+
+    ScriptedPrompter prompter;
+    prompter.fileNames = {f.path(QStringLiteral("chirp")), f.path(QStringLiteral("chirp.csv"))};
+    prompter.fileTypes = {1};
+    trigger(window, "mnuFile_ExportChannels");
+    QCOMPARE(prompter.dialogTitles, QStringList{QStringLiteral("导出信道")});
+    QCOMPARE(prompter.dialogFilters.at(0), (QStringList{QStringLiteral("CSV 文件 (*.csv)|*.csv"),
+                                                        QStringLiteral("CHIRP CSV 文件 (*.csv)|*.csv")}));
+    const QByteArray csv = readText(f.path(QStringLiteral("chirp.csv")));
+    QVERIFY2(csv.startsWith("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                            "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n1,"),
+             csv.left(300).constData());
+
+    trigger(window, "mnuFile_ImportChannels");
+    QVERIFY(prompter.questions.empty());
+    QVERIFY(window.image().bytes() == before);
+    QCOMPARE(window.document().undoCount(), steps);
+}
+
+// A CHIRP file saved by a Chinese spreadsheet (GB18030) is recognised by its header and decoded;
+// a row the radio cannot hold is skipped with a warning naming line and column.
+void ChannelImportTest::importReadsChirpAndOtherEncodings()
+{
+    WindowFixture f;
+    frmMain &window = f.window();
+    writeText(f.path(QStringLiteral("gbk.csv")), "location,name,frequency,duplex,offset,mode\r\n"
+                                                 "5,\xD6\xD0" "A,146.940000,-,0.600000,FM\r\n"
+                                                 "6,B,146.52,,,AM\r\n");
+    ScriptedPrompter prompter;
+    prompter.fileNames = {f.path(QStringLiteral("gbk.csv"))};
+    trigger(window, "mnuFile_ImportChannels");
+    QCOMPARE(f.cell(5, 1), QStringLiteral("146.94000"));
+    QCOMPARE(f.cell(5, 2), QStringLiteral("146.34000"));
+    QCOMPARE(f.cell(5, 8), QStringLiteral("A"));
+    QCOMPARE(f.cell(6, 1), QString());
+    QCOMPARE(prompter.questions.size(), std::size_t{1});
+    QCOMPARE(prompter.questions[0].text,
+             QStringLiteral("The channels were imported with warnings:\n"
+                            "line 2, column name: name \"\u4E2DA\" does not fit this radio's names (at most 7 "
+                            "characters with codes 32-122); it is stored as \"A\"\n"
+                            "line 3, column mode: mode \"AM\" is not one this radio has (FM, NFM); the row is skipped"));
+}
+
+void ChannelImportTest::tooLargeFileIsNamedWithTheLimit_data()
+{
+    QTest::addColumn<QString>("languageItem");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("English") << "mnuSet_LanE"
+                             << "big.csv holds more than 1048576 bytes, more than a channel CSV file can; nothing "
+                                "was imported.";
+    QTest::newRow("Chinese") << "mnuSet_LanC" << "big.csv 超过 1048576 字节，超出了信道 CSV 文件的大小；未导入任何内容。";
+}
+
+// A file over the size limit is refused in the window's language, with its name and the limit.
+void ChannelImportTest::tooLargeFileIsNamedWithTheLimit()
+{
+    QFETCH(QString, languageItem);
+    QFETCH(QString, message);
+    WindowFixture f;
+    frmMain &window = f.window();
+    window.menuItem(languageItem)->trigger();
+    writeText(f.path(QStringLiteral("big.csv")), "CH,RX Freq\n" + QByteArray(1024 * 1024, '\n'));
+    ScriptedPrompter prompter;
+    prompter.fileNames = {f.path(QStringLiteral("big.csv"))};
+    trigger(window, "mnuFile_ImportChannels");
+    QCOMPARE(prompter.questions.size(), std::size_t{1});
+    QCOMPARE(prompter.questions[0].text, message);
+    QCOMPARE(window.document().undoCount(), std::size_t{0});
 }
 
 QTEST_MAIN(ChannelImportTest)
