@@ -102,8 +102,15 @@ int FleetRun::begin(int radio, bool repeat)
     entry.repeat = repeat;
     entry.start = m_clock.wallTime();
     m_startedMs = m_clock.elapsedMs();
+    m_stoppedMs.reset();
     m_current = entry;
     return radio;
+}
+
+void FleetRun::stopClock()
+{
+    if (m_current && !m_stoppedMs)
+        m_stoppedMs = m_clock.elapsedMs();
 }
 
 void FleetRun::finish(FleetResult result, bool partlyWritten, const std::vector<int> &differingRows)
@@ -112,7 +119,7 @@ void FleetRun::finish(FleetResult result, bool partlyWritten, const std::vector<
         return;
     FleetEntry entry = std::move(*m_current);
     m_current.reset();
-    entry.durationMs = std::max<std::int64_t>(0, m_clock.elapsedMs() - m_startedMs);
+    entry.durationMs = std::max<std::int64_t>(0, m_stoppedMs.value_or(m_clock.elapsedMs()) - m_startedMs);
     entry.result = result;
     entry.partlyWritten = partlyWritten;
     SplitDifferingRows(differingRows, &entry.differingChannels, &entry.otherRows);

@@ -58,6 +58,9 @@ public:
     int beginNext();
     /// Starts the write of `radio` again; false (nothing started) unless canRepeat(radio).
     bool beginRepeat(int radio);
+    /// The running write is over: the time until finish() (messages about the write that wait for
+    /// the user) does not count in its duration.
+    void stopClock();
     /// Ends the running write. `differingRows`: rows (0-239) the read-back found different.
     void finish(FleetResult result, bool partlyWritten = false, const std::vector<int> &differingRows = {});
 
@@ -100,6 +103,7 @@ private:
     std::vector<FleetEntry> m_entries;
     std::optional<FleetEntry> m_current;
     std::int64_t m_startedMs = 0;
+    std::optional<std::int64_t> m_stoppedMs;
 };
 
 } // namespace quillon

@@ -50,6 +50,8 @@ TEST(FleetRun, NumbersTimesAndLogsEachRadioAndRepeatsAFailedOne)
     EXPECT_FALSE(run.canRepeat(2)); // not while a radio is written
     EXPECT_FALSE(run.beginRepeat(2));
     clock.at("", 135000);
+    run.stopClock(); // the warning about the differing rows waits for the user
+    clock.at("", 150000);
     // Row 1 is channel 1's record, row 0x8C holds the names of channels 1-3, row 0x83 settings.
     run.finish(FleetResult::Differs, false, {1, 0x83, 0x8C});
     EXPECT_EQ(run.failedRadios(), (std::vector<int>{2, 3}));

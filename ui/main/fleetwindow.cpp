@@ -27,7 +27,8 @@ constexpr int kConnectNext = 9766;     // after a radio that did not fail
 constexpr int kRepeatOrNext = 9767;    // after a radio that failed
 constexpr int kWritingRadio = 9768;
 constexpr int kNextButton = 9769;
-constexpr int kRepeatButton = 9770;
+constexpr int kRepeatButton = 9770;     // "&Repeat Radio %1"
+constexpr int kRepeatNoRadio = 9777;    // "&Repeat", while no radio can be repeated
 constexpr int kSaveLogButton = 9771;
 constexpr int kFinishButton = 9772;
 constexpr int kLogKept = 9773;
@@ -98,7 +99,7 @@ FleetWindow::FleetWindow(RadioTransfer &transfer, const QString &logFolder, QWid
     auto *buttons = new QDialogButtonBox(this);
     m_next = buttons->addButton(UiText(kNextButton), QDialogButtonBox::ActionRole);
     m_next->setObjectName(QStringLiteral("CmdNext"));
-    m_repeat = buttons->addButton(UiText(kRepeatButton).arg(QString()), QDialogButtonBox::ActionRole);
+    m_repeat = buttons->addButton(UiText(kRepeatNoRadio), QDialogButtonBox::ActionRole);
     m_repeat->setObjectName(QStringLiteral("CmdRepeat"));
     m_saveLog = buttons->addButton(UiText(kSaveLogButton), QDialogButtonBox::ActionRole);
     m_saveLog->setObjectName(QStringLiteral("CmdSaveLog"));
@@ -122,6 +123,7 @@ FleetWindow::FleetWindow(RadioTransfer &transfer, const QString &logFolder, QWid
     layout->addWidget(buttons);
     resize(720, 360);
 
+    connect(&m_transfer, &RadioTransfer::transferOver, this, [this] { m_run.stopClock(); });
     connect(&m_transfer, &RadioTransfer::writeEnded, this, &FleetWindow::writeEnded);
     connect(&m_transfer, &RadioTransfer::progressChanged, this, [this](int value, int maximum) {
         m_progress->setMaximum(maximum);
@@ -265,7 +267,7 @@ void FleetWindow::updateControls()
     const int candidate = repeatCandidate();
     m_next->setEnabled(idle);
     m_repeat->setEnabled(idle && candidate != 0);
-    m_repeat->setText(UiText(kRepeatButton).arg(candidate != 0 ? QString::number(candidate) : QString()).trimmed());
+    m_repeat->setText(candidate != 0 ? UiText(kRepeatButton).arg(candidate) : UiText(kRepeatNoRadio));
     m_saveLog->setEnabled(idle && !m_run.entries().empty());
     m_finish->setEnabled(idle);
 }

@@ -121,6 +121,7 @@ void RadioTransfer::checkPort(std::function<void()> then)
     if (!port->open(QIODevice::ReadWrite)) {
         const QString reason = PortOpenErrorText(device, port->error(), port->errorString());
         delete port;
+        emit transferOver();
         showPortError(reason);
         endWithoutTransfer(LinkOutcome::Failed);
         return;
@@ -146,6 +147,7 @@ void RadioTransfer::begin(LinkDirection direction)
     showProgress(true);
     if (!m_link.start(m_hooks.device(), direction)) {
         showProgress(false);
+        emit transferOver();
         Prompter::current().ask(m_window, kProductName, text(kCannotOpenPort) + QStringLiteral("\n\n") + m_link.errorText(),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
         m_hooks.setEnabled(true);
@@ -222,6 +224,7 @@ void RadioTransfer::end(LinkOutcome outcome)
 
 void RadioTransfer::finish(LinkOutcome outcome, const QString &warning)
 {
+    emit transferOver();
     showProgress(false);
     m_hooks.setEnabled(true);
     const bool completedRead = outcome == LinkOutcome::Completed && m_link.transfer().direction() == LinkDirection::Read;

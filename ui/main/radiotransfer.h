@@ -109,6 +109,8 @@ public slots:
 
 signals:
     void finished(LinkOutcome outcome);
+    /// The dialogue with the radio (and the verification) is over; message boxes about it follow.
+    void transferOver();
     /// A write has ended, after its message boxes; `report` says how.
     void writeEnded(const RadioTransfer::WriteReport &report);
     /// The progress of both phases of a verified write together (also that of a read).
