@@ -44,7 +44,8 @@ const QCommandLineOption &VerifyOption()
 {
     static const QCommandLineOption option(
         QStringLiteral("verify"),
-        QStringLiteral("After the write, read rows 0-239 back and compare them (exit status 1 when they differ)."));
+        QStringLiteral("After the write, read rows 0-239 back and compare them (exit status 1 when they differ, "
+                       "3 when the radio does not answer the read-back)."));
     return option;
 }
 
@@ -60,7 +61,7 @@ void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind)
     PrintError(path.isEmpty() ? text(kBackupNotWritten).arg(error) : text(kBackupKept).arg(path));
 }
 
-int VerifyWrite(const QString &device, const MemoryImage &sent)
+int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int> *differingRows)
 {
     PrintError(text(kVerifying));
     VerifySession session(sent);
@@ -73,6 +74,8 @@ int VerifyWrite(const QString &device, const MemoryImage &sent)
         PrintError(text(kVerifyPassed));
         return kOk;
     case VerifySession::Result::Differs:
+        if (differingRows)
+            *differingRows = session.differingRows();
         PrintError(text(kVerifyFailed).arg(session.differingRows().size()));
         for (int row : session.differingRows())
             PrintError(text(kRowDiffers)
@@ -84,7 +87,7 @@ int VerifyWrite(const QString &device, const MemoryImage &sent)
         break;
     }
     PrintError(text(kVerifyNotPossible));
-    return kOk;
+    return kNotVerified;
 }
 
 } // namespace quillon::cli

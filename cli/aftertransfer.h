@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QString>
 
+#include <vector>
+
 #include "files/backupstore.h"
 #include "model/memoryimage.h"
 
@@ -21,8 +23,9 @@ void PruneBackups();
 void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind);
 
 /// Reads rows 0-239 back from `device` after a completed write of `sent` and compares them.
-/// Returns the exit status: failed when rows differ; a radio that does not answer makes the
-/// verification not possible, which leaves the write successful.
-int VerifyWrite(const QString &device, const MemoryImage &sent);
+/// Returns the exit status: kOk when the radio holds every row, kFailed when rows differ (they
+/// go to `differingRows` when given), kNotVerified when the radio did not answer the read-back:
+/// the image was written, but what the radio holds is not known.
+int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int> *differingRows = nullptr);
 
 } // namespace quillon::cli

@@ -8,8 +8,9 @@
 
 namespace quillon::cli {
 
-/// Exit statuses of quillon-cli.
-enum Exit { kOk = 0, kFailed = 1, kUsage = 2 };
+/// Exit statuses of quillon-cli. kNotVerified: write --verify wrote the image, but the radio did not
+/// answer the read-back, so nobody knows what it holds.
+enum Exit { kOk = 0, kFailed = 1, kUsage = 2, kNotVerified = 3 };
 
 /// One command of quillon-cli.
 struct Command {

@@ -23,7 +23,8 @@ QString overview()
                          QString::fromUtf8(command.description));
     text += QStringLiteral("\nRun 'quillon-cli COMMAND --help' for a command's options, "
                            "'quillon-cli --version' for the version.\n"
-                           "Exit status: 0 success, 1 error, 2 wrong usage.\n");
+                           "Exit status: 0 success, 1 error, 2 wrong usage, 3 written but not verified (write --verify:\n"
+                           "the radio did not answer the read-back, so what it holds is not known).\n");
     return text;
 }
 

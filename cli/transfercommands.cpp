@@ -4,6 +4,7 @@
 #include <QEventLoop>
 
 #include <cstdio>
+#include <iostream>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fileio.h"
+#include "cli/fleetwrite.h"
 #include "link/seriallink.h"
 #include "model/bandtable.h"
 #include "text/stringtable.h"
@@ -45,6 +47,25 @@ const QCommandLineOption &yesOption()
     return option;
 }
 
+const QCommandLineOption &repeatOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("repeat"),
+        QStringLiteral("Write the same image to one radio after another. After each radio a line on stdin decides: "
+                       "Enter writes the next radio, r repeats the last one when it failed (r N: radio N), q or the "
+                       "end of input finishes. The fleet log goes to stdout as CSV and is kept beside the backups; "
+                       "exit status 1 when a radio's last write failed, 3 when one was not verified."));
+    return option;
+}
+
+const QCommandLineOption &fleetLogOption()
+{
+    static const QCommandLineOption option(QStringLiteral("fleet-log"),
+                                           QStringLiteral("With --repeat: also keep the fleet log as CSV in FILE."),
+                                           QStringLiteral("FILE"));
+    return option;
+}
+
 QString bandsText(const std::vector<std::uint8_t> &bytes)
 {
     MemoryImage image;
@@ -69,7 +90,11 @@ public:
     }
 
     /// Runs the transfer to its end; false when it did not complete (the reason is printed).
-    bool run(const QString &device, LinkDirection direction)
+    bool run(const QString &device, LinkDirection direction) { return runTo(device, direction) == LinkOutcome::Completed; }
+
+    /// Runs the transfer to its end and says how it ended: failed also when the port could not be
+    /// opened (the reason is printed).
+    LinkOutcome runTo(const QString &device, LinkDirection direction)
     {
         QEventLoop loop;
         QObject::connect(&m_link, &SerialLink::logAppended, &loop, [this](const QString &line) { print(line); });
@@ -86,11 +111,11 @@ public:
         if (started)
             loop.exec();
         if (started && m_link.transfer().outcome() == LinkOutcome::Completed)
-            return true;
+            return LinkOutcome::Completed;
         // The port could not be opened, at the start or again for a retry.
         if (!m_link.errorText().isEmpty())
             PrintError(QString::fromStdString(Text(kCannotOpenPort)) + QLatin1Char('\n') + m_link.errorText());
-        return false;
+        return started ? m_link.transfer().outcome() : LinkOutcome::Failed;
     }
 
     const CloneTransfer &transfer() const { return m_link.transfer(); }
@@ -176,12 +201,49 @@ int runRead(const QCommandLineParser &parser)
     return StoreDataFile(path, image.bytes()) ? kOk : kFailed;
 }
 
+/// One write as `write` does it: the transfer, the backup of what was sent, the verification.
+RadioWrite writeRadio(const QCommandLineParser &parser, const QString &device, int retries, const MemoryImage &image)
+{
+    RadioWrite write;
+    Session session(image, retries, parser.isSet(yesOption()));
+    const LinkOutcome outcome = session.runTo(device, LinkDirection::Write);
+    write.partlyWritten = session.transfer().partlyWritten();
+    if (outcome != LinkOutcome::Completed) {
+        write.result = outcome == LinkOutcome::Cancelled ? FleetResult::Cancelled : FleetResult::Failed;
+        return write;
+    }
+    if (!parser.isSet(NoBackupOption()))
+        KeepBackup(image.bytes(), BackupStore::Kind::Write);
+    if (!parser.isSet(VerifyOption())) {
+        write.result = FleetResult::Written;
+        return write;
+    }
+    switch (VerifyWrite(device, image, &write.differingRows)) {
+    case kOk: write.result = FleetResult::Verified; break;
+    case kNotVerified: write.result = FleetResult::NotVerified; break;
+    default: write.result = FleetResult::Differs; break;
+    }
+    return write;
+}
+
 int runWrite(const QCommandLineParser &parser)
 {
     QString device;
     int retries = 0;
     if (!transferOptions(parser, &device, &retries))
         return kUsage;
+    const bool repeat = parser.isSet(repeatOption());
+    if (parser.isSet(fleetLogOption()) && !repeat) {
+        PrintError(QStringLiteral("quillon-cli: --fleet-log goes with --repeat"));
+        return kUsage;
+    }
+    QStringList logFiles;
+    if (repeat && parser.isSet(fleetLogOption())) {
+        logFiles << parser.value(fleetLogOption());
+        // Found out before the first radio, not after it.
+        if (!CheckDestination(logFiles.first()))
+            return kFailed;
+    }
     MemoryImage::Bytes bytes;
     if (!LoadDataFile(parser.positionalArguments().at(0), &bytes))
         return kFailed;
@@ -190,12 +252,18 @@ int runWrite(const QCommandLineParser &parser)
     const bool backup = !parser.isSet(NoBackupOption());
     if (backup)
         PruneBackups();
-    Session session(image, retries, parser.isSet(yesOption()));
-    if (!session.run(device, LinkDirection::Write))
-        return kFailed;
-    if (backup)
-        KeepBackup(image.bytes(), BackupStore::Kind::Write);
-    return parser.isSet(VerifyOption()) ? VerifyWrite(device, image) : kOk;
+    auto write = [&] { return writeRadio(parser, device, retries, image); };
+    if (repeat) {
+        // The fleet log is kept beside the backups (unless --no-backup).
+        const QStringList folders = backup ? QStringList{BackupStore().folder()} : QStringList{};
+        return RunFleetWrite(write, folders, logFiles, std::cin);
+    }
+    switch (write().result) {
+    case FleetResult::Verified:
+    case FleetResult::Written: return kOk;
+    case FleetResult::NotVerified: return kNotVerified;
+    default: return kFailed;
+    }
 }
 
 } // namespace
@@ -211,12 +279,15 @@ std::vector<Command> TransferCommands()
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to write."));
          },
          runRead, 1, 1},
-        {"write", "--port DEVICE FILE.dat [--yes] [--verify]", "Writes rows 0-239 of a data file's image to the radio.",
+        {"write", "--port DEVICE FILE.dat [--yes] [--verify] [--repeat [--fleet-log FILE.csv]]",
+         "Writes rows 0-239 of a data file's image to the radio; --repeat to several radios one after another.",
          [](QCommandLineParser &p) {
              p.addOption(portOption());
              p.addOption(retriesOption());
              p.addOption(yesOption());
              p.addOption(VerifyOption());
+             p.addOption(repeatOption());
+             p.addOption(fleetLogOption());
              p.addOption(NoBackupOption());
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
          },

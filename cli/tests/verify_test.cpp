@@ -105,7 +105,8 @@ TEST_F(VerifyAndBackups, ARadioThatDoesNotAnswerTheReadBackMakesVerificationNotP
     faults.silenceFrom = kWriteFrames + 1;
     startRadio(faults);
     QString err;
-    EXPECT_EQ(cli({"write", "--port", device(), path("file.dat"), "--verify", "--no-backup"}, &err), 0);
+    // Written, but what the radio holds is not known: neither success nor a failed write.
+    EXPECT_EQ(cli({"write", "--port", device(), path("file.dat"), "--verify", "--no-backup"}, &err), 3);
     EXPECT_TRUE(err.contains(QStringLiteral("Writing completed!")));
     EXPECT_TRUE(err.endsWith(QStringLiteral("Verification not possible: the radio did not answer.\n")))
         << err.toStdString();

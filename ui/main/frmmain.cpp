@@ -49,6 +49,7 @@
 #include "ui/main/mainmenus.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/maintoolbar.h"
+#include "ui/main/fleetwindow.h"
 #include "ui/main/radiotransfer.h"
 #include "ui/main/portpicker.h"
 #include "ui/main/recentfiles.h"
@@ -255,6 +256,7 @@ void frmMain::connectCommands()
     onItem("mnuProgram_Optional", [this] { showOptionalFeatures(); });
     onItem("mnuTransfer_Read", [this] { m_transfer->ReadFromRadio(); });
     onItem("mnuTransfer_Write", [this] { m_transfer->WriteToRadio(); });
+    onItem("mnuTransfer_Fleet", [this] { writeToSeveralRadios(); });
     onItem("mnuProgram_Message", [this] { showEmbeddedMessage(); });
     onItem("mnuProgram_Radio", [this] { showRadioPresets(); });
     onItem("mnuProgram_Advanced", [this] {
@@ -663,6 +665,17 @@ void frmMain::showBackups()
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         Prompter::current().ask(this, kProductName, UiText(kBackupsNotOpened).arg(QDir::toNativeSeparators(folder)),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
+}
+
+void frmMain::writeToSeveralRadios()
+{
+    if (m_transfer->isBusy() || findChild<FleetWindow *>(QStringLiteral("frmFleet")))
+        return;
+    // Modal: the image stays the same for every radio of the fleet.
+    auto *fleet = new FleetWindow(*m_transfer, m_backups->folder(), this);
+    fleet->setAttribute(Qt::WA_DeleteOnClose);
+    fleet->setWindowModality(Qt::WindowModal);
+    fleet->show();
 }
 
 bool frmMain::verifyAfterWrite() const

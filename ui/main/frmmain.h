@@ -137,6 +137,8 @@ public:
     void openRecentFile(const QString &path);
     /// Setup > Verify After Write.
     bool verifyAfterWrite() const;
+    /// Transfer > Write to Several Radios...: the fleet window over the main window.
+    void writeToSeveralRadios();
 
     /// File > Print...: the print preview, from which the pages are printed.
     void printDocument();

@@ -19,6 +19,7 @@ constexpr int kManualText = 9324;
 constexpr int kPrintText = 9325;
 constexpr int kExportPdfText = 9326;
 constexpr int kChooseDeviceText = 9327;
+constexpr int kWriteToSeveralRadios = 9750;
 // Texts of the File items Import Channels and Export Channels.
 constexpr int kImportChannelsText = 9250;
 constexpr int kExportChannelsText = 9251;
@@ -65,6 +66,7 @@ MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
     QMenu *transfer = addMenu(bar, "mnuTransfer", 1057);
     addItem(transfer, "mnuTransfer_Read", 1016, "Ctrl+R");
     addItem(transfer, "mnuTransfer_Write", 1017, "Ctrl+W");
+    addItem(transfer, "mnuTransfer_Fleet", kWriteToSeveralRadios);
 
     QMenu *settings = addMenu(bar, "mnuSet", 1021);
     addItem(settings, "mnuSet_GUI", 1058, nullptr, true);

@@ -29,6 +29,8 @@ constexpr int kVerifyFailed = 9312;
 constexpr int kVerifyNotPossible = 9313;
 constexpr int kRowDiffers = 9314;
 constexpr int kDifferingRows = 9328;
+constexpr int kWrittenNotVerified = 9775;      // ComStatus after a write the radio did not read back
+constexpr int kWrittenVerifyFailed = 9776;     // ComStatus after a write that read back different
 
 QString rowHex(const MemoryImage::Bytes &bytes, int row)
 {
@@ -77,6 +79,7 @@ void RadioTransfer::ReadFromRadio()
     if (m_busy)
         return;
     m_busy = true;
+    m_direction = LinkDirection::Read;
     // The read replaces the whole image, and undo cannot bring unsaved edits back.
     if ((m_hooks.offerToSave && !m_hooks.offerToSave()) || !askToContinue(kReadFromRadio)) {
         m_busy = false;
@@ -85,16 +88,18 @@ void RadioTransfer::ReadFromRadio()
     checkPort([this] { begin(LinkDirection::Read); });
 }
 
-void RadioTransfer::WriteToRadio()
+void RadioTransfer::WriteToRadio(Confirmation confirmation)
 {
     if (m_busy)
         return;
     m_busy = true;
-    checkPort([this] {
-        if (askToContinue(kWriteToRadio))
+    m_direction = LinkDirection::Write;
+    m_report = WriteReport();
+    checkPort([this, confirmation] {
+        if (confirmation == Confirmation::Given || askToContinue(kWriteToRadio))
             begin(LinkDirection::Write);
         else
-            m_busy = false;
+            endWithoutTransfer(LinkOutcome::Cancelled);
     });
 }
 
@@ -116,8 +121,9 @@ void RadioTransfer::checkPort(std::function<void()> then)
     if (!port->open(QIODevice::ReadWrite)) {
         const QString reason = PortOpenErrorText(device, port->error(), port->errorString());
         delete port;
+        emit transferOver();
         showPortError(reason);
-        m_busy = false;
+        endWithoutTransfer(LinkOutcome::Failed);
         return;
     }
     QTimer::singleShot(kPortCheckMs, this, [port, then = std::move(then)] {
@@ -141,10 +147,22 @@ void RadioTransfer::begin(LinkDirection direction)
     showProgress(true);
     if (!m_link.start(m_hooks.device(), direction)) {
         showProgress(false);
+        emit transferOver();
         Prompter::current().ask(m_window, kProductName, text(kCannotOpenPort) + QStringLiteral("\n\n") + m_link.errorText(),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
         m_hooks.setEnabled(true);
-        m_busy = false;
+        endWithoutTransfer(LinkOutcome::Failed);
+    }
+}
+
+// The command ended before a transfer ran: the port would not open, or the question was declined.
+void RadioTransfer::endWithoutTransfer(LinkOutcome outcome)
+{
+    m_busy = false;
+    if (m_direction == LinkDirection::Write) {
+        m_report = WriteReport();
+        m_report.outcome = outcome;
+        emit writeEnded(m_report);
     }
 }
 
@@ -171,7 +189,10 @@ void RadioTransfer::cancel()
 // Each phase takes an equal share of the bar.
 void RadioTransfer::setProgress(int value, int maximum)
 {
-    if (!m_bar || maximum <= 0)
+    if (maximum <= 0)
+        return;
+    emit progressChanged(m_phase * maximum + value, maximum * m_phaseCount);
+    if (!m_bar)
         return;
     m_bar->setMaximum(maximum * m_phaseCount);
     m_bar->setValue(m_phase * maximum + value);
@@ -201,8 +222,9 @@ void RadioTransfer::end(LinkOutcome outcome)
     finish(outcome);
 }
 
-void RadioTransfer::finish(LinkOutcome outcome)
+void RadioTransfer::finish(LinkOutcome outcome, const QString &warning)
 {
+    emit transferOver();
     showProgress(false);
     m_hooks.setEnabled(true);
     const bool completedRead = outcome == LinkOutcome::Completed && m_link.transfer().direction() == LinkDirection::Read;
@@ -211,9 +233,18 @@ void RadioTransfer::finish(LinkOutcome outcome)
     m_busy = false;
     if (outcome == LinkOutcome::Failed && !m_link.errorText().isEmpty())
         showPortError(m_link.errorText());
+    const bool write = m_link.transfer().direction() == LinkDirection::Write;
+    if (write) {
+        m_report.outcome = outcome;
+        m_report.partlyWritten = m_link.transfer().partlyWritten();
+    }
     if (m_link.transfer().partlyWritten())
         Prompter::current().ask(m_window, kProductName, text(kPartlyWritten), Icon::Warning, Buttons::Ok, Answer::Ok);
     emit finished(outcome);
+    if (!warning.isEmpty())
+        Prompter::current().ask(m_window, kProductName, warning, Icon::Warning, Buttons::Ok, Answer::Ok);
+    if (write)
+        emit writeEnded(m_report);
 }
 
 void RadioTransfer::startVerify()
@@ -234,6 +265,8 @@ void RadioTransfer::endVerify()
     session->deleteLater();
     const MemoryImage::Bytes &sent = m_document.image().bytes();
     QString warning;
+    m_report.verification = session->result();
+    m_report.differingRows = session->differingRows();
     switch (session->result()) {
     case VerifySession::Result::Matches:
         m_hooks.appendLog(text(kVerifyPassed) + QStringLiteral("\r\n"));
@@ -252,15 +285,16 @@ void RadioTransfer::endVerify()
         }
         warning = text(kVerifyFailed).arg(rows.size()) + QLatin1Char('\n')
                   + text(kDifferingRows).arg(numbers.join(QStringLiteral(", ")));
+        m_hooks.setComStatus(text(kWrittenVerifyFailed));
         break;
     }
     case VerifySession::Result::NotPossible:
         m_hooks.appendLog(text(kVerifyNotPossible) + QStringLiteral("\r\n"));
+        // Written, but nobody knows what the radio holds: not "Complete.".
+        m_hooks.setComStatus(text(kWrittenNotVerified));
         break;
     }
-    finish(LinkOutcome::Completed);
-    if (!warning.isEmpty())
-        Prompter::current().ask(m_window, kProductName, warning, Icon::Warning, Buttons::Ok, Answer::Ok);
+    finish(LinkOutcome::Completed, warning);
 }
 
 void RadioTransfer::showProgress(bool shown)

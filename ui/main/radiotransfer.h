@@ -5,9 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "files/backupstore.h"
 #include "link/seriallink.h"
+#include "link/verifysession.h"
 
 class QAbstractButton;
 class QProgressBar;
@@ -17,7 +20,6 @@ class QWidget;
 namespace quillon {
 
 class Document;
-class VerifySession;
 
 /// Read from Radio and Write to Radio for the main window: the questions, the port check, the
 /// window disabled while the transfer runs, the status log, the ComStatus panel, a progress bar
@@ -34,7 +36,8 @@ class VerifySession;
 /// after write on, a completed write is followed by a second session that reads rows 0-239 back
 /// and compares them; the progress bar covers both phases, differing rows go to the status log
 /// and a warning box, and a radio that does not answer within ten seconds makes the verification
-/// not possible (the write itself stays completed).
+/// not possible (the write itself stays completed, and the ComStatus panel says it was written but
+/// not verified).
 class RadioTransfer : public QObject {
     Q_OBJECT
 
@@ -69,6 +72,21 @@ public:
         std::function<bool()> verifyAfterWrite;
     };
 
+    /// Whether Write to Radio asks "Write data to radio." first; Write to Several Radios has asked
+    /// the user to connect each radio already.
+    enum class Confirmation { Ask, Given };
+
+    /// How a write ended, as Write to Several Radios logs it.
+    struct WriteReport {
+        LinkOutcome outcome = LinkOutcome::Failed;
+        /// The verification's result; none when the write did not complete or verify is off.
+        std::optional<VerifySession::Result> verification;
+        /// Rows 0-239 that the read-back found different (VerifySession::Result::Differs).
+        std::vector<int> differingRows;
+        /// The write ended early after rows had gone to the radio.
+        bool partlyWritten = false;
+    };
+
     RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent = nullptr);
     ~RadioTransfer() override;
 
@@ -77,8 +95,9 @@ public:
 
     /// Transfer > Read from Radio (after the pending edit is committed).
     void ReadFromRadio();
-    /// Transfer > Write to Radio (after the pending edit is committed).
-    void WriteToRadio();
+    /// Transfer > Write to Radio (after the pending edit is committed). Every write, also one that
+    /// could not start because the port would not open, ends with writeEnded.
+    void WriteToRadio(Confirmation confirmation = Confirmation::Ask);
 
     /// True from the first question until the transfer has ended.
     bool isBusy() const { return m_busy; }
@@ -90,6 +109,12 @@ public slots:
 
 signals:
     void finished(LinkOutcome outcome);
+    /// The dialogue with the radio (and the verification) is over; message boxes about it follow.
+    void transferOver();
+    /// A write has ended, after its message boxes; `report` says how.
+    void writeEnded(const RadioTransfer::WriteReport &report);
+    /// The progress of both phases of a verified write together (also that of a read).
+    void progressChanged(int value, int maximum);
 
 private:
     bool askToContinue(int textId);
@@ -102,7 +127,8 @@ private:
     void setProgress(int value, int maximum);
     void startVerify();
     void endVerify();
-    void finish(LinkOutcome outcome);
+    void finish(LinkOutcome outcome, const QString &warning = {});
+    void endWithoutTransfer(LinkOutcome outcome);
 
     QWidget *m_window;
     Document &m_document;
@@ -112,6 +138,8 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     QShortcut *m_escape = nullptr;
     bool m_busy = false;
+    LinkDirection m_direction = LinkDirection::Read; // of the command under way
+    WriteReport m_report;
     VerifySession *m_verify = nullptr;
     int m_phase = 0;      // 0 the transfer, 1 the verification
     int m_phaseCount = 1; // 2 for a write that is verified

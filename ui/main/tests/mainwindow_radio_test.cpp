@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QDir>
 #include <QProgressBar>
@@ -19,7 +20,9 @@
 #include "text/stringtable.h"
 #include "tools/ptyradio.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/main/fleetwindow.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/mainstatusbar.h"
 #include "ui/common/prompter.h"
 #include "ui/main/tests/windowfixture.h"
 
@@ -96,6 +99,8 @@ private slots:
     void cancelledWriteSaysTheRadioIsPartlyWritten();
     void readKeepsABackup();
     void verifyAfterWriteFindsARowStoredWrongly();
+    void aWriteTheRadioDoesNotReadBackSaysWrittenNotVerified();
+    void writeToSeveralRadiosKeepsItsLogBesideTheBackups();
 };
 
 // The probe keeps COM1 open for 200 ms after start-up; a read chosen at once still opens it, and
@@ -256,6 +261,46 @@ void MainWindowRadioTest::verifyAfterWriteFindsARowStoredWrongly()
     const QStringList files = backups.entryList({QStringLiteral("*_write.dat")}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY(dataFileImage(backups.filePath(files[0])) == sent);
+}
+
+// The radio takes the write and then no longer answers: the memory was written, but nobody knows
+// what it holds, and the status bar does not say "Complete.".
+void MainWindowRadioTest::aWriteTheRadioDoesNotReadBackSaysWrittenNotVerified()
+{
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Ok};
+    RadioFaults faults;
+    faults.silenceFrom = 3 + 240 + 1 + 1; // every frame after the write's end frame
+    RadioWindow w(faults);
+    QTest::qWait(300);
+    w.window->menuItem(QStringLiteral("mnuTransfer_Write"))->trigger();
+    QVERIFY(w.waitForEnd(60000));
+    QVERIFY(w.window->statusLog().contains(QStringLiteral("Verification not possible: the radio did not answer.")));
+    QCOMPARE(w.window->statusPanels()->comStatus(), QStringLiteral("Written, not verified."));
+}
+
+// Transfer > Write to Several Radios, one radio, verify after write off: the fleet window writes it
+// and keeps the log in the backups folder; Esc closes the window.
+void MainWindowRadioTest::writeToSeveralRadiosKeepsItsLogBesideTheBackups()
+{
+    ScriptedPrompter prompter;
+    RadioWindow w;
+    QTest::qWait(300);
+    w.window->menuItem(QStringLiteral("mnuSet_Verify"))->trigger();
+    QVERIFY(!w.window->verifyAfterWrite());
+    w.window->menuItem(QStringLiteral("mnuTransfer_Fleet"))->trigger();
+    auto *fleet = w.window->findChild<FleetWindow *>(QStringLiteral("frmFleet"));
+    QVERIFY(fleet);
+    QVERIFY(QTest::qWaitForWindowExposed(fleet));
+    QVERIFY(fleet->isModal());
+    QTest::keyClick(fleet, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([fleet] { return !fleet->run().entries().empty(); }, 30000));
+    QCOMPARE(fleet->run().entries()[0].result, FleetResult::Written);
+    QCOMPARE(QFileInfo(fleet->logPath()).absolutePath(), QDir(w.window->backups().folder()).absolutePath());
+    QVERIFY(QFile::exists(fleet->logPath()));
+    QTest::keyClick(fleet, Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([&w] { return !w.window->findChild<FleetWindow *>(QStringLiteral("frmFleet")); }, 5000));
+    QVERIFY(w.window->menuBar()->isEnabled());
 }
 
 QTEST_MAIN(MainWindowRadioTest)

@@ -112,7 +112,8 @@ void MainWindowTest::menusInOrder()
                           "mnuEdit_Delete"}));
     QCOMPARE(itemNames(menu("mnuProgram")), (QStringList{"mnuProgram_Optional", "mnuProgram_Advanced", "-",
                                                         "mnuProgram_Radio", "-", "mnuProgram_Message"}));
-    QCOMPARE(itemNames(menu("mnuTransfer")), (QStringList{"mnuTransfer_Read", "mnuTransfer_Write"}));
+    QCOMPARE(itemNames(menu("mnuTransfer")),
+             (QStringList{"mnuTransfer_Read", "mnuTransfer_Write", "mnuTransfer_Fleet"}));
     QCOMPARE(itemNames(menu("mnuSet")), (QStringList{"mnuSet_GUI", "mnuSet_SingleClick", "mnuSet_Manual",
                                                     "mnuSet_Verify", "-", "mnuSet_Port", "mnuSet_Lan"}));
     QCOMPARE(itemNames(menu("mnuSet_Port")),

@@ -1,0 +1,246 @@
+#include "link/fleetrun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "files/csv.h"
+#include "model/channelrecord.h"
+#include "model/memoryimage.h"
+#include "text/stringtable.h"
+
+namespace quillon {
+namespace {
+
+// Texts of the fleet log.
+constexpr int kRadioColumn = 9752;
+constexpr int kStartColumn = 9753;
+constexpr int kDurationColumn = 9754;
+constexpr int kResultColumn = 9755;
+constexpr int kChannelsColumn = 9756;
+constexpr int kRowsColumn = 9757;
+constexpr int kVerified = 9758;
+constexpr int kWritten = 9759;
+constexpr int kNotVerified = 9760;
+constexpr int kDiffers = 9761;
+constexpr int kFailed = 9762;
+constexpr int kCancelled = 9763;
+constexpr int kPartlyWritten = 9764; // "%1, partly written"
+
+const std::string &text(int baseId, int language)
+{
+    return StringTable::instance().text(baseId, language);
+}
+
+int resultTextId(FleetResult result)
+{
+    switch (result) {
+    case FleetResult::Verified: return kVerified;
+    case FleetResult::Written: return kWritten;
+    case FleetResult::NotVerified: return kNotVerified;
+    case FleetResult::Differs: return kDiffers;
+    case FleetResult::Failed: return kFailed;
+    case FleetResult::Cancelled: return kCancelled;
+    }
+    return kFailed;
+}
+
+std::string joined(const std::vector<int> &values, const char *format)
+{
+    std::string out;
+    char buffer[16];
+    for (int value : values) {
+        std::snprintf(buffer, sizeof buffer, format, value);
+        if (!out.empty())
+            out += ' ';
+        out += buffer;
+    }
+    return out;
+}
+
+} // namespace
+
+bool IsFleetFailure(FleetResult result)
+{
+    return result == FleetResult::Differs || result == FleetResult::Failed || result == FleetResult::Cancelled;
+}
+
+FleetRun::FleetRun(FleetClock clock) : m_clock(std::move(clock)), m_started(m_clock.wallTime()) {}
+
+std::string FleetRun::logFileName() const
+{
+    std::string stamp;
+    for (char c : m_started) {
+        if (c == ' ')
+            stamp += '_';
+        else if (c != ':')
+            stamp += c;
+    }
+    return "fleet-" + stamp + ".csv";
+}
+
+int FleetRun::beginNext()
+{
+    int highest = 0;
+    for (const FleetEntry &entry : m_entries)
+        highest = std::max(highest, entry.radio);
+    return begin(highest + 1, false);
+}
+
+bool FleetRun::beginRepeat(int radio)
+{
+    if (!canRepeat(radio))
+        return false;
+    begin(radio, true);
+    return true;
+}
+
+int FleetRun::begin(int radio, bool repeat)
+{
+    FleetEntry entry;
+    entry.radio = radio;
+    entry.repeat = repeat;
+    entry.start = m_clock.wallTime();
+    m_startedMs = m_clock.elapsedMs();
+    m_stoppedMs.reset();
+    m_current = entry;
+    return radio;
+}
+
+void FleetRun::stopClock()
+{
+    if (m_current && !m_stoppedMs)
+        m_stoppedMs = m_clock.elapsedMs();
+}
+
+void FleetRun::finish(FleetResult result, bool partlyWritten, const std::vector<int> &differingRows)
+{
+    if (!m_current)
+        return;
+    FleetEntry entry = std::move(*m_current);
+    m_current.reset();
+    entry.durationMs = std::max<std::int64_t>(0, m_stoppedMs.value_or(m_clock.elapsedMs()) - m_startedMs);
+    entry.result = result;
+    entry.partlyWritten = partlyWritten;
+    SplitDifferingRows(differingRows, &entry.differingChannels, &entry.otherRows);
+    m_entries.push_back(std::move(entry));
+}
+
+bool FleetRun::canRepeat(int radio) const
+{
+    if (m_current)
+        return false;
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+        if (it->radio == radio)
+            return IsFleetFailure(it->result);
+    }
+    return false;
+}
+
+std::vector<std::pair<int, FleetResult>> FleetRun::lastResults() const
+{
+    std::vector<std::pair<int, FleetResult>> results;
+    for (const FleetEntry &entry : m_entries) {
+        auto it = std::find_if(results.begin(), results.end(), [&](const auto &r) { return r.first == entry.radio; });
+        if (it == results.end())
+            results.emplace_back(entry.radio, entry.result);
+        else
+            it->second = entry.result;
+    }
+    std::sort(results.begin(), results.end());
+    return results;
+}
+
+std::vector<int> FleetRun::failedRadios() const
+{
+    std::vector<int> radios;
+    for (const auto &[radio, result] : lastResults()) {
+        if (IsFleetFailure(result))
+            radios.push_back(radio);
+    }
+    return radios;
+}
+
+std::vector<int> FleetRun::notVerifiedRadios() const
+{
+    std::vector<int> radios;
+    for (const auto &[radio, result] : lastResults()) {
+        if (result == FleetResult::NotVerified)
+            radios.push_back(radio);
+    }
+    return radios;
+}
+
+std::string FleetRun::csv(int language) const
+{
+    std::string out = CsvHeader(language);
+    for (const FleetEntry &entry : m_entries)
+        out += CsvLine(entry, language);
+    return out;
+}
+
+std::string FleetRun::CsvHeader(int language)
+{
+    return quillon::CsvLine({text(kRadioColumn, language), text(kStartColumn, language),
+                             text(kDurationColumn, language), text(kResultColumn, language),
+                             text(kChannelsColumn, language), text(kRowsColumn, language)});
+}
+
+std::string FleetRun::CsvLine(const FleetEntry &entry, int language)
+{
+    return quillon::CsvLine({std::to_string(entry.radio), entry.start, DurationText(entry.durationMs),
+                             ResultText(entry, language), ChannelsText(entry.differingChannels),
+                             RowsText(entry.otherRows)});
+}
+
+std::string FleetRun::ResultText(const FleetEntry &entry, int language)
+{
+    const std::string &result = text(resultTextId(entry.result), language);
+    return entry.partlyWritten ? FillText(text(kPartlyWritten, language), {result}) : result;
+}
+
+std::string FleetRun::DurationText(std::int64_t ms)
+{
+    const std::int64_t tenths = (std::max<std::int64_t>(0, ms) + 50) / 100;
+    return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
+}
+
+std::string FleetRun::ChannelsText(const std::vector<int> &channels)
+{
+    return joined(channels, "%d");
+}
+
+std::string FleetRun::RowsText(const std::vector<int> &rows)
+{
+    std::vector<int> addresses;
+    for (int row : rows)
+        addresses.push_back(row * MemoryImage::kRowSize);
+    return joined(addresses, "0x%03X");
+}
+
+void FleetRun::SplitDifferingRows(const std::vector<int> &rows, std::vector<int> *channels, std::vector<int> *otherRows)
+{
+    std::set<int> found;
+    std::set<int> others;
+    for (int row : rows) {
+        const int first = row * MemoryImage::kRowSize;
+        const int last = first + MemoryImage::kRowSize - 1;
+        bool channelRow = false;
+        for (int channel = 1; channel <= Channels::kCount; ++channel) {
+            const int record = Channels::recordAddress(channel);
+            const int name = Channels::nameAddress(channel);
+            const bool inRecord = record <= last && record + Channels::kRecordSize - 1 >= first;
+            const bool inName = name <= last && name + Channels::kNameSize - 1 >= first;
+            if (inRecord || inName) {
+                found.insert(channel);
+                channelRow = true;
+            }
+        }
+        if (!channelRow)
+            others.insert(row);
+    }
+    channels->assign(found.begin(), found.end());
+    otherRows->assign(others.begin(), others.end());
+}
+
+} // namespace quillon
