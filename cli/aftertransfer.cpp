@@ -48,9 +48,9 @@ const QCommandLineOption &VerifyOption()
     return option;
 }
 
-void PruneBackups()
+void PruneBackups(const QString &spare)
 {
-    BackupStore().prune();
+    BackupStore().prune({spare});
 }
 
 void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind)

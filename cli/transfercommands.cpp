@@ -164,7 +164,7 @@ int runRead(const QCommandLineParser &parser)
         return kFailed;
     const bool backup = !parser.isSet(NoBackupOption());
     if (backup)
-        PruneBackups();
+        PruneBackups(path);
     const MemoryImage blank;
     Session session(blank, retries, false);
     if (!session.run(device, LinkDirection::Read))
@@ -189,7 +189,7 @@ int runWrite(const QCommandLineParser &parser)
     image.assign(bytes);
     const bool backup = !parser.isSet(NoBackupOption());
     if (backup)
-        PruneBackups();
+        PruneBackups(parser.positionalArguments().at(0));
     Session session(image, retries, parser.isSet(yesOption()));
     if (!session.run(device, LinkDirection::Write))
         return kFailed;
