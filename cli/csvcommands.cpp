@@ -4,6 +4,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fileio.h"
+#include "cli/terminaltext.h"
 #include "model/document.h"
 #include "text/stringtable.h"
 
@@ -32,8 +33,12 @@ int runExport(const QCommandLineParser &parser)
         return kFailed;
     Document document;
     document.replace(bytes, args.at(0).toStdString());
-    const std::string csv = ExportChannelsCsv(document.image(), lang == QLatin1String("zh") ? kChinese : kEnglish);
+    std::string csv = ExportChannelsCsv(document.image(), lang == QLatin1String("zh") ? kChinese : kEnglish);
     const QString out = args.size() > 1 ? args.at(1) : QStringLiteral("-");
+    // On a terminal a person reads it: names must not act as escape sequences. A file or a pipe
+    // gets the CSV's own bytes.
+    if (out == QLatin1String("-") && StdoutIsTerminal())
+        csv = ForTerminal(csv, LineBreaks::Keep);
     return StoreFile(out, Bytes(csv.begin(), csv.end())) ? kOk : kFailed;
 }
 

@@ -25,6 +25,9 @@ bool LoadFile(const QString &path, qint64 maxBytes, Bytes *content);
 /// on failure.
 bool StoreFile(const QString &path, const Bytes &content);
 
+/// Whether standard output is a terminal (a person reads it) rather than a file or a pipe.
+bool StdoutIsTerminal();
+
 /// Finds out before a long task whether `path` could be written at its end; prints why not.
 bool CheckDestination(const QString &path);
 

@@ -98,7 +98,9 @@ public:
 private:
     void print(const QString &line)
     {
-        PrintError(m_live ? QStringLiteral("\r\x1b[K") + line : line);
+        if (m_live)
+            std::fputs("\r\x1b[K", stderr); // clears the live row count before the line
+        PrintError(line);
     }
 
     void answer(LinkQuestion question, const QString &text, const QByteArray &radioBands)
