@@ -8,7 +8,7 @@
 namespace quillon::cli {
 
 /// Largest input of the commands that take any bytes (encode, decode): the largest result of one
-/// decoded pass.
+/// decoded pass. decode takes only passes that the encoder writes (kEncodedDataLimits).
 constexpr qint64 kMaxAnyInput = static_cast<qint64>(kAnyDataLimits.passOutput);
 
 /// Reads a data file; on failure prints why ("Incorrect File Type." for content that is not a
