@@ -69,7 +69,12 @@ std::string ForTerminal(const std::string &text, LineBreaks lineBreaks)
         unsigned codePoint = 0;
         const std::size_t length = sequenceLength(text, i, &codePoint);
         if (length == 0) {
-            appendEscaped(out, byte); // not UTF-8: a terminal might take the byte as a C1 control
+            // Not UTF-8: a terminal in an 8-bit mode takes 0x80-0x9F as C1 controls (0x9B is CSI);
+            // other stray bytes are shown by the terminal as it shows any bad text.
+            if (byte <= 0x9F)
+                appendEscaped(out, byte);
+            else
+                out += static_cast<char>(byte);
             ++i;
         } else if (codePoint <= 0x9F) {
             appendEscaped(out, codePoint); // C1 controls (CSI, OSC, ...) written as characters

@@ -38,8 +38,8 @@ TEST(ForTerminal, ShowsControlCharactersAndStrayBytesAsHex)
         {"NUL, TAB, DEL", std::string("a\0b\tc\x7f", 6), "a\\x00b\\x09c\\x7f", "a\\x00b\\x09c\\x7f"},
         {"line breaks", "a\nb\r\nc\rd", "a\\x0ab\\x0d\\x0ac\\x0dd", "a\nb\r\nc\\x0dd"},
         {"C1 CSI as a character (U+009B)", "x\xc2\x9b" "2J", "x\\x9b2J", "x\\x9b2J"},
-        {"a byte that is not UTF-8", "x\x9b" "2J\xff", "x\\x9b2J\\xff", "x\\x9b2J\\xff"},
-        {"truncated and overlong sequences", "\xe5\x8f\xc0\x80", "\\xe5\\x8f\\xc0\\x80", "\\xe5\\x8f\\xc0\\x80"},
+        {"stray C1 byte; other bytes that are not UTF-8 stay", "x\x9b" "2J\xff", "x\\x9b2J\xff", "x\\x9b2J\xff"},
+        {"truncated and overlong sequences", "\xe5\x8f\xc0\x80", "\xe5\\x8f\xc0\\x80", "\xe5\\x8f\xc0\\x80"},
         {"Latin-1 letters stay", "Caf\xc3\xa9", "Caf\xc3\xa9", "Caf\xc3\xa9"},
     };
     for (const Case &c : cases) {
