@@ -49,9 +49,9 @@ const QCommandLineOption &VerifyOption()
     return option;
 }
 
-void PruneBackups()
+void PruneBackups(const QString &spare)
 {
-    BackupStore().prune();
+    BackupStore().prune({spare});
 }
 
 void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind)

@@ -15,8 +15,9 @@ const QCommandLineOption &NoBackupOption();
 /// `--verify` of write.
 const QCommandLineOption &VerifyOption();
 
-/// Removes backups older than a year, at the start of a transfer command.
-void PruneBackups();
+/// Removes backups older than a year, at the start of a transfer command; `spare` is the data
+/// file the command reads or writes, which stays even when it is an old backup.
+void PruneBackups(const QString &spare);
 
 /// Keeps `image` as a backup and says where on stderr; a backup that cannot be written is a line
 /// on stderr, never a failed transfer.

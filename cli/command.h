@@ -28,7 +28,8 @@ struct Command {
 /// The commands, in the order `--help` lists them.
 const std::vector<Command> &Commands();
 
-/// Prints one line on stderr; "Incorrect File Type." and other messages come here.
+/// Prints one line on stderr; "Incorrect File Type." and other messages come here. Control
+/// characters in it (from a path, a cell or a file) are shown escaped (ForTerminal).
 void PrintError(const QString &message);
 
 } // namespace quillon::cli

@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fileio.h"
+#include "cli/terminaltext.h"
 #include "model/document.h"
 #include "text/stringtable.h"
 
@@ -50,8 +51,12 @@ int runExport(const QCommandLineParser &parser)
     options.format = format == QLatin1String("chirp") ? CsvFormat::Chirp : CsvFormat::Table;
     options.language = lang == QLatin1String("zh") ? kChinese : kEnglish;
     options.byteOrderMark = parser.isSet(kBomOption);
-    const std::string csv = ExportChannelsCsv(document.image(), options);
+    std::string csv = ExportChannelsCsv(document.image(), options);
     const QString out = args.size() > 1 ? args.at(1) : QStringLiteral("-");
+    // On a terminal a person reads it: names must not act as escape sequences. A file or a pipe
+    // gets the CSV's own bytes.
+    if (out == QLatin1String("-") && StdoutIsTerminal())
+        csv = ForTerminal(csv, LineBreaks::Keep);
     return StoreFile(out, Bytes(csv.begin(), csv.end())) ? kOk : kFailed;
 }
 

@@ -82,6 +82,14 @@ int runEncode(const QCommandLineParser &parser)
         PrintError(QStringLiteral("quillon-cli: %1 needs more than 255 passes to encode").arg(arg(parser, 0)));
         return kFailed;
     }
+    // decode restores what encode writes: an encoding whose passes together would go beyond the
+    // decoder's limits is not written.
+    if (DecodeData(*encoded, kEncodedDataLimits) != input) {
+        PrintError(QStringLiteral("quillon-cli: %1 would need more than %2 MiB of work to decode again")
+                       .arg(arg(parser, 0))
+                       .arg(kEncodedDataLimits.totalOutput >> 20));
+        return kFailed;
+    }
     return StoreFile(arg(parser, 1), *encoded) ? kOk : kFailed;
 }
 
@@ -90,7 +98,7 @@ int runDecode(const QCommandLineParser &parser)
     Bytes input;
     if (!LoadFile(arg(parser, 0), kMaxAnyInput, &input))
         return kFailed;
-    const auto decoded = DecodeData(input);
+    const auto decoded = DecodeData(input, kEncodedDataLimits);
     if (!decoded) {
         PrintError(QStringLiteral("quillon-cli: %1 is not a valid encoding").arg(arg(parser, 0)));
         return kFailed;

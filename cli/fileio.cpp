@@ -4,19 +4,32 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "cli/terminaltext.h"
 #include "files/filestore.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace quillon::cli {
 
 void PrintError(const QString &message)
 {
-    const QByteArray bytes = (message + QLatin1Char('\n')).toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+    // Messages quote paths, cells and system texts: their control characters are shown escaped.
+    const std::string text = ForTerminal(message.toStdString(), LineBreaks::Keep) + '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+bool StdoutIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stdout)) != 0;
+#else
+    return ::isatty(STDOUT_FILENO) != 0;
+#endif
 }
 
 namespace {

@@ -8,7 +8,7 @@
 namespace quillon::cli {
 
 /// Largest input of the commands that take any bytes (encode, decode): the largest result of one
-/// decoded pass.
+/// decoded pass. decode takes only passes that the encoder writes (kEncodedDataLimits).
 constexpr qint64 kMaxAnyInput = static_cast<qint64>(kAnyDataLimits.passOutput);
 
 /// Reads a data file; on failure prints why ("Incorrect File Type." for content that is not a
@@ -24,6 +24,9 @@ bool LoadFile(const QString &path, qint64 maxBytes, Bytes *content);
 /// Replaces `path` with `content` as a whole, or writes to stdout when `path` is "-"; prints why
 /// on failure.
 bool StoreFile(const QString &path, const Bytes &content);
+
+/// Whether standard output is a terminal (a person reads it) rather than a file or a pipe.
+bool StdoutIsTerminal();
 
 /// Finds out before a long task whether `path` could be written at its end; prints why not.
 bool CheckDestination(const QString &path);

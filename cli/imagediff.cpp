@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "cli/terminaltext.h"
 #include "model/channeledit.h"
 #include "model/channelrecord.h"
 #include "model/memorylayout.h"
@@ -252,8 +253,17 @@ std::vector<DiffLine> DiffImages(const MemoryImage &a, const MemoryImage &b, int
     return lines;
 }
 
-std::string FormatDiff(const std::vector<DiffLine> &lines, const std::string &nameA, const std::string &nameB)
+std::string FormatDiff(const std::vector<DiffLine> &shown, const std::string &fileA, const std::string &fileB)
 {
+    // Names and texts come from the files: their control characters are shown, not obeyed.
+    const std::string nameA = ForTerminal(fileA);
+    const std::string nameB = ForTerminal(fileB);
+    std::vector<DiffLine> lines = shown;
+    for (DiffLine &line : lines) {
+        line.field = ForTerminal(line.field);
+        line.a = ForTerminal(line.a);
+        line.b = ForTerminal(line.b);
+    }
     std::size_t whereWidth = 0, fieldWidth = 0, aWidth = displayWidth(nameA);
     std::vector<std::string> where;
     for (const DiffLine &line : lines) {

@@ -25,7 +25,8 @@ struct DiffLine {
 /// part of the memory. Channels come first, then the rest in address order.
 std::vector<DiffLine> DiffImages(const MemoryImage &a, const MemoryImage &b, int language);
 
-/// The lines as text, aligned in columns, with a closing count.
+/// The lines as text for a person, aligned in columns, with a closing count; control characters
+/// of names and texts are shown escaped (ForTerminal).
 std::string FormatDiff(const std::vector<DiffLine> &lines, const std::string &nameA, const std::string &nameB);
 
 } // namespace quillon::cli

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "cli/terminaltext.h"
 #include "files/filestore.h"
 
 using namespace quillon::cli;
@@ -24,20 +25,24 @@ QString overview()
     text += QStringLiteral("\nRun 'quillon-cli COMMAND --help' for a command's options, "
                            "'quillon-cli --version' for the version.\n"
                            "Exit status: 0 success, 1 error, 2 wrong usage, 3 written but not verified (write --verify:\n"
-                           "the radio did not answer the read-back, so what it holds is not known).\n");
+                           "the radio did not answer the read-back, so what it holds is not known).\n"
+                           "What is printed for a person (diff, export to a terminal, messages) shows control\n"
+                           "characters of names and files as \\xHH, e.g. \\x1b for ESC; a CSV written to a\n"
+                           "file or a pipe keeps its bytes.\n");
     return text;
 }
 
+// Usage texts quote the arguments given: their control characters are shown escaped.
 void printOut(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    const std::string bytes = ForTerminal(text.toStdString(), LineBreaks::Keep);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
 void printErr(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
+    const std::string bytes = ForTerminal(text.toStdString(), LineBreaks::Keep);
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
 }
 
 /// False (with a message) when an argument holds bytes that are no valid file name in the system's
@@ -50,10 +55,10 @@ bool argumentsAreFileNames(int argc, char *argv[])
         const QByteArray native(argv[i]);
         QString name;
         if (!quillon::FileNameFromNative(native, &name)) {
-            const QByteArray message = "quillon-cli: the name \"" + native
-                                       + "\" is not valid in the system's file-name encoding (UTF-8); "
-                                         "a file of that name cannot be used\n";
-            std::fwrite(message.constData(), 1, static_cast<std::size_t>(message.size()), stderr);
+            const std::string message = "quillon-cli: the name \"" + ForTerminal(native.toStdString())
+                                        + "\" is not valid in the system's file-name encoding (UTF-8); "
+                                          "a file of that name cannot be used\n";
+            std::fwrite(message.data(), 1, message.size(), stderr);
             return false;
         }
     }

@@ -123,7 +123,9 @@ public:
 private:
     void print(const QString &line)
     {
-        PrintError(m_live ? QStringLiteral("\r\x1b[K") + line : line);
+        if (m_live)
+            std::fputs("\r\x1b[K", stderr); // clears the live row count before the line
+        PrintError(line);
     }
 
     void answer(LinkQuestion question, const QString &text, const QByteArray &radioBands)
@@ -189,7 +191,7 @@ int runRead(const QCommandLineParser &parser)
         return kFailed;
     const bool backup = !parser.isSet(NoBackupOption());
     if (backup)
-        PruneBackups();
+        PruneBackups(path);
     const MemoryImage blank;
     Session session(blank, retries, false);
     if (!session.run(device, LinkDirection::Read))
@@ -251,7 +253,7 @@ int runWrite(const QCommandLineParser &parser)
     image.assign(bytes);
     const bool backup = !parser.isSet(NoBackupOption());
     if (backup)
-        PruneBackups();
+        PruneBackups(parser.positionalArguments().at(0));
     auto write = [&] { return writeRadio(parser, device, retries, image); };
     if (repeat) {
         // The fleet log is kept beside the backups (unless --no-backup).

@@ -1,13 +1,18 @@
 #include "files/backupstore.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <utility>
+#include <vector>
 
+#include "files/datafile.h"
 #include "files/filestore.h"
 
 namespace quillon {
@@ -17,13 +22,128 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-dd_HHmmss");
 const QString kSubfolder = QStringLiteral("backups");
 const QString kOrganization = QStringLiteral("Zerith");
 const QString kApplication = QStringLiteral("Quillon");
+const QString kRecordName = QStringLiteral("backup-record.txt");
+const QString kLockName = QStringLiteral("backup-record.lock");
+
+/// The kinds of backup and the part of the file name each gets ("_read.dat").
+struct KindName {
+    BackupStore::Kind kind;
+    const char *name;
+};
+constexpr KindName kKinds[] = {
+    {BackupStore::Kind::Read, "read"},
+    {BackupStore::Kind::Write, "write"},
+};
+
+QString kindName(BackupStore::Kind kind)
+{
+    for (const KindName &entry : kKinds)
+        if (entry.kind == kind)
+            return QString::fromLatin1(entry.name);
+    return QString();
+}
 
 /// A backup's name: the time, the kind, an optional counter for several in one second.
 const QRegularExpression &backupName()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{6})_(read|write)(-\\d+)?\\.dat$"));
+    static const QRegularExpression pattern = [] {
+        QStringList kinds;
+        for (const KindName &entry : kKinds)
+            kinds << QString::fromLatin1(entry.name);
+        return QRegularExpression(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{6})_(%1)(-\\d+)?\\.dat$")
+                                      .arg(kinds.join(QLatin1Char('|'))));
+    }();
     return pattern;
+}
+
+/// Most names tried for backups of one kind in one second.
+constexpr int kMaxCounter = 1000;
+/// The record is a short text; anything much larger is not one this program wrote.
+constexpr qint64 kMaxRecordSize = 4 * 1024 * 1024;
+/// How long a transfer waits for another face that is updating the record.
+constexpr int kLockWaitMs = 5000;
+
+QByteArray digest(const Bytes &content)
+{
+    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(content.data()),
+                                                   static_cast<qsizetype>(content.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex();
+}
+
+/// One line of the record: a backup's file name and the SHA-256 of what was written.
+struct RecordEntry {
+    QString name;
+    QByteArray digest;
+};
+
+/// The record of a folder, read and rewritten under its lock.
+class Record {
+public:
+    explicit Record(const QString &folder)
+        : m_path(folder + QLatin1Char('/') + kRecordName), m_lock(folder + QLatin1Char('/') + kLockName)
+    {
+    }
+
+    /// Takes the lock and reads the record (a missing record is an empty one). False when the
+    /// record cannot be used: locked too long, unreadable, or not an ordinary file of its own.
+    bool open()
+    {
+        if (!m_lock.tryLock(kLockWaitMs))
+            return false;
+        switch (KindOfPath(m_path)) {
+        case PathKind::Missing:
+            return !QFileInfo(m_path).isSymLink();
+        case PathKind::RegularFile:
+            break;
+        case PathKind::Folder:
+        case PathKind::Special:
+            return false;
+        }
+        Bytes content;
+        if (!IsPlainFile(m_path) || !ReadFileBounded(m_path, kMaxRecordSize, &content, nullptr))
+            return false;
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(content.data()),
+                                               static_cast<qsizetype>(content.size()));
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList parts = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (parts.size() == 2)
+                m_entries.push_back({parts[0], parts[1].toLatin1()});
+        }
+        return true;
+    }
+
+    std::vector<RecordEntry> &entries() { return m_entries; }
+
+    bool save() const
+    {
+        QByteArray text = "# Backups written by Quillon, one a line: the file name and the SHA-256 of its content.\n"
+                          "# Pruning removes only backups listed here that still hold that content.\n";
+        for (const RecordEntry &entry : m_entries)
+            text += entry.name.toUtf8() + ' ' + entry.digest + '\n';
+        return ReplaceFile(m_path, Bytes(text.begin(), text.end()), nullptr);
+    }
+
+private:
+    QString m_path;
+    QLockFile m_lock;
+    std::vector<RecordEntry> m_entries;
+};
+
+/// Paths under which the files of `paths` may be met, links resolved.
+QSet<QString> pathsOf(const QStringList &paths)
+{
+    QSet<QString> set;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        set.insert(QDir::cleanPath(info.absoluteFilePath()));
+        const QString canonical = info.canonicalFilePath();
+        if (!canonical.isEmpty())
+            set.insert(canonical);
+    }
+    return set;
 }
 
 } // namespace
@@ -43,37 +163,83 @@ QString BackupStore::DefaultFolder()
     return data + QLatin1Char('/') + kSubfolder;
 }
 
+QString BackupStore::RecordName()
+{
+    return kRecordName;
+}
+
 QString BackupStore::keep(const MemoryImage::Bytes &image, Kind kind, QString *error)
 {
     if (!QDir().mkpath(m_folder)) {
         *error = QStringLiteral("cannot create the folder %1").arg(m_folder);
         return QString();
     }
-    const QString stem = m_clock().toString(kTimeFormat)
-                         + (kind == Kind::Read ? QStringLiteral("_read") : QStringLiteral("_write"));
-    QString path = m_folder + QLatin1Char('/') + stem + QStringLiteral(".dat");
-    for (int counter = 2; QFileInfo::exists(path); ++counter)
-        path = m_folder + QLatin1Char('/') + stem + QStringLiteral("-%1.dat").arg(counter);
-    FileError failure;
-    if (!SaveDataFile(path, image, &failure)) {
-        *error = FileErrorText(failure);
+    const auto content = EncodeDataFile(image);
+    if (!content) {
+        *error = QStringLiteral("The data could not be encoded.");
         return QString();
     }
-    return path;
+    const QString stem = m_clock().toString(kTimeFormat) + QLatin1Char('_') + kindName(kind);
+    QString name;
+    FileError failure;
+    for (int counter = 1; counter <= kMaxCounter; ++counter) {
+        name = stem + (counter == 1 ? QString() : QStringLiteral("-%1").arg(counter)) + QStringLiteral(".dat");
+        // A name already taken (by a file, a folder or a link) moves on to the next counter.
+        if (CreateNewFile(m_folder + QLatin1Char('/') + name, *content, &failure))
+            break;
+        if (failure.fault != FileFault::Exists || counter == kMaxCounter) {
+            *error = FileErrorText(failure);
+            return QString();
+        }
+    }
+    Record record(m_folder);
+    if (record.open()) {
+        record.entries().push_back({name, digest(*content)});
+        record.save();
+    }
+    return m_folder + QLatin1Char('/') + name;
 }
 
-int BackupStore::prune()
+int BackupStore::prune(const QStringList &spare)
 {
+    Record record(m_folder);
+    if (!record.open())
+        return 0;
     const QDateTime oldest = m_clock().addYears(-1);
-    int removed = 0;
+    const QSet<QString> spared = pathsOf(spare);
     const QDir dir(m_folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.dat")}, QDir::Files)) {
-        const auto match = backupName().match(name);
-        if (!match.hasMatch())
+    int removed = 0;
+    bool changed = false;
+    std::vector<RecordEntry> kept;
+    for (const RecordEntry &entry : record.entries()) {
+        const auto match = backupName().match(entry.name);
+        const QString path = dir.filePath(entry.name);
+        const QFileInfo info(path);
+        // A name the record should not hold, or a backup since removed by hand: forgotten.
+        if (!match.hasMatch() || (!info.exists() && !info.isSymLink())) {
+            changed = true;
             continue;
+        }
         const QDateTime made = QDateTime::fromString(match.captured(1), kTimeFormat);
-        if (made.isValid() && made < oldest && QFile::remove(dir.filePath(name)))
+        if (!made.isValid() || made >= oldest || pathsOf({path}).intersects(spared)) {
+            kept.push_back(entry);
+            continue;
+        }
+        // Only the very file that was written goes: an ordinary file holding the same bytes. A
+        // file put in its place is the user's, and the record forgets the name.
+        Bytes content;
+        changed = true;
+        if (!IsPlainFile(path) || !ReadFileBounded(path, DataFile::kMaxFileSize, &content, nullptr)
+            || digest(content) != entry.digest)
+            continue;
+        if (QFile::remove(path))
             ++removed;
+        else
+            kept.push_back(entry); // tried again at the next start
+    }
+    if (changed) {
+        record.entries() = std::move(kept);
+        record.save();
     }
     return removed;
 }

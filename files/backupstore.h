@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -10,10 +11,17 @@
 namespace quillon {
 
 /// The backups of radio transfers: every completed read and the image every write sent, kept as
-/// data files named by date and time ("2024-05-01_143005_read.dat") in one folder. Backups older
-/// than a year are pruned. The application and quillon-cli share the folder.
+/// data files named by date and time ("2024-05-01_143005_read.dat") in one folder. The application
+/// and quillon-cli share the folder.
+///
+/// Each backup is written as a new file (never through a link or over anything) and entered in
+/// the folder's record ("backup-record.txt": name and SHA-256 of every backup this program wrote).
+/// Pruning removes only files of that record whose content is still what was written; a file
+/// merely named like a backup, a backup of a version without the record, a link and a file the
+/// caller is about to open all stay.
 class BackupStore {
 public:
+    /// The transfer a backup keeps; its name part comes from one table in backupstore.cpp.
     enum class Kind { Read, Write };
     using Clock = std::function<QDateTime()>;
 
@@ -25,15 +33,19 @@ public:
     /// asks) followed by "backups".
     static QString DefaultFolder();
 
+    /// Name of the record of the backups this program wrote, inside the folder.
+    static QString RecordName();
+
     QString folder() const { return m_folder; }
 
-    /// Writes `image` as a backup of a `kind` transfer. Returns its path, or an empty text with
-    /// the reason in `error`.
+    /// Writes `image` as a backup of a `kind` transfer and enters it in the record. Returns its
+    /// path, or an empty text with the reason in `error`. A backup that was written but could not
+    /// be entered in the record is kept (and never pruned).
     QString keep(const MemoryImage::Bytes &image, Kind kind, QString *error);
 
-    /// Removes the backups whose name dates them more than a year before now; other files stay.
-    /// Returns how many were removed.
-    int prune();
+    /// Removes the recorded backups whose name dates them more than a year before now, except
+    /// the files in `spare` (a file about to be opened or written). Returns how many were removed.
+    int prune(const QStringList &spare = {});
 
 private:
     QString m_folder;

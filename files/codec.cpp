@@ -195,6 +195,26 @@ std::optional<Bytes> EncodeData(const Bytes &input)
     return data;
 }
 
+namespace {
+
+/// Whether EncodePass could have written `pass`, judged by its header and size alone (see
+/// DecodeLimits::encoderPassesOnly). Passes too short for a header are left to DecodePass.
+bool isEncoderPass(const Bytes &pass)
+{
+    if (pass.size() < kPassHeader)
+        return true;
+    const std::size_t m = Read24(pass, 0);
+    if (m > pass.size() - 3)
+        return true;
+    const std::size_t n = Read24(pass, 4);
+    const std::size_t result = (pass.size() - 3 - m) + n;
+    if (n == 0 || result > 256 * n)
+        return false; // b must be the most frequent byte of the result
+    return pass.size() <= result + 1 || n >= kAlwaysAcceptCount;
+}
+
+} // namespace
+
 std::optional<Bytes> DecodeData(const Bytes &input, const DecodeLimits &limits)
 {
     if (input.empty() || input.size() - 1 > limits.passOutput)
@@ -203,6 +223,8 @@ std::optional<Bytes> DecodeData(const Bytes &input, const DecodeLimits &limits)
     Bytes data(input.begin(), input.end() - 1);
     std::size_t budget = limits.totalOutput;
     for (int i = 0; i < passes; ++i) {
+        if (limits.encoderPassesOnly && !isEncoderPass(data))
+            return std::nullopt;
         std::optional<Bytes> previous = DecodePass(data, std::min(limits.passOutput, budget));
         if (!previous)
             return std::nullopt;

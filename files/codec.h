@@ -21,10 +21,20 @@ std::optional<Bytes> EncodePass(const Bytes &input);
 struct DecodeLimits {
     std::size_t passOutput;  ///< largest result of one pass, the final result included
     std::size_t totalOutput; ///< most bytes all passes together may produce
+    /// Refuse, before it is decoded, a pass that EncodePass never writes: one whose byte occurs
+    /// no time, or less often than 1 in 256 bytes of the result (it would not be the most
+    /// frequent), or that shrinks its result by 2 bytes or more while its byte occurs fewer than
+    /// 1100 times (it would not have paid off). Such a pass can only be damaged or hand-made, and
+    /// hostile data uses it to make large results that cost time and memory for nothing.
+    bool encoderPassesOnly = false;
 };
 
 /// Limits for arbitrary encoded data: 64 MiB from one pass, 1 GiB in all.
 constexpr DecodeLimits kAnyDataLimits{std::size_t{64} << 20, std::size_t{1} << 30};
+
+/// Limits for data that EncodeData made (quillon-cli decode): as kAnyDataLimits, but only passes
+/// that EncodePass can write are decoded.
+constexpr DecodeLimits kEncodedDataLimits{kAnyDataLimits.passOutput, kAnyDataLimits.totalOutput, true};
 
 /// Undoes one pass. Returns nothing for data that is not a valid pass (too short, codes or
 /// literals missing, wrong resulting length) or whose result would be longer than `maxOutput`.

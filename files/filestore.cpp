@@ -68,6 +68,8 @@ QString FileErrorText(const FileError &error)
         return QStringLiteral("it is a device, pipe or socket, not an ordinary file");
     case FileFault::TooLarge:
         return QStringLiteral("it is too large");
+    case FileFault::Exists:
+        return QStringLiteral("the name is already taken");
     }
     return QString();
 }
@@ -137,6 +139,34 @@ bool ReplaceFile(const QString &path, const Bytes &content, FileError *error)
     if (!file.commit())
         return failSystem(error, file, "The file cannot be written.");
     return true;
+}
+
+bool CreateNewFile(const QString &path, const Bytes &content, FileError *error)
+{
+    QFile file(path);
+    // NewOnly creates the file exclusively (O_EXCL, CREATE_NEW): it fails on any existing entry,
+    // a dangling symbolic link included, instead of writing where the link points.
+    if (!file.open(QIODevice::NewOnly)) {
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink())
+            return fail(error, FileFault::Exists);
+        return failSystem(error, file, "The file cannot be written.");
+    }
+    const auto size = static_cast<qint64>(content.size());
+    if (file.write(reinterpret_cast<const char *>(content.data()), size) != size || !file.flush()) {
+        const bool failed = failSystem(error, file, "The file cannot be written.");
+        file.close();
+        file.remove();
+        return failed;
+    }
+    file.close();
+    return true;
+}
+
+bool IsPlainFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
 }
 
 OpenResult OpenDataFile(const QString &path, MemoryImage::Bytes *image, FileError *error)

@@ -26,6 +26,7 @@ enum class FileFault {
     Folder,   ///< the path names a folder
     Special,  ///< the path names a device, pipe or socket: it is neither read nor replaced
     TooLarge, ///< the file holds more bytes than the reader takes; nothing of it was read
+    Exists,   ///< something (a file, folder or link, even a dangling one) already has the name
 };
 
 struct FileError {
@@ -52,6 +53,14 @@ bool CheckReplaceable(const QString &path, FileError *error);
 /// among them) leaves the old file as it was. Only an ordinary file or a missing path is
 /// replaced: device nodes, pipes and folders are refused untouched.
 bool ReplaceFile(const QString &path, const Bytes &content, FileError *error);
+
+/// Writes `content` as a new ordinary file at `path`. The name must be free: an existing file,
+/// folder or symbolic link (even one pointing nowhere) is never opened, followed or replaced
+/// (FileFault::Exists). A write that fails removes the new file again.
+bool CreateNewFile(const QString &path, const Bytes &content, FileError *error);
+
+/// Whether `path` is an ordinary file itself, not a symbolic link (or shortcut) to one.
+bool IsPlainFile(const QString &path);
 
 /// Outcome of opening a data file.
 enum class OpenResult {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/codec.h"
 #include "files/datafile.h"
 #ifdef Q_OS_LINUX
 #include "files/tests/hostilepaths.h"
@@ -108,6 +109,23 @@ TEST_F(CliTest, UnpackPackAndCodecRoundTrip)
     ASSERT_EQ(cli({"decode", path("any.enc"), path("any.dec")}).status, 0);
     EXPECT_EQ(readFile(path("any.dec")), QByteArray("hello, hello, hello"));
     EXPECT_EQ(readFile(path("any.enc")).right(1), QByteArray(1, '\0')); // no pass pays off
+}
+
+// A few dozen bytes whose inner passes each copy a large result again without removing anything:
+// no encoder writes such passes, and decode refuses them before it spends time and memory.
+TEST_F(CliTest, DecodeRefusesPassesNoEncoderWrites)
+{
+    Bytes chained(4 * 1024 * 1024, 0x00);
+    for (int pass = 0; pass < 15; ++pass)
+        chained.insert(chained.begin(), {0x00, 0x00, 0x04, 0xAA, 0x00, 0x00, 0x00});
+    Bytes hostile = *EncodeData(chained);
+    hostile.back() = static_cast<std::uint8_t>(hostile.back() + 15);
+    writeFile(path("hostile"), QByteArray(reinterpret_cast<const char *>(hostile.data()),
+                                          static_cast<qsizetype>(hostile.size())));
+    const CliRun run = cli({"decode", path("hostile"), path("hostile.dec")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("is not a valid encoding")) << run.err.constData();
+    EXPECT_FALSE(QFile::exists(path("hostile.dec")));
 }
 
 TEST_F(CliTest, ErrorsAndUsage)

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "cli/tests/datafilefixture.h"
+#include "files/backupstore.h"
 #include "files/datafile.h"
 #include "model/bandtable.h"
 #include "model/defaultimage.h"
@@ -115,9 +116,11 @@ TEST_F(VerifyAndBackups, ARadioThatDoesNotAnswerTheReadBackMakesVerificationNotP
 
 TEST_F(VerifyAndBackups, ReadKeepsWhatItReadAndPrunesBackupsOlderThanAYear)
 {
-    ASSERT_TRUE(QDir().mkpath(backups().path()));
-    const QString old = backups().filePath(QStringLiteral("2001-01-01_120000_read.dat"));
-    writeDataFile(old, fileImage());
+    // A backup an earlier read kept in 2001 (only what the record lists is ever pruned).
+    BackupStore earlier(backups().path(), [] { return QDateTime(QDate(2001, 1, 1), QTime(12, 0)); });
+    QString error;
+    const QString old = earlier.keep(fileImage(), BackupStore::Kind::Read, &error);
+    ASSERT_EQ(old, backups().filePath(QStringLiteral("2001-01-01_120000_read.dat"))) << error.toStdString();
     startRadio();
     QString err;
     ASSERT_EQ(cli({"read", "--port", device(), path("radio.dat")}, &err), 0) << err.toStdString();

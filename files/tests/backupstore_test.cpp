@@ -66,6 +66,115 @@ TEST(BackupStore, PrunesBackupsOlderThanAYearAndNothingElse)
     EXPECT_TRUE(other.exists());
 }
 
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pruning removes what this program wrote and nothing else: not a user's file under a backup
+// name (a data file saved there, or a backup of a version that kept no record), not a recorded
+// backup the user has overwritten, not a link, and not the file about to be opened.
+TEST(BackupStore, PrunesOnlyTheBackupsItWroteAndStillHold)
+{
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "symbolic links";
+#endif
+    QTemporaryDir dir;
+    FakeClock time;
+    BackupStore store(dir.path(), time.clock());
+    QString error;
+    time.now = QDateTime(QDate(2022, 1, 1), QTime(8, 0));
+    const QString own = store.keep(image(1), BackupStore::Kind::Read, &error);
+    const QString overwritten = store.keep(image(2), BackupStore::Kind::Write, &error);
+    const QString toOpen = store.keep(image(3), BackupStore::Kind::Read, &error);
+    ASSERT_FALSE(toOpen.isEmpty()) << error.toStdString();
+    // The user keeps a file of their own under one name and overwrites a backup.
+    const QString users = dir.filePath(QStringLiteral("2021-11-30_120000_read.dat"));
+    ASSERT_TRUE(QFile::copy(own, users));
+    writeBytes(overwritten, "the user's own plan");
+    // An old backup moved out of the folder, a link to it left in its place.
+    QTemporaryDir outside;
+    const QString linked = store.keep(image(4), BackupStore::Kind::Write, &error);
+    const QString target = outside.filePath(QStringLiteral("club.dat"));
+    ASSERT_TRUE(QFile::rename(linked, target));
+    ASSERT_TRUE(QFile::link(target, linked));
+
+    time.now = QDateTime(QDate(2024, 5, 1), QTime(14, 30));
+    EXPECT_EQ(store.prune({toOpen}), 1);
+    EXPECT_FALSE(QFile::exists(own));
+    for (const QString &path : {users, overwritten, toOpen, linked, target})
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+
+    // The spared backup goes at the next start that does not open it; the overwritten file and
+    // the link stay for good.
+    EXPECT_EQ(store.prune(), 1);
+    EXPECT_FALSE(QFile::exists(toOpen));
+    EXPECT_EQ(store.prune(), 0);
+    for (const QString &path : {users, overwritten, linked, target})
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+}
+
+TEST(BackupStore, AFolderWithoutARecordLosesNothing)
+{
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "symbolic links";
+#endif
+    // Backups of a version that kept no record, and a record that is a link, prune nothing.
+    QTemporaryDir dir;
+    FakeClock time;
+    const QString old = dir.filePath(QStringLiteral("2020-01-01_080000_read.dat"));
+    writeBytes(old, "backup of an earlier version");
+    EXPECT_EQ(BackupStore(dir.path(), time.clock()).prune(), 0);
+    EXPECT_TRUE(QFile::exists(old));
+
+    QTemporaryDir linkedDir;
+    BackupStore store(linkedDir.path(), time.clock());
+    QString error;
+    time.now = QDateTime(QDate(2020, 1, 1), QTime(8, 0));
+    const QString backup = store.keep(image(1), BackupStore::Kind::Read, &error);
+    const QString record = linkedDir.filePath(BackupStore::RecordName());
+    ASSERT_TRUE(QFile::rename(record, dir.filePath(QStringLiteral("record"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("record")), record));
+    time.now = QDateTime(QDate(2024, 5, 1), QTime(14, 30));
+    EXPECT_EQ(store.prune(), 0);
+    EXPECT_TRUE(QFile::exists(backup));
+}
+
+// A link named like the next backup, dangling or not, is never written through: the backup
+// takes the next free name and the link's target stays as it was.
+TEST(BackupStore, KeepsBackupsAsNewFilesNeverThroughALink)
+{
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "symbolic links";
+#endif
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    FakeClock time;
+    const QString folder = dir.filePath(QStringLiteral("backups"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString dangling = outside.filePath(QStringLiteral("planted.dat"));
+    const QString existing = outside.filePath(QStringLiteral("existing.dat"));
+    writeBytes(existing, "keep me");
+    ASSERT_TRUE(QFile::link(dangling, folder + QStringLiteral("/2024-05-01_143005_read.dat")));
+    ASSERT_TRUE(QFile::link(existing, folder + QStringLiteral("/2024-05-01_143005_read-2.dat")));
+
+    BackupStore store(folder, time.clock());
+    QString error;
+    const QString path = store.keep(image(1), BackupStore::Kind::Read, &error);
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("2024-05-01_143005_read-3.dat")) << error.toStdString();
+    EXPECT_TRUE(IsPlainFile(path));
+    EXPECT_FALSE(QFileInfo::exists(dangling));
+    EXPECT_EQ(readBytes(existing), QByteArray("keep me"));
+}
+
 TEST(BackupStore, AFolderThatCannotBeMadeGivesAReasonNotAPath)
 {
     QTemporaryDir dir;

@@ -489,6 +489,57 @@ TEST(CodecTest, DecodingStopsAtTheCallersLimits)
     }
 }
 
+// Data that EncodeData made decodes under the encoder-only limits; passes it never writes are
+// refused before they are decoded, among them those hostile data chains to waste time and memory.
+TEST(CodecTest, EncodedDataLimitsTakeEncodingsAndRefusePassesNoEncoderWrites)
+{
+    std::mt19937 random(7);
+    for (int i = 0; i < 120; ++i) {
+        const Bytes input = RandomInput(random, i % 6, 1 + static_cast<std::size_t>(random() % 6000));
+        const std::optional<Bytes> encoded = EncodeData(input);
+        ASSERT_TRUE(encoded);
+        ASSERT_TRUE(DecodeData(*encoded, kEncodedDataLimits) == input) << "case " << i;
+    }
+    for (const Bytes &input : {PlainForm(), Bytes(14, 0x00), Bytes(300000, 0x00), Bytes(1, 0x41)})
+        EXPECT_TRUE(DecodeData(*EncodeData(input), kEncodedDataLimits) == input);
+
+    // 1100 zero bytes, then 300000 literals of 0x41: the pass pays off by its count, but 0x00 is
+    // not the most frequent byte of the result.
+    Bytes rare = {0x00, 0x00, 4 + 158, 0x00, 0x00, 0x04, 0x4C};
+    rare.insert(rare.end(), 157, 0x7F);
+    rare.push_back(0x40);
+    rare.insert(rare.end(), 300000, 0x41);
+    rare.push_back(0x01);
+    struct Case {
+        const char *name;
+        Bytes input;
+    };
+    const Case handMade[] = {
+        {"b occurs zero times", Hex("00 00 04 AA 00 00 00 41 42 01")},
+        {"b is not the most frequent byte", rare},
+        {"a pass that does not pay off (the worked example's second)",
+         Hex("00 00 05 00 00 00 05 6E 06 0E 7F 7F 02")},
+    };
+    for (const Case &c : handMade) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(DecodeData(c.input, kAnyDataLimits));
+        EXPECT_FALSE(DecodeData(c.input, kEncodedDataLimits));
+    }
+
+    // 256 KiB that fifteen passes which remove nothing each copy again: a few dozen bytes cost
+    // fifteen times the result. The first such pass is refused before it is decoded.
+    Bytes chained(256 * 1024, 0x00);
+    for (int pass = 0; pass < 15; ++pass)
+        chained.insert(chained.begin(), {0x00, 0x00, 0x04, 0xAA, 0x00, 0x00, 0x00});
+    Bytes hostile = *EncodeData(chained);
+    hostile.back() = static_cast<std::uint8_t>(hostile.back() + 15);
+    EXPECT_LT(hostile.size(), 100u);
+    const std::optional<Bytes> copied = DecodeData(hostile, kAnyDataLimits);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->size(), 256u * 1024u);
+    EXPECT_FALSE(DecodeData(hostile, kEncodedDataLimits));
+}
+
 TEST(CodecTest, DamagedDataNeverBreaksTheDecoder)
 {
     std::mt19937 random(99);

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -94,6 +95,7 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
     m_ports = new SerialPorts(*m_settings, options.portDevices, this);
     m_backups = std::make_unique<BackupStore>(options.backupFolder.isEmpty() ? BackupStore::DefaultFolder()
                                                                             : options.backupFolder);
+    m_fileToOpen = options.fileToOpen;
     m_recent = std::make_unique<RecentFiles>(*m_settings);
     m_help = std::make_unique<HelpLauncher>(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     buildWindow();
@@ -104,6 +106,8 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
         Prompter::current().ask(this, kProductName, QString::fromLocal8Bit(error.what()), Icon::Warning, Buttons::Ok,
                                 Answer::Ok);
     }
+    if (!m_fileToOpen.isEmpty())
+        QTimer::singleShot(0, this, [this] { openFile(m_fileToOpen); });
 }
 
 frmMain::~frmMain()
@@ -406,8 +410,8 @@ void frmMain::startUp()
     probePorts();
     m_menus->item(QStringLiteral("mnuSet_Verify"))->setChecked(m_settings->value(kVerifyValue) != QLatin1String("0"));
     fillRecentMenu();
-    // Backups older than a year go at every start.
-    m_backups->prune();
+    // Backups older than a year go at every start, except the file about to be opened.
+    m_backups->prune(m_fileToOpen.isEmpty() ? QStringList() : QStringList{m_fileToOpen});
 
     placeOnScreen();
     m_menus->item(QStringLiteral("mnuView_Status"))->setChecked(true);

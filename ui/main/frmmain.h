@@ -42,6 +42,9 @@ struct StartupOptions {
     QMap<int, QString> portDevices;
     /// Folder of the transfer backups; empty for the user's data folder.
     QString backupFolder;
+    /// Data file named on the command line, opened once the window is up; pruning of old
+    /// backups at start spares it.
+    QString fileToOpen;
 };
 
 /// The main window: the frame around the channel table with menus, toolbar, channel buttons,
@@ -192,6 +195,8 @@ private:
     Document m_document;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<BackupStore> m_backups;
+    /// The data file named on the command line (empty for none).
+    QString m_fileToOpen;
     std::unique_ptr<RecentFiles> m_recent;
     std::unique_ptr<HelpLauncher> m_help;
     SerialPorts *m_ports = nullptr;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -67,11 +66,9 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    if (!files.isEmpty())
+        options.fileToOpen = files.first();
     quillon::frmMain window(options);
     window.show();
-    if (!files.isEmpty()) {
-        const QString file = files.first();
-        QTimer::singleShot(0, &window, [&window, file] { window.openFile(file); });
-    }
     return app.exec();
 }

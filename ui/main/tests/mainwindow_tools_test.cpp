@@ -11,10 +11,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "files/backupstore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/prompter.h"
@@ -61,6 +63,7 @@ class MainWindowToolsTest : public QObject {
 private slots:
     void init() { SetLanguageIndex(kEnglish); }
     void recentFiles();
+    void anOldBackupNamedAtStartIsOpenedNotPruned();
     void verifyAfterWriteIsKept();
     void portPickerMapsAndKeepsDevices();
     void pdfHoldsTheTableAndTheSettingsInEitherLanguage();
@@ -69,6 +72,28 @@ private slots:
 
 // The last eight files opened or saved, newest first, kept across runs; a file that is gone is
 // removed when chosen, with a message.
+// The backups folder is pruned at start, but a backup named on the command line is the file the
+// user is about to open: it opens, and it stays.
+void MainWindowToolsTest::anOldBackupNamedAtStartIsOpenedNotPruned()
+{
+    QTemporaryDir dir;
+    StartupOptions options = WindowFixture::options(dir.filePath(QStringLiteral("quillon.ini")));
+    const auto twoYearsAgo = [] { return QDateTime::currentDateTime().addYears(-2); };
+    BackupStore old(options.backupFolder, twoYearsAgo);
+    MemoryImage::Bytes image{};
+    image.fill(0x5A);
+    QString error;
+    options.fileToOpen = old.keep(image, BackupStore::Kind::Read, &error);
+    const QString other = old.keep(image, BackupStore::Kind::Write, &error);
+    QVERIFY2(!other.isEmpty(), qPrintable(error));
+
+    frmMain window(options);
+    QTRY_COMPARE(window.DocumentPath(), options.fileToOpen);
+    QVERIFY(QFile::exists(options.fileToOpen));
+    QVERIFY(window.image().bytes() == image);
+    QVERIFY(!QFile::exists(other)); // the rest of the old backups went
+}
+
 void MainWindowToolsTest::recentFiles()
 {
     ScriptedPrompter prompter;
