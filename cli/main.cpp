@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "cli/manpage.h"
 #include "files/filestore.h"
 
 using namespace quillon::cli;
@@ -23,7 +24,8 @@ QString overview()
                          QString::fromUtf8(command.description));
     text += QStringLiteral("\nRun 'quillon-cli COMMAND --help' for a command's options, "
                            "'quillon-cli --version' for the version.\n"
-                           "Exit status: 0 success, 1 error, 2 wrong usage.\n");
+                           "Exit status: %1\n")
+                .arg(QString::fromLatin1(kExitStatusText));
     return text;
 }
 
@@ -81,6 +83,11 @@ int main(int argc, char *argv[])
     const QString name = args.at(1);
     if (name == QLatin1String("--version") || name == QLatin1String("-V")) {
         printOut(QStringLiteral("quillon-cli %1\n").arg(QStringLiteral(QUILLON_VERSION)));
+        return kOk;
+    }
+    // The manual page, written at build time for the package; not listed by --help.
+    if (name == QLatin1String("--man")) {
+        printOut(QString::fromStdString(RenderManPage(CliManPage(QStringLiteral(QUILLON_VERSION)))));
         return kOk;
     }
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
