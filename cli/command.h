@@ -27,6 +27,9 @@ struct Command {
 /// The commands, in the order `--help` lists them.
 const std::vector<Command> &Commands();
 
+/// -h, --help of every command.
+const QCommandLineOption &CommandHelpOption();
+
 /// Prints one line on stderr; "Incorrect File Type." and other messages come here.
 void PrintError(const QString &message);
 

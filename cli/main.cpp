@@ -100,8 +100,7 @@ int main(int argc, char *argv[])
         QCommandLineParser parser;
         parser.setApplicationDescription(QString::fromUtf8(command.description));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                      QStringLiteral("Shows this help."));
+        const QCommandLineOption &help = CommandHelpOption();
         parser.addOption(help);
         command.setup(parser);
         QStringList commandArgs = args.mid(1);

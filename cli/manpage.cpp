@@ -40,10 +40,15 @@ ManPage CliManPage(const QString &version)
 
     page.sections.push_back({"Commands", {}, {}});
     for (const Command &command : Commands()) {
+        // The parser of `quillon-cli COMMAND --help`, whose own -h, --help is left out here.
         QCommandLineParser parser;
+        parser.addOption(CommandHelpOption());
         command.setup(parser);
-        ManSection section{std::string(command.name) + " " + command.synopsis, {command.description},
-                           ManEntriesFromHelp(utf8(parser.helpText())), true};
+        ManSection section{std::string(command.name) + " " + command.synopsis, {command.description}, {}, true};
+        for (ManEntry &entry : ManEntriesFromHelp(utf8(parser.helpText()))) {
+            if (entry.term != "-h, --help")
+                section.entries.push_back(std::move(entry));
+        }
         page.sections.push_back(section);
     }
 
