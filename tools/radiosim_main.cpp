@@ -67,38 +67,40 @@ const Option kFaults[] = {
     {"--corrupt-row N", "acknowledge a write of row N (0-255) but keep it with its first byte inverted"},
 };
 
-/// `term` and `description` as one entry of --help: the description from column 22, wrapped
-/// before column 80.
+/// `line` (the start of a line, possibly empty) continued with the words of `text` in lines of at
+/// most 79 characters, the lines after the first indented by `indent`.
+std::string fill(std::string line, const std::string &text, std::size_t indent)
+{
+    constexpr std::size_t kWidth = 79;
+    std::string out;
+    bool hasWord = false; // the line holds a word of `text`
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        if (hasWord && line.size() + 1 + word.size() > kWidth) {
+            out += line + '\n';
+            line = std::string(indent, ' ');
+            hasWord = false;
+        }
+        line += (hasWord ? " " : "") + word;
+        hasWord = true;
+    }
+    return out + line + '\n';
+}
+
+/// `term` and `description` as one entry of --help: the description from column 22.
 std::string helpEntry(const std::string &term, const std::string &description)
 {
     constexpr std::size_t kColumn = 22;
-    constexpr std::size_t kWidth = 79;
-    std::string text = "  " + term;
-    std::size_t lineStart = 0;
-    if (text.size() + 2 > kColumn) {
-        text += '\n';
-        lineStart = text.size();
-    }
-    text += std::string(kColumn - (text.size() - lineStart), ' ');
-    std::istringstream words(description);
-    std::string word;
-    bool lineEmpty = true;
-    while (words >> word) {
-        if (!lineEmpty && text.size() - lineStart + 1 + word.size() > kWidth) {
-            text += '\n';
-            lineStart = text.size();
-            text += std::string(kColumn, ' ');
-            lineEmpty = true;
-        }
-        text += (lineEmpty ? "" : " ") + word;
-        lineEmpty = false;
-    }
-    return text + '\n';
+    const std::string name = "  " + term;
+    if (name.size() + 2 > kColumn)
+        return name + '\n' + fill(std::string(kColumn, ' '), description, kColumn);
+    return fill(name + std::string(kColumn - name.size(), ' '), description, kColumn);
 }
 
 std::string usage()
 {
-    std::string text = "Usage: quillon-radio-sim [OPTIONS] [MEMORY]\n\n" + std::string(kIntroduction) + "\n\n";
+    std::string text = "Usage: quillon-radio-sim [OPTIONS] [MEMORY]\n\n" + fill("", kIntroduction, 0) + '\n';
     for (const Option &option : kArguments)
         text += helpEntry(option.term, option.description);
     for (const Option &option : kOptions)
