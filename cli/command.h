@@ -28,6 +28,9 @@ struct Command {
 /// The commands, in the order `--help` lists them.
 const std::vector<Command> &Commands();
 
+/// -h, --help of every command.
+const QCommandLineOption &CommandHelpOption();
+
 /// Prints one line on stderr; "Incorrect File Type." and other messages come here. Control
 /// characters in it (from a path, a cell or a file) are shown escaped (ForTerminal).
 void PrintError(const QString &message);

@@ -2,6 +2,12 @@
 
 namespace quillon::cli {
 
+const QCommandLineOption &CommandHelpOption()
+{
+    static const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+    return help;
+}
+
 const std::vector<Command> &Commands()
 {
     static const std::vector<Command> all = [] {

@@ -9,6 +9,7 @@
 
 #include "cli/command.h"
 #include "cli/terminaltext.h"
+#include "cli/manpage.h"
 #include "files/filestore.h"
 
 using namespace quillon::cli;
@@ -24,11 +25,11 @@ QString overview()
                          QString::fromUtf8(command.description));
     text += QStringLiteral("\nRun 'quillon-cli COMMAND --help' for a command's options, "
                            "'quillon-cli --version' for the version.\n"
-                           "Exit status: 0 success, 1 error, 2 wrong usage, 3 written but not verified (write --verify:\n"
-                           "the radio did not answer the read-back, so what it holds is not known).\n"
+                           "Exit status: %1\n"
                            "What is printed for a person (diff, export to a terminal, messages) shows control\n"
                            "characters of names and files as \\xHH, e.g. \\x1b for ESC; a CSV written to a\n"
-                           "file or a pipe keeps its bytes.\n");
+                           "file or a pipe keeps its bytes.\n")
+                .arg(QString::fromLatin1(kExitStatusText));
     return text;
 }
 
@@ -89,6 +90,11 @@ int main(int argc, char *argv[])
         printOut(QStringLiteral("quillon-cli %1\n").arg(QStringLiteral(QUILLON_VERSION)));
         return kOk;
     }
+    // The manual page, written at build time for the package; not listed by --help.
+    if (name == QLatin1String("--man")) {
+        printOut(QString::fromStdString(RenderManPage(CliManPage(QStringLiteral(QUILLON_VERSION)))));
+        return kOk;
+    }
     if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
         printOut(overview());
         return kOk;
@@ -99,8 +105,7 @@ int main(int argc, char *argv[])
         QCommandLineParser parser;
         parser.setApplicationDescription(QString::fromUtf8(command.description));
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                      QStringLiteral("Shows this help."));
+        const QCommandLineOption &help = CommandHelpOption();
         parser.addOption(help);
         command.setup(parser);
         QStringList commandArgs = args.mid(1);

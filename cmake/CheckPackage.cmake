@@ -1,5 +1,6 @@
 # Builds the Debian package of BUILD_DIR into a scratch folder and checks with `dpkg-deb -c` that
-# it holds the programs, the desktop entry, the icon, the metainfo and the manual.
+# it holds the programs with their manual pages, the desktop entry, the icon, the data-file MIME
+# type, the metainfo, the manual, the copyright file and the changelog.
 # Usage: cmake -DBUILD_DIR=... -DDPKG_DEB=... -P CheckPackage.cmake
 set(scratch ${BUILD_DIR}/package-check)
 file(REMOVE_RECURSE ${scratch})
@@ -30,6 +31,12 @@ set(expected
     ./usr/share/icons/hicolor/256x256/apps/quillon.png
     ./usr/share/icons/hicolor/32x32/apps/quillon.png
     ./usr/share/metainfo/com.zerith.Quillon.metainfo.xml
+    ./usr/share/mime/packages/quillon.xml
+    ./usr/share/man/man1/quillon.1.gz
+    ./usr/share/man/man1/quillon-cli.1.gz
+    ./usr/share/man/man1/quillon-radio-sim.1.gz
+    ./usr/share/doc/quillon/copyright
+    ./usr/share/doc/quillon/changelog.gz
     ./usr/share/doc/quillon/manual/en/index.html
     ./usr/share/doc/quillon/manual/zh/index.html)
 set(missing "")

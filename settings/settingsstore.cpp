@@ -137,6 +137,14 @@ QString SettingsStore::value(const QString &name) const
     return m_settings->value(resolve(name)).toString();
 }
 
+void SettingsStore::reload()
+{
+    // A pipe or a data file that took the file's place since the start is not read.
+    if (!m_settings || !checkStore(m_fileName).isEmpty())
+        return;
+    m_settings->sync(); // writes nothing pending (every write is flushed) and reads the file again
+}
+
 bool SettingsStore::setValue(const QString &name, const QString &text)
 {
     // Whatever took the file's place since the start (a pipe, a data file) is left alone: writing

@@ -34,6 +34,11 @@ public:
     /// The text of value `name` (a path below the key, such as "Ports/COM1"); empty when the
     /// value is missing or the store cannot be read.
     QString value(const QString &name) const;
+    /// Reads the file again, so that values another program wrote since (quillon-cli
+    /// service-password while the application runs) are seen. A file not used from the start
+    /// stays unused.
+    void reload();
+
     /// Writes value `name` and flushes the file; false when it cannot be written.
     bool setValue(const QString &name, const QString &text);
 

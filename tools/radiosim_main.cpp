@@ -11,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "files/datafile.h"
 #include "model/bandtable.h"
 #include "model/defaultimage.h"
+#include "text/manpage.h"
 #include "tools/ptyradio.h"
 #include "tools/radiosimulator.h"
 
@@ -32,30 +34,119 @@ void onSignal(int)
     g_stop = true;
 }
 
-const char kUsage[] =
-    "Usage: quillon-radio-sim [OPTIONS] [MEMORY]\n"
-    "\n"
-    "A virtual radio on a pseudo-terminal. Prints the device to open on its first line, then\n"
-    "answers Read from Radio and Write to Radio until interrupted.\n"
-    "\n"
-    "  MEMORY              the radio's memory: a .dat file or a raw 4096-byte image\n"
-    "                      (default: the image of a new document)\n"
-    "  --link PATH         also make PATH a symbolic link to the device\n"
-    "  --save FILE         save the memory after each write and on exit (.dat: data file,\n"
-    "                      otherwise the raw image)\n"
-    "  --log               print every frame and reply on stderr\n"
-    "Faults (frames count from 1, the first frame heard, the handshake included):\n"
-    "  --silence-from N    hear nothing from frame N on\n"
-    "  --silence-count K   ... for K frames only, then answer again\n"
-    "  --wrong-ack N       answer frame N with 0x15 instead of 0x06\n"
-    "  --short-reply N     leave the last byte off the reply to frame N\n"
-    "  --noise K           send K bytes 0x15 before the handshake's 0x06\n"
-    "  --chatter           after the handshake send 0x15 every 100 ms for ever, never 0x06\n"
-    "  --bands L-H,L-H,L-H,L-H   report these band limits (whole MHz) in the query reply\n"
-    "  --non-echo          block replies start with other bytes than the request\n"
-    "  --delay MS          wait MS milliseconds before each reply\n"
-    "  --corrupt-row N     acknowledge a write of row N (0-255) but keep it with its first byte\n"
-    "                      inverted\n";
+// The command line, in one table for --help and for the manual page (--man).
+struct Option {
+    const char *term;
+    const char *description;
+};
+
+const char kSummary[] = "a virtual radio on a pseudo-terminal, for trying Quillon without hardware";
+const char kIntroduction[] =
+    "A virtual radio on a pseudo-terminal. Prints the device to open on its first line, then answers Read "
+    "from Radio and Write to Radio until interrupted.";
+const Option kArguments[] = {
+    {"MEMORY", "the radio's memory: a .dat file or a raw 4096-byte image (default: the image of a new document)"},
+};
+const Option kOptions[] = {
+    {"--link PATH", "also make PATH a symbolic link to the device"},
+    {"--save FILE", "save the memory after each write and on exit (.dat: data file, otherwise the raw image)"},
+    {"--log", "print every frame and reply on stderr"},
+    {"--help", "print this help"},
+};
+const char kFaultsNote[] = "Faults (frames count from 1, the first frame heard, the handshake included):";
+const Option kFaults[] = {
+    {"--silence-from N", "hear nothing from frame N on"},
+    {"--silence-count K", "... for K frames only, then answer again"},
+    {"--wrong-ack N", "answer frame N with 0x15 instead of 0x06"},
+    {"--short-reply N", "leave the last byte off the reply to frame N"},
+    {"--noise K", "send K bytes 0x15 before the handshake's 0x06"},
+    {"--chatter", "after the handshake send 0x15 every 100 ms for ever, never 0x06"},
+    {"--bands L-H,L-H,L-H,L-H", "report these band limits (whole MHz) in the query reply"},
+    {"--non-echo", "block replies start with other bytes than the request"},
+    {"--delay MS", "wait MS milliseconds before each reply"},
+    {"--corrupt-row N", "acknowledge a write of row N (0-255) but keep it with its first byte inverted"},
+};
+
+/// `line` (the start of a line, possibly empty) continued with the words of `text` in lines of at
+/// most 79 characters, the lines after the first indented by `indent`.
+std::string fill(std::string line, const std::string &text, std::size_t indent)
+{
+    constexpr std::size_t kWidth = 79;
+    std::string out;
+    bool hasWord = false; // the line holds a word of `text`
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        if (hasWord && line.size() + 1 + word.size() > kWidth) {
+            out += line + '\n';
+            line = std::string(indent, ' ');
+            hasWord = false;
+        }
+        line += (hasWord ? " " : "") + word;
+        hasWord = true;
+    }
+    return out + line + '\n';
+}
+
+/// `term` and `description` as one entry of --help: the description from column 22.
+std::string helpEntry(const std::string &term, const std::string &description)
+{
+    constexpr std::size_t kColumn = 22;
+    const std::string name = "  " + term;
+    if (name.size() + 2 > kColumn)
+        return name + '\n' + fill(std::string(kColumn, ' '), description, kColumn);
+    return fill(name + std::string(kColumn - name.size(), ' '), description, kColumn);
+}
+
+std::string usage()
+{
+    std::string text = "Usage: quillon-radio-sim [OPTIONS] [MEMORY]\n\n" + fill("", kIntroduction, 0) + '\n';
+    for (const Option &option : kArguments)
+        text += helpEntry(option.term, option.description);
+    for (const Option &option : kOptions)
+        text += helpEntry(option.term, option.description);
+    text += std::string(kFaultsNote) + "\n";
+    for (const Option &option : kFaults)
+        text += helpEntry(option.term, option.description);
+    return text;
+}
+
+std::vector<ManEntry> manEntries(const Option *first, const Option *last)
+{
+    std::vector<ManEntry> entries;
+    for (const Option *option = first; option != last; ++option)
+        entries.push_back({option->term, option->description});
+    return entries;
+}
+
+std::string manPage()
+{
+    ManPage page;
+    page.name = "quillon-radio-sim";
+    page.summary = kSummary;
+    page.source = "Quillon " QUILLON_VERSION;
+    page.synopsis = {"[OPTIONS] [MEMORY]"};
+    page.sections.push_back(
+        {"Description",
+         {kIntroduction,
+          "It speaks the radio's side of the clone protocol at 9600 baud: Quillon and quillon-cli read from it "
+          "and write to it as to a radio on a serial programming cable, and it keeps what is written. It stops "
+          "on SIGINT, SIGTERM or SIGHUP, saving the memory first when --save is given."},
+         {}});
+    page.sections.push_back({"Arguments", {}, manEntries(std::begin(kArguments), std::end(kArguments))});
+    page.sections.push_back({"Options", {}, manEntries(std::begin(kOptions), std::end(kOptions))});
+    page.sections.push_back({"Faults", {kFaultsNote}, manEntries(std::begin(kFaults), std::end(kFaults))});
+    page.sections.push_back({"Examples",
+                             {"quillon-radio-sim --link /tmp/radio --save radio.dat club.dat &\n"
+                              "quillon --port COM1=/tmp/radio\n"
+                              "quillon-cli read --port /tmp/radio copy.dat"},
+                             {}});
+    page.sections.push_back({"Exit status", {"0 after an interruption, 1 when the memory cannot be read or the "
+                                             "pseudo-terminal cannot be made, 2 for a wrong option."},
+                             {}});
+    page.sections.push_back({"See also", {"quillon(1), quillon-cli(1)"}, {}});
+    return RenderManPage(page);
+}
 
 bool readFile(const std::string &path, Bytes *content)
 {
@@ -162,7 +253,10 @@ int main(int argc, char *argv[])
             }
         };
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
+            std::cout << usage();
+            return 0;
+        } else if (arg == "--man") {
+            std::cout << manPage();
             return 0;
         } else if (arg == "--link" && hasValue) {
             linkPath = argv[++i];
@@ -203,7 +297,7 @@ int main(int argc, char *argv[])
         } else if (!arg.empty() && arg[0] != '-' && memoryPath.empty()) {
             memoryPath = arg;
         } else {
-            std::cerr << "quillon-radio-sim: unknown option " << arg << "\n\n" << kUsage;
+            std::cerr << "quillon-radio-sim: unknown option " << arg << "\n\n" << usage();
             return 2;
         }
     }

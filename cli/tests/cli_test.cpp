@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -454,5 +455,41 @@ TEST_F(CliTest, ReadChecksTheDestinationFirst)
 }
 
 #endif
+
+} // namespace quillon
+
+namespace quillon {
+
+// The manual page (--man) is written from the command table: it has a subsection for every command
+// that --help lists, and names every option of every command's own --help.
+TEST_F(CliTest, ManualPageHoldsEveryCommandAndOptionOfTheHelp)
+{
+    const CliRun man = cli({"--man"});
+    ASSERT_EQ(man.status, 0);
+    const QString page = QString::fromUtf8(man.out);
+    EXPECT_TRUE(page.startsWith(QStringLiteral(".TH \"QUILLON\\-CLI\" 1")));
+
+    const CliRun overview = cli({"--help"});
+    static const QRegularExpression commandLine(QStringLiteral("^  ([a-z-]+) "), QRegularExpression::MultilineOption);
+    static const QRegularExpression longOption(QStringLiteral("--([a-z-]+)"));
+    QStringList commands;
+    for (const auto &match : commandLine.globalMatch(QString::fromUtf8(overview.out)))
+        commands << match.captured(1);
+    ASSERT_GE(commands.size(), 10);
+    for (const QString &command : commands) {
+        QString escaped = command;
+        EXPECT_TRUE(page.contains(QStringLiteral(".SS \"") + escaped.replace(QLatin1Char('-'), QLatin1String("\\-"))))
+            << command.toStdString();
+        const CliRun help = cli({command, "--help"});
+        ASSERT_EQ(help.status, 0) << command.toStdString();
+        for (const auto &option : longOption.globalMatch(QString::fromUtf8(help.out))) {
+            if (option.captured(1) == QLatin1String("help"))
+                continue;
+            QString name = QStringLiteral("--") + option.captured(1);
+            EXPECT_TRUE(page.contains(name.replace(QLatin1Char('-'), QLatin1String("\\-"))))
+                << command.toStdString() << ": " << name.toStdString();
+        }
+    }
+}
 
 } // namespace quillon

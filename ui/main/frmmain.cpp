@@ -524,9 +524,12 @@ void frmMain::choosePortDevices(std::function<QList<PortDevice>()> lister)
 void frmMain::applyPortMapping(const QMap<int, QString> &mapping)
 {
     for (auto it = mapping.cbegin(); it != mapping.cend(); ++it) {
-        // An empty box goes back to the system's default device.
+        // An empty box goes back to the system's default device. Only a device changed here is
+        // kept: one given with --port for this run, or the default, is not written into the settings.
+        const QString before = m_ports->device(it.key());
         m_ports->setDevice(it.key(), it.value());
-        m_settings->setValue(QStringLiteral("Ports/COM%1").arg(it.key()), it.value().trimmed());
+        if (m_ports->device(it.key()) != before)
+            m_settings->setValue(QStringLiteral("Ports/COM%1").arg(it.key()), it.value().trimmed());
     }
     m_ports->closeProbes();
     m_ports->forgetProbes();

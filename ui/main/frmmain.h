@@ -153,7 +153,8 @@ public:
     /// Setup > Communication Port > Choose Device...: the port picker over the devices `lister`
     /// gives (the system's when empty); OK keeps the mapping and probes the ports again.
     void choosePortDevices(std::function<QList<PortDevice>()> lister = {});
-    /// Maps COM numbers to devices, keeps them as "Ports/COMn", probes the ports again.
+    /// Maps COM numbers to devices, keeps those that changed as "Ports/COMn" (a device given with
+    /// --port is for the run only), probes the ports again.
     void applyPortMapping(const QMap<int, QString> &mapping);
 
 signals:

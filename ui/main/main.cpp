@@ -1,37 +1,32 @@
 // quillon: the desktop application.
 //   quillon [--settings FILE] [--port COMn=DEVICE]... [FILE.dat]
+// --help, --version and --man are answered before the window system is touched.
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include <cstdio>
 
 #include "files/filestore.h"
+#include "ui/main/commandline.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/serialports.h"
 
 int main(int argc, char *argv[])
 {
+    quillon::AppCommandLine commandLine;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto status = commandLine.answerWithoutDisplay(arguments))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillon"));
     QApplication::setOrganizationName(QStringLiteral("Zerith"));
-    QApplication::setApplicationVersion(QStringLiteral("3.01"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Programming software for the 128-channel FM radio."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption settings(QStringLiteral("settings"),
-                                      QStringLiteral("Keeps the settings in FILE (an INI file) instead of the "
-                                                     "user's configuration folder."),
-                                      QStringLiteral("FILE"));
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("Uses DEVICE for COM port n (1-4); may be given for each port."),
-                                  QStringLiteral("COMn=DEVICE"));
-    parser.addOption(settings);
-    parser.addOption(port);
-    parser.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to open after start-up."),
-                                 QStringLiteral("[FILE.dat]"));
+    QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSION));
+    QCommandLineParser &parser = commandLine.parser();
     parser.process(app);
 
 #ifdef Q_OS_UNIX
@@ -49,8 +44,8 @@ int main(int argc, char *argv[])
 #endif
 
     quillon::StartupOptions options;
-    options.settingsFile = parser.value(settings);
-    for (const QString &text : parser.values(port)) {
+    options.settingsFile = commandLine.settingsFile();
+    for (const QString &text : commandLine.portOverrides()) {
         int comNumber = 0;
         QString device;
         if (!quillon::SerialPorts::parseOverride(text, &comNumber, &device)) {

@@ -1,5 +1,9 @@
 #include "ui/service/servicemode.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <optional>
 
 #include "model/document.h"
@@ -12,16 +16,43 @@
 #include "ui/service/servicetexts.h"
 
 namespace quillon {
+namespace {
 
-void OpenServiceMode(QWidget *parent, const SettingsStore &settings, Document &document,
-                     std::function<QString()> device)
+/// `path` as one argument of a command typed into the system's shell.
+QString shellArgument(const QString &path)
 {
+#ifdef Q_OS_WIN
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.:@%+=,\\\\-]+$"));
+    if (plain.match(path).hasMatch())
+        return path;
+    return QLatin1Char('"') + path + QLatin1Char('"');
+#else
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:@%+=,-]+$"));
+    if (plain.match(path).hasMatch())
+        return path;
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+#endif
+}
+
+} // namespace
+
+void OpenServiceMode(QWidget *parent, SettingsStore &settings, Document &document, std::function<QString()> device)
+{
+    settings.reload();
     if (!ServicePassword::isConfigured(settings)) {
-        Prompter::current().ask(parent, kProductName, UiText(ServiceText::kServiceLocked), Icon::Information,
-                                Buttons::Ok, Answer::Ok);
+        const QString file = QDir::toNativeSeparators(QFileInfo(settings.fileName()).absoluteFilePath());
+        Prompter::current().ask(parent, kProductName, UiText(ServiceText::kServiceLocked).arg(file, shellArgument(file)),
+                                Icon::Information, Buttons::Ok, Answer::Ok);
         return;
     }
-    frmLogin login([&settings](const QString &typed) { return ServicePassword::matches(settings, typed); }, parent);
+    frmLogin login(
+        [&settings](const QString &typed) {
+            settings.reload();
+            return ServicePassword::matches(settings, typed);
+        },
+        parent);
     login.exec();
     if (!login.LoginSucceeded())
         return;

@@ -24,6 +24,7 @@
 #include "ui/main/filecommands.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/portpicker.h"
+#include "ui/main/serialports.h"
 #include "ui/main/tests/windowfixture.h"
 
 using namespace quillon;
@@ -66,6 +67,7 @@ private slots:
     void anOldBackupNamedAtStartIsOpenedNotPruned();
     void verifyAfterWriteIsKept();
     void portPickerMapsAndKeepsDevices();
+    void portGivenOnTheCommandLineIsNotKept();
     void pdfHoldsTheTableAndTheSettingsInEitherLanguage();
     void manualAndF1();
 };
@@ -196,6 +198,34 @@ void MainWindowToolsTest::portPickerMapsAndKeepsDevices()
     QVERIFY(!com2->isEnabled()); // probed again: the device is not there
     next.setCommPortNumber(3);
     QCOMPARE(next.statusPanels()->portDevice(), QStringLiteral("COM3: /dev/ttyS9"));
+}
+
+// A device given with --port serves the run only: confirming Choose Device with it unchanged keeps
+// the device stored before (COM1) and stores none where there was none (COM3, COM4); a device
+// changed in the picker (COM2) is kept.
+void MainWindowToolsTest::portGivenOnTheCommandLineIsNotKept()
+{
+    WindowFixture f("[SoftWare]\nZerith\\Quillon\\Ports\\COM1=/dev/ttyKept\n");
+    QCOMPARE(f.window().portDevice(1), QStringLiteral("/nonexistent/ttyQuillon1"));
+    onModal([](QDialog &dialog) {
+        auto *picker = qobject_cast<PortPicker *>(&dialog);
+        QVERIFY(picker);
+        picker->portBox(2)->setEditText(QStringLiteral("/dev/ttyChosen"));
+    });
+    f.window().choosePortDevices([] { return QList<PortDevice>(); });
+    QCOMPARE(f.window().portDevice(1), QStringLiteral("/nonexistent/ttyQuillon1"));
+    QCOMPARE(f.window().portDevice(2), QStringLiteral("/dev/ttyChosen"));
+
+    const QByteArray settings = f.settingsText();
+    QVERIFY2(!settings.contains("ttyQuillon"), settings.constData());
+    QVERIFY(settings.contains("COM1=/dev/ttyKept"));
+    QVERIFY(settings.contains("COM2=/dev/ttyChosen"));
+    StartupOptions options;
+    options.settingsFile = f.settingsFile();
+    options.backupFolder = f.path(QStringLiteral("backups"));
+    frmMain next(options);
+    QCOMPARE(next.portDevice(1), QStringLiteral("/dev/ttyKept"));
+    QCOMPARE(next.portDevice(3), SerialPorts::defaultDevice(3));
 }
 
 // Export PDF: the channel table's visible columns and the radio-wide settings page, in the current

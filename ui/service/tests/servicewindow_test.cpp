@@ -3,6 +3,8 @@
 // the splitter, the buttons, and Read and Write against the virtual radio.
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +40,7 @@ private slots:
 
     void loginRightWrongAndCancel();
     void lockedWithoutAPassword();
+    void passwordSetWhileRunningCountsAtOnce();
     void treeRedirectsAndButtonsFollowThePage();
     void applyOnNodeChange_data();
     void applyOnNodeChange();
@@ -151,6 +154,53 @@ void ServiceWindowTest::lockedWithoutAPassword()
     QCOMPARE(prompter.questions.size(), std::size_t(2));
     QCOMPARE(document.image().bytes(), before);
     QCOMPARE(document.undoCount(), std::size_t(0));
+}
+
+// The lock message names the settings file in use, quoted for the shell where it needs to be; a
+// password that another program (quillon-cli) writes into that file while the application runs
+// unlocks Advanced at once, and the login checks against it.
+void ServiceWindowTest::passwordSetWhileRunningCountsAtOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("radio's settings")));
+    const QString file = dir.filePath(QStringLiteral("radio's settings/quillon.ini"));
+    SettingsStore settings(file);
+    Document document;
+    ScriptedPrompter prompter;
+    OpenServiceMode(nullptr, settings, document, [] { return QString(); });
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+    const QString message = prompter.questions[0].text;
+    QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
+#ifndef Q_OS_WIN
+    QVERIFY2(message.contains(QStringLiteral("quillon-cli service-password --settings '")
+                              + dir.path() + QStringLiteral("/radio'\\''s settings/quillon.ini'")),
+             qPrintable(message));
+#endif
+
+    // Written behind the store's back, as quillon-cli in another process does.
+    {
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[SoftWare]\nZerith\\Quillon\\" + ServicePassword::kValueName.toUtf8() + "="
+                  + ServicePassword::makeRecord(QStringLiteral("135790"), 1000).toUtf8() + "\n");
+    }
+    bool sawService = false;
+    QTimer driver;
+    driver.setInterval(20);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *login = qobject_cast<frmLogin *>(modal)) {
+            login->passwordBox()->setText(QStringLiteral("135790"));
+            login->okButton()->click();
+        } else if (modal && modal->objectName() == QLatin1String("frmAdv")) {
+            sawService = true;
+            modal->close();
+        }
+    });
+    driver.start();
+    OpenServiceMode(nullptr, settings, document, [] { return QString(); });
+    QVERIFY(sawService);
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
 }
 
 void ServiceWindowTest::treeRedirectsAndButtonsFollowThePage()
