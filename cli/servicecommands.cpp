@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/passwordprompt.h"
+#include "settings/secretwipe.h"
 #include "settings/servicepassword.h"
 #include "settings/settingsstore.h"
 
@@ -24,22 +25,43 @@ const QCommandLineOption &settingsOption()
 const QString kNotSixDigits =
     QStringLiteral("quillon-cli: the service password must be exactly six decimal digits (0-9)");
 
+/// The typed entries, wiped on every way out of the command.
+struct Entries {
+    std::optional<QString> password;
+    std::optional<QString> again;
+    Entries() = default;
+    Entries(const Entries &) = delete;
+    Entries &operator=(const Entries &) = delete;
+    ~Entries()
+    {
+        for (std::optional<QString> *entry : {&password, &again}) {
+            if (*entry)
+                WipeText(**entry);
+        }
+    }
+};
+
 int runServicePassword(const QCommandLineParser &parser)
 {
-    std::optional<QString> password;
+    Entries entries;
+    std::optional<QString> &password = entries.password;
     if (StdinIsTerminal()) {
         password = ReadHiddenLine(QStringLiteral("New service password (six digits): "));
         if (password && !ServicePassword::isWellFormed(*password)) {
             PrintError(kNotSixDigits);
             return kFailed;
         }
-        const std::optional<QString> again = password ? ReadHiddenLine(QStringLiteral("Repeat it: ")) : std::nullopt;
+        std::optional<QString> &again = entries.again;
+        if (password)
+            again = ReadHiddenLine(QStringLiteral("Repeat it: "));
         if (password && again && *again != *password) {
             PrintError(QStringLiteral("quillon-cli: the two entries differ; the password was not changed"));
             return kFailed;
         }
-        if (!again)
+        if (!again) {
+            WipeText(*password);
             password.reset();
+        }
     } else {
         password = ReadLine();
     }

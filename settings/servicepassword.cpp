@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "settings/secretwipe.h"
 #include "settings/settingsstore.h"
 
 namespace quillon {
@@ -42,7 +43,7 @@ bool ServicePassword::isWellFormed(const QString &password)
 
 QByteArray ServicePassword::derive(const QString &password, const QByteArray &salt, quint32 iterations)
 {
-    const QByteArray secret = password.toUtf8();
+    QByteArray secret = password.toUtf8();
     QByteArray digest(kDigestBytes, Qt::Uninitialized);
     const bool derived =
         PKCS5_PBKDF2_HMAC(secret.constData(), static_cast<int>(secret.size()),
@@ -50,6 +51,7 @@ QByteArray ServicePassword::derive(const QString &password, const QByteArray &sa
                           static_cast<int>(iterations), EVP_sha256(), kDigestBytes,
                           reinterpret_cast<unsigned char *>(digest.data()))
         == 1;
+    WipeBytes(secret);
     return derived ? digest : QByteArray();
 }
 

@@ -1,11 +1,15 @@
 #include "settings/settingsstore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include "files/filestore.h"
+#include "settings/servicepassword.h"
 
 namespace quillon {
 namespace {
@@ -71,6 +75,21 @@ QString checkStore(const QString &path)
     if (!readsAsSettings(content))
         return QStringLiteral("%1 does not read as a settings file; it is left unchanged%2").arg(path, usedInstead);
     return QString();
+}
+
+/// Makes the file at `path` readable and writable by its owner alone, creating it (and its
+/// folder) empty when it does not exist yet, so that it never exists with wider rights.
+bool restrictToOwner(const QString &path)
+{
+    constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(path);
+    if (!file.exists()) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+            return false;
+        file.close();
+    }
+    return file.setPermissions(kOwnerOnly);
 }
 
 } // namespace
@@ -151,8 +170,16 @@ bool SettingsStore::setValue(const QString &name, const QString &text)
     // reads the file again first and then replaces it.
     if (!m_settings || !checkStore(m_fileName).isEmpty())
         return false;
+    // The file is made owner-only before the digest goes in, so that it is never readable by
+    // others with it; every rewrite keeps it so while the digest is there.
+    const bool ownerOnly = (!text.isEmpty() && name.compare(ServicePassword::kValueName, Qt::CaseInsensitive) == 0)
+                           || !value(ServicePassword::kValueName).isEmpty();
+    if (ownerOnly && !restrictToOwner(m_fileName))
+        return false;
     m_settings->setValue(resolve(name), text);
     m_settings->sync();
+    if (ownerOnly && !restrictToOwner(m_fileName))
+        return false;
     return m_settings->status() == QSettings::NoError;
 }
 

@@ -17,6 +17,9 @@ namespace quillon {
 /// Only an ordinary file that reads as settings (or a missing one) is used. Anything else at the
 /// path (a device, a pipe, a folder, a data file given by mistake, a file that cannot be read) is
 /// neither read nor written: values read as empty, writes fail, and `problem()` says why.
+///
+/// While the file holds the service password's digest, it is readable and writable by its owner
+/// alone: it is made so before the digest is first written and again after every write.
 class SettingsStore {
 public:
     /// The key under which the application keeps its values.

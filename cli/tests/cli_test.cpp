@@ -8,8 +8,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
 
 #include "files/codec.h"
 #include "files/datafile.h"
@@ -315,6 +324,65 @@ TEST_F(CliTest, ServicePasswordStoresOnlyADigest)
     EXPECT_TRUE(ServicePassword::matches(store, QStringLiteral("390817")));
     EXPECT_FALSE(ServicePassword::matches(store, QStringLiteral("390818")));
 }
+
+// One line is read, and no more of it than a password can be: a line of 1 MB without an end,
+// with standard input left open, gets the six-digit message at once instead of a wait for the
+// rest and the memory to hold it.
+TEST_F(CliTest, ServicePasswordReadsOneBoundedLine)
+{
+    const QString settings = path("quillon.ini");
+    QProcess process;
+    process.start(QStringLiteral(QUILLON_CLI), {"service-password", "--settings", settings});
+    process.write(QByteArray(1 << 20, '1'));
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("six decimal digits"));
+    EXPECT_FALSE(QFile::exists(settings));
+}
+
+#ifdef Q_OS_UNIX
+// Ctrl+C at the hidden prompt (on a terminal of its own): the terminal gets its echo back.
+TEST_F(CliTest, InterruptAtThePasswordPromptRestoresEcho)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const QByteArray terminal = ::ptsname(master);
+    const int slave = ::open(terminal.constData(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    const auto echoOn = [slave] {
+        termios modes{};
+        return ::tcgetattr(slave, &modes) == 0 && (modes.c_lflag & ECHO) != 0;
+    };
+    ASSERT_TRUE(echoOn());
+
+    QProcess process;
+    // The command runs in a session of its own with the terminal as its controlling terminal, so
+    // that Ctrl+C typed there interrupts it.
+    process.setChildProcessModifier([terminal] {
+        ::setsid();
+        const int tty = ::open(terminal.constData(), O_RDWR);
+        ::ioctl(tty, TIOCSCTTY, 0);
+        for (int fd = 0; fd <= 2; ++fd)
+            ::dup2(tty, fd);
+    });
+    process.start(QStringLiteral(QUILLON_CLI), {"service-password", "--settings", path("quillon.ini")});
+    ASSERT_TRUE(process.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (echoOn() && waited.elapsed() < 30000)
+        QThread::msleep(10);
+    ASSERT_FALSE(echoOn()) << "the prompt never switched the echo off";
+    ASSERT_EQ(::write(master, "\x03", 1), 1);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit); // ended by the interrupt
+    EXPECT_TRUE(echoOn());
+    EXPECT_FALSE(QFile::exists(path("quillon.ini")));
+    ::close(slave);
+    ::close(master);
+}
+#endif
 
 #ifdef Q_OS_LINUX
 

@@ -1,11 +1,17 @@
 // The service password: only six decimal digits are a password, the store keeps a salted digest
 // and never the digits, and the check tells the right password from every other text.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+#include "settings/secretwipe.h"
 #include "settings/servicepassword.h"
 #include "settings/settingsstore.h"
 
@@ -72,6 +78,87 @@ TEST(ServicePassword, StoreKeepsTheDigestUnderTheApplicationKey)
 
     // Another store on the same file (the application after quillon-cli) finds it.
     EXPECT_TRUE(ServicePassword::matches(SettingsStore(path), QStringLiteral("705318")));
+}
+
+#ifdef Q_OS_UNIX
+// The settings file is readable by its owner alone whenever it holds the digest: from the first
+// write of the digest (a new file, or one made with the usual rights), through later writes of
+// other values, and when a file already holding it had wider rights. A file without the digest
+// keeps the rights it was made with.
+TEST(ServicePassword, SettingsFileIsOwnerOnlyWhileItHoldsTheDigest)
+{
+    const mode_t previousMask = ::umask(022);
+    constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions kUsual = kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                 | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                 | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QString record = ServicePassword::makeRecord(QStringLiteral("480213"), kTestIterations);
+    const QByteArray withDigest = "[SoftWare]\nZerith\\Quillon\\ServicePassword=\"" + record.toLatin1() + "\"\n";
+    struct Case {
+        const char *name;
+        QByteArray before; ///< file content at the start; null for no file
+        bool storeDigest;  ///< the digest is written, else the language
+        bool ownerOnly;
+    };
+    const Case cases[] = {
+        {"new file, digest", QByteArray(), true, true},
+        {"usual file, digest", "[SoftWare]\nZerith\\Quillon\\Language=1\n", true, true},
+        {"usual file holding the digest, language", withDigest, false, true},
+        {"usual file, language", "[SoftWare]\nZerith\\Quillon\\Language=1\n", false, false},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zerith/Quillon.ini"));
+        if (!c.before.isNull()) {
+            ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Zerith"))));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.before);
+            file.close();
+            ASSERT_TRUE(file.setPermissions(kUsual));
+        }
+        SettingsStore store(path);
+        ASSERT_TRUE(c.storeDigest ? store.setValue(ServicePassword::kValueName, record) : store.setLanguage(0)) << c.name;
+        EXPECT_EQ((QFile::permissions(path) & kOthers) == 0, c.ownerOnly) << c.name;
+        EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner) << c.name;
+        if (!c.ownerOnly)
+            continue;
+        // Every later write keeps it so; the file still reads.
+        ASSERT_TRUE(store.setLanguage(1)) << c.name;
+        EXPECT_EQ(QFile::permissions(path) & kOthers, QFileDevice::Permissions()) << c.name;
+        EXPECT_TRUE(ServicePassword::isConfigured(SettingsStore(path))) << c.name;
+        EXPECT_EQ(SettingsStore(path).language(), 1) << c.name;
+    }
+    ::umask(previousMask);
+}
+#endif
+
+// A wiped password leaves zeros where its characters were; characters another string still
+// shares are left to it, and a literal is only let go of.
+TEST(SecretWipe, OverwritesCharactersNoOtherStringHolds)
+{
+    QString typed = QString::fromLatin1("480213");
+    const QChar *characters = typed.constData();
+    WipeText(typed);
+    EXPECT_TRUE(typed.isEmpty());
+    EXPECT_EQ(QString(characters, 6), QString(6, QChar()));
+
+    QByteArray bytes("480213");
+    const char *stored = bytes.constData();
+    WipeBytes(bytes);
+    EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(QByteArray(stored, 6), QByteArray(6, '\0'));
+
+    QString held = QString::fromLatin1("480213");
+    const QString holder = held;
+    WipeText(held);
+    EXPECT_TRUE(held.isEmpty());
+    EXPECT_EQ(holder, QStringLiteral("480213"));
+
+    QString literal = QStringLiteral("480213");
+    WipeText(literal);
+    EXPECT_TRUE(literal.isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ui/common/uitext.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -50,6 +52,12 @@ QString WithoutAccelerator(const QString &caption)
         result += text[i];
     }
     return result;
+}
+
+QString ElidedName(const QString &text, const QFont &font, int averageChars)
+{
+    const QFontMetrics metrics(font);
+    return metrics.elidedText(text, Qt::ElideMiddle, metrics.averageCharWidth() * averageChars);
 }
 
 } // namespace quillon

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFont;
+
 namespace quillon {
 
 /// Text of `baseId` in the current language, as a QString.
@@ -10,6 +12,11 @@ QString UiText(int baseId);
 /// A menu caption without its keyboard accelerator, for tooltips: "&Read" gives "Read", and the
 /// bracketed accelerator of a Chinese caption goes with its brackets ("读取(&R)" gives "读取").
 QString WithoutAccelerator(const QString &caption);
+
+/// `text` cut in the middle ("/home/.../club.dat") to the width of `averageChars` average
+/// characters of `font`, for names from outside (paths, device names) shown in menus and panels
+/// that would otherwise grow with them.
+QString ElidedName(const QString &text, const QFont &font, int averageChars);
 
 /// Qt's own texts (standard buttons of message boxes, file dialogs) in `language`: the desktop's
 /// Qt translations for Chinese when they are installed, Qt's English otherwise.

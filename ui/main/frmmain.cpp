@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include <optional>
 
 #include "model/defaultimage.h"
+#include "files/filestore.h"
 #include "model/radiosettings.h"
 #include "settings/settingsstore.h"
 #include "text/stringtable.h"
@@ -70,6 +72,12 @@ const QString kHelpFileName = QStringLiteral("Halvex_e.chm");
 
 // Texts of the application's own commands.
 constexpr int kRecentFileGone = 9322;
+constexpr int kRecentIsFolder = 9501;
+constexpr int kRecentIsSpecial = 9502;
+// Widest name shown in a menu item or tooltip, and in the status bar's port panel, in average
+// characters; longer ones are cut in the middle.
+constexpr int kMenuNameChars = 80;
+constexpr int kPanelNameChars = 60;
 constexpr int kPdfFilter = 9329;
 constexpr int kPdfNotWritten = 9330;
 constexpr int kBackupsNotOpened = 9334;
@@ -500,8 +508,9 @@ void frmMain::setCommPortNumber(int comNumber)
 void frmMain::showPortDevices()
 {
     for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
-        m_menus->portItem(com)->setToolTip(portDevice(com));
-    m_statusBar->setPortDevice(UiText(kPortDevice).arg(m_commPortNumber).arg(portDevice(m_commPortNumber)));
+        m_menus->portItem(com)->setToolTip(ElidedName(portDevice(com), QToolTip::font(), kMenuNameChars));
+    m_statusBar->setPortDevice(UiText(kPortDevice).arg(m_commPortNumber).arg(portDevice(m_commPortNumber)),
+                               kPanelNameChars);
 }
 
 void frmMain::probePorts()
@@ -710,8 +719,10 @@ void frmMain::fillRecentMenu()
     menu->clear();
     const QStringList files = m_recent->files();
     for (int i = 0; i < files.size(); ++i) {
-        // "&1 name" ... the number is the item's accelerator.
-        QAction *item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files.at(i))));
+        // "&1 name" ... the number is the item's accelerator; an "&" of the name is shown as such.
+        const QString name = ElidedName(QDir::toNativeSeparators(files.at(i)), menu->font(), kMenuNameChars);
+        QAction *item =
+            menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&"))));
         item->setObjectName(QStringLiteral("mnuFile_Recent%1").arg(i + 1));
         const QString path = files.at(i);
         connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
@@ -722,11 +733,19 @@ void frmMain::fillRecentMenu()
 void frmMain::openRecentFile(const QString &path)
 {
     commitPendingEdits();
-    if (!QFileInfo(path).isFile()) {
+    // What took the file's place is said as it is: gone, a folder, or a device or pipe.
+    int gone = 0;
+    switch (KindOfPath(path)) {
+    case PathKind::RegularFile: break;
+    case PathKind::Missing: gone = kRecentFileGone; break;
+    case PathKind::Folder: gone = kRecentIsFolder; break;
+    case PathKind::Special: gone = kRecentIsSpecial; break;
+    }
+    if (gone != 0) {
         m_recent->remove(path);
         fillRecentMenu();
-        Prompter::current().ask(this, kProductName, UiText(kRecentFileGone).arg(QDir::toNativeSeparators(path)),
-                                Icon::Warning, Buttons::Ok, Answer::Ok);
+        Prompter::current().ask(this, kProductName, UiText(gone).arg(QDir::toNativeSeparators(path)), Icon::Warning,
+                                Buttons::Ok, Answer::Ok);
         return;
     }
     // As Open does: a modified document is offered for saving first.

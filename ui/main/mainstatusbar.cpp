@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
+
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
@@ -53,14 +56,12 @@ QString MainStatusBar::comStatus() const
     return m_comStatus->text();
 }
 
-void MainStatusBar::setPortDevice(const QString &text)
+void MainStatusBar::setPortDevice(const QString &text, int averageChars)
 {
-    m_portDevice->setText(text);
-}
-
-QString MainStatusBar::portDevice() const
-{
-    return m_portDevice->text();
+    m_portDeviceText = text;
+    const QString shown = ElidedName(text, m_portDevice->font(), averageChars);
+    m_portDevice->setText(shown);
+    m_portDevice->setToolTip(shown == text ? QString() : ElidedName(text, QToolTip::font(), 2 * averageChars));
 }
 
 QString MainStatusBar::dateText() const

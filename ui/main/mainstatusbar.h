@@ -21,8 +21,11 @@ public:
 
     void setComStatus(const QString &text);
     QString comStatus() const;
-    void setPortDevice(const QString &text);
-    QString portDevice() const;
+    /// Shows `text` cut in the middle to `averageChars` average characters, so that a long
+    /// device name does not widen the window; a cut text has a longer cut as its tooltip.
+    void setPortDevice(const QString &text, int averageChars);
+    /// The whole text of the panel.
+    QString portDevice() const { return m_portDeviceText; }
     QString dateText() const;
     QString timeText() const;
 
@@ -40,6 +43,7 @@ private:
     QLabel *m_time;
     QLabel *m_comStatus;
     QLabel *m_portDevice;
+    QString m_portDeviceText;
     QTimer *m_clock;
 };
 

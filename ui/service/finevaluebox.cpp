@@ -1,20 +1,21 @@
 #include "ui/service/finevaluebox.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/common/keyrules.h"
+
 namespace quillon {
 
-FineValueBox::FineValueBox(int maximum, int maxChars, QWidget *parent)
-    : QLineEdit(parent), m_maximum(maximum), m_maxChars(maxChars)
+FineValueBox::FineValueBox(int maximum, int maxChars, QWidget *parent) : RuleEdit(parent), m_maximum(maximum)
 {
-    setMaxLength(maxChars);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    setRule({keys::Digit, maxChars});
+    setArrowSteps(true);
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QLineEdit::textEdited, this, &FineValueBox::userChanged);
+    connect(this, &RuleEdit::stepped, this, &FineValueBox::stepRound);
+    connect(this, &RuleEdit::left, this, &FineValueBox::clampToSpinner);
 
     m_spinnerWidget = new QWidget(parent);
     auto *column = new QVBoxLayout(m_spinnerWidget);
@@ -36,22 +37,37 @@ FineValueBox::FineValueBox(int maximum, int maxChars, QWidget *parent)
 void FineValueBox::setValue(int value)
 {
     m_spinner = value;
-    setText(QString::number(value));
+    setBoxText(QString::number(value));
 }
 
 void FineValueBox::showUserValue(int value)
 {
     const QString shown = QString::number(value);
     if (shown != text()) {
-        setText(shown);
+        setBoxText(shown);
         emit userChanged();
     }
 }
 
+// The arrows keep the focus where it is, so the box may still hold a number being typed: the
+// step starts from what the box shows.
 void FineValueBox::spinBy(int step)
 {
+    clampToSpinner();
     m_spinner = qBound(0, m_spinner + step, m_maximum);
     showUserValue(m_spinner);
+}
+
+// Up and Down in the box: past the maximum to 0, below 0 to the maximum; the text stays selected.
+void FineValueBox::stepRound(int direction)
+{
+    clampToSpinner();
+    if (direction > 0)
+        m_spinner = m_spinner >= m_maximum ? 0 : m_spinner + 1;
+    else
+        m_spinner = m_spinner <= 0 ? m_maximum : m_spinner - 1;
+    showUserValue(m_spinner);
+    selectAll();
 }
 
 // Leaving the box: a number above the maximum becomes the maximum; the spinner takes the number.
@@ -63,68 +79,33 @@ void FineValueBox::clampToSpinner()
     m_spinner = qMin(value, m_maximum);
 }
 
+// The box takes digits, Backspace and the arrow steps; Enter is the page's; Tab and Escape go on
+// to the window; every other key (caret moves, Delete, command chords) is ignored.
 void FineValueBox::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (IsEnterKey(event)) {
         event->accept();
         emit enterPressed();
         return;
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        event->accept();
-        clampToSpinner();
-        const bool up = event->key() == Qt::Key_Up;
-        if (up)
-            m_spinner = m_spinner >= m_maximum ? 0 : m_spinner + 1;
-        else
-            m_spinner = m_spinner <= 0 ? m_maximum : m_spinner - 1;
-        showUserValue(m_spinner);
-        selectAll();
-        return;
     }
-    case Qt::Key_Backspace:
-        QLineEdit::keyPressEvent(event);
-        return;
+    switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Escape:
         event->ignore();
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Backspace:
+        RuleEdit::keyPressEvent(event);
+        return;
     default:
         break;
     }
-    const QString typed = event->text();
-    if (typed.size() == 1 && typed[0].unicode() < 0x80 && typed[0].isDigit()
-        && (text().size() < m_maxChars || hasSelectedText()))
-        QLineEdit::keyPressEvent(event);
+    if (!IsControlChord(event) && TypesCharacter(event))
+        RuleEdit::keyPressEvent(event);
     else
         event->accept();
-}
-
-void FineValueBox::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    selectAll();
-    // The press that gave the focus must not drop the selection again.
-    m_selectOnPress = event->reason() == Qt::MouseFocusReason;
-}
-
-void FineValueBox::mousePressEvent(QMouseEvent *event)
-{
-    QLineEdit::mousePressEvent(event);
-    if (m_selectOnPress) {
-        m_selectOnPress = false;
-        selectAll();
-    }
-}
-
-void FineValueBox::focusOutEvent(QFocusEvent *event)
-{
-    QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        clampToSpinner();
 }
 
 } // namespace quillon

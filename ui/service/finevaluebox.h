@@ -1,18 +1,16 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QWidget>
-
-class QToolButton;
+#include "ui/common/ruleedit.h"
 
 namespace quillon {
 
 /// One fine value of the analogue gain page: the box `Text1` (digits only) and its spinner
-/// `UpDown1`. The box selects its text on getting the focus, takes digits while it holds fewer
-/// than five characters (four for the tone transmit level) or has a selection, and Backspace.
-/// Leaving it clamps the number to the maximum and hands it to the spinner; Up and Down step the
-/// spinner round (past the maximum to 0 and back); the spinner's arrows step within the range.
-class FineValueBox : public QLineEdit {
+/// `UpDown1`. The box is a RuleEdit that takes digits while it holds fewer than five characters
+/// (four for the tone transmit level) or has a selection, and Backspace; it selects its text on
+/// getting the focus. Leaving it clamps the number to the maximum and hands it to the spinner.
+/// Up and Down step round (past the maximum to 0 and back); the spinner's arrows step within the
+/// range. Both act on the number the box shows, clamped first as leaving the box would.
+class FineValueBox : public RuleEdit {
     Q_OBJECT
 
 public:
@@ -39,18 +37,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void clampToSpinner();
+    void stepRound(int direction);
     void showUserValue(int value);
 
     int m_maximum;
-    int m_maxChars;
     int m_spinner = 0;
-    bool m_selectOnPress = false;
     QWidget *m_spinnerWidget;
 };
 

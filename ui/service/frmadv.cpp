@@ -110,6 +110,10 @@ frmAdv::frmAdv(MemoryImage &image, BandTable &bands, std::function<QString()> de
     connect(m_buttons[ApplyButton], &QPushButton::clicked, this, &frmAdv::Apply);
     connect(m_buttons[CloseButton], &QPushButton::clicked, this, &QDialog::close);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { nodeChanged(item); });
+    // A mouse press makes the pressed node current first and selects it afterwards; when the
+    // node redirected to another one in between, the highlight would stay on the pressed node.
+    // The highlight always returns to the current node.
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &frmAdv::keepHighlightOnCurrent);
     for (ServicePage *page : std::initializer_list<ServicePage *>{m_bandPage, m_gainPage, m_tuningPage}) {
         connect(page, &ServicePage::edited, this, [this] { m_modified = true; });
         connect(page, &ServicePage::applyFocusRequested, this,
@@ -176,6 +180,14 @@ void frmAdv::selectNode(const QString &key)
 {
     if (QTreeWidgetItem *item = node(key))
         m_tree->setCurrentItem(item);
+}
+
+void frmAdv::keepHighlightOnCurrent()
+{
+    QTreeWidgetItem *current = m_tree->currentItem();
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    if (current && (selected.size() != 1 || selected.first() != current))
+        m_tree->selectionModel()->select(m_tree->currentIndex(), QItemSelectionModel::ClearAndSelect);
 }
 
 void frmAdv::nodeChanged(QTreeWidgetItem *item)
@@ -357,6 +369,10 @@ void frmAdv::linkFinished(LinkOutcome outcome)
         if (read)
             loadAll();
     }
+    // A write that stopped after rows went out leaves the radio with a mix of old and new rows.
+    if (m_link.transfer().partlyWritten())
+        Prompter::current().ask(this, kProductName, UiText(ServiceText::kPartlyWritten), Icon::Warning, Buttons::Ok,
+                                Answer::Ok);
     endTransfer();
 }
 

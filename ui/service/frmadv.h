@@ -76,6 +76,7 @@ protected:
 private:
     QTreeWidgetItem *node(const QString &key) const;
     void nodeChanged(QTreeWidgetItem *item);
+    void keepHighlightOnCurrent();
     void showPage(Page page, int band);
     void commitEditors();
     void loadAll();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "settings/secretwipe.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 #include "ui/service/servicetexts.h"
@@ -65,6 +66,16 @@ void frmLogin::tryPassword()
                             Buttons::Ok, Answer::Ok);
     m_password->setFocus(Qt::OtherFocusReason);
     m_password->selectAll();
+}
+
+// The typed digits are not left in memory once the dialog ends: the box lets go of its text
+// (and of its undo steps), and the characters are then overwritten where they lie.
+void frmLogin::done(int result)
+{
+    QString typed = m_password->text();
+    m_password->setText(QString());
+    WipeText(typed);
+    QDialog::done(result);
 }
 
 bool frmLogin::eventFilter(QObject *watched, QEvent *event)

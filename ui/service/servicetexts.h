@@ -40,5 +40,7 @@ constexpr int kDataChanged = 1707;
 constexpr int kWrongPassword = 1721;
 /// "Service mode is locked ..." with the command that sets the password.
 constexpr int kServiceLocked = 9400;
+/// The radio holds partly written service data.
+constexpr int kPartlyWritten = 9500;
 
 } // namespace quillon::ServiceText

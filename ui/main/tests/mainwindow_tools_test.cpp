@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QScreen>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -26,6 +28,10 @@
 #include "ui/main/portpicker.h"
 #include "ui/main/serialports.h"
 #include "ui/main/tests/windowfixture.h"
+
+#ifdef Q_OS_UNIX
+#include "files/tests/hostilepaths.h"
+#endif
 
 using namespace quillon;
 
@@ -65,6 +71,9 @@ private slots:
     void init() { SetLanguageIndex(kEnglish); }
     void recentFiles();
     void anOldBackupNamedAtStartIsOpenedNotPruned();
+    void recentEntryThatIsNoFile_data();
+    void recentEntryThatIsNoFile();
+    void longNamesAreCutInTheMiddle();
     void verifyAfterWriteIsKept();
     void portPickerMapsAndKeepsDevices();
     void portGivenOnTheCommandLineIsNotKept();
@@ -132,6 +141,78 @@ void MainWindowToolsTest::recentFiles()
     QCOMPARE(f.window().recentFiles().size(), 7);
     QVERIFY(!f.window().recentFiles().contains(saved[0]));
     QCOMPARE(f.window().DocumentPath(), QStringLiteral("Untitled"));
+}
+
+void MainWindowToolsTest::recentEntryThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder") << "folder" << "This is a folder, not a data file; it is removed from the recent files:\n";
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << "pipe"
+                          << "This is not an ordinary file (it is a device, a pipe or a socket); it is removed from "
+                             "the recent files:\n";
+#endif
+    QTest::newRow("gone") << "gone" << "The file no longer exists and is removed from the recent files:\n";
+}
+
+// A recent file whose place a folder or a pipe took says what it is (not that it is gone), and
+// is removed from the list without opening anything.
+void MainWindowToolsTest::recentEntryThatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString path = f.path(QStringLiteral("club.dat"));
+    prompter.fileNames.push_back(path);
+    QVERIFY(f.window().fileCommands()->saveAs());
+    QVERIFY(QFile::remove(path));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_UNIX
+    if (kind == QLatin1String("pipe"))
+        QVERIFY(testpaths::MakeFifo(path));
+#endif
+    prompter.questions.clear();
+    prompter.dialogs.clear();
+    f.window().findChild<QMenu *>(QStringLiteral("mnuFile_Recent"))->actions().at(0)->trigger();
+    QCOMPARE(prompter.questions.size(), std::size_t(1));
+    QCOMPARE(prompter.questions[0].text, message + QDir::toNativeSeparators(path));
+    QCOMPARE(prompter.questions[0].icon, Icon::Warning);
+    QVERIFY(f.window().recentFiles().isEmpty());
+    QVERIFY(prompter.dialogs.isEmpty());
+}
+
+// A 5,000-character recent file or port device is cut in the middle in the menu, the COM item's
+// tooltip and the status bar, so that neither the menu nor the window grows past the screen; an
+// "&" in a path shows as itself.
+void MainWindowToolsTest::longNamesAreCutInTheMiddle()
+{
+    const QString longPath = QStringLiteral("/home/") + QString(5000, QLatin1Char('d')) + QStringLiteral("/club.dat");
+    const QString device = QStringLiteral("/dev/serial/by-id/") + QString(5000, QLatin1Char('p'));
+    WindowFixture f("[SoftWare]\nZerith\\Quillon\\RecentFiles\\File1=" + longPath.toLatin1()
+                    + "\nZerith\\Quillon\\RecentFiles\\File2=/tmp/R&D/club.dat\n");
+    StartupOptions options = WindowFixture::options(f.settingsFile());
+    options.portDevices[1] = device;
+    frmMain window(options);
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+
+    QMenu *menu = window.findChild<QMenu *>(QStringLiteral("mnuFile_Recent"));
+    QCOMPARE(window.recentFiles().first(), longPath);
+    const QString shown = menu->actions().at(0)->text();
+    QVERIFY(shown.startsWith(QStringLiteral("&1 /home/ddd")));
+    QVERIFY(shown.endsWith(QStringLiteral("/club.dat")));
+    QVERIFY(shown.size() < 200);
+    QVERIFY(menu->sizeHint().width() <= screen);
+    QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(QStringLiteral("/tmp/R&&D/club.dat")));
+
+    QCOMPARE(window.portDevice(1), device);
+    QCOMPARE(window.statusPanels()->portDevice(), QStringLiteral("COM1: ") + device);
+    const auto *panel = window.statusPanels()->findChild<QLabel *>(QStringLiteral("PortDevice"));
+    QVERIFY(panel->text().startsWith(QStringLiteral("COM1: /dev/serial")));
+    QVERIFY(panel->sizeHint().width() <= screen / 2);
+    QVERIFY(window.menuItem(QStringLiteral("mnuSet_COM1"))->toolTip().size() < 200);
 }
 
 void MainWindowToolsTest::verifyAfterWriteIsKept()

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "model/servicetables.h"
@@ -30,6 +31,8 @@ private slots:
     void bandLimitsApplyRefreshesTheTuningPages();
     void erasedGainTableLoadsAndSaves();
     void fineValueRules();
+    void spinnerStepsWhatTheBoxShows_data();
+    void spinnerStepsWhatTheBoxShows();
     void tuningColumns_data();
     void tuningColumns();
     void tuningSaveBytes();
@@ -220,6 +223,48 @@ void ServicePagesTest::fineValueRules()
     QCOMPARE(GainTable::fineValue(w.image, 3), 0); // an empty box saves as 0
     page->load();
     QCOMPARE(page->fineBox(3)->text(), QStringLiteral("0"));
+}
+
+void ServicePagesTest::spinnerStepsWhatTheBoxShows_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("typed, up") << 0 << "500" << true << "501";
+    QTest::newRow("typed, down") << 2 << "500" << false << "499";
+    QTest::newRow("above the maximum, down") << 0 << "99999" << false << "16382";
+    QTest::newRow("tone level above its maximum, up") << int(GainTable::kToneTxLevel) << "3000" << true << "2047";
+    QTest::newRow("emptied, up") << 3 << "" << true << "1";
+}
+
+// A number typed into a fine value box, the focus still in it, then a click on the spinner's
+// arrow: the step starts from the number shown (held to the range first), not from the value the
+// spinner took when the box was last left.
+void ServicePagesTest::spinnerStepsWhatTheBoxShows()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, up);
+    QFETCH(QString, shown);
+    Window w;
+    test::fillImage(w.image, w.bands);
+    w.open();
+    w.window->selectNode(QStringLiteral("C"));
+    auto *fine = w.window->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(box));
+    QWidget *spinner = w.window->findChild<QWidget *>(QStringLiteral("UpDown1_%1").arg(box));
+    QVERIFY(fine && spinner);
+    const QList<QToolButton *> arrows = spinner->findChildren<QToolButton *>();
+    QCOMPARE(arrows.size(), 2);
+
+    fine->setFocus();
+    QTest::keyClick(fine, Qt::Key_Backspace);
+    QTest::keyClicks(fine, typed);
+    QCOMPARE(fine->text(), typed);
+    QTest::mouseClick(arrows[up ? 0 : 1], Qt::LeftButton);
+    QCOMPARE(fine->text(), shown);
+    QCOMPARE(QApplication::focusWidget(), fine);
+    QVERIFY(w.window->isModified());
 }
 
 void ServicePagesTest::tuningColumns_data()

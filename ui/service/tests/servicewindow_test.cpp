@@ -42,6 +42,8 @@ private slots:
     void lockedWithoutAPassword();
     void passwordSetWhileRunningCountsAtOnce();
     void treeRedirectsAndButtonsFollowThePage();
+    void highlightFollowsARedirectedClick();
+    void loginLeavesNoDigitsInTheBox();
     void applyOnNodeChange_data();
     void applyOnNodeChange();
     void applyWithoutChangesAsksNothing();
@@ -52,6 +54,7 @@ private slots:
     void closeDiscardsEdits();
 #ifdef QUILLON_VIRTUAL_RADIO
     void readAndWriteAgainstTheVirtualRadio();
+    void stoppedWriteSaysTheRadioIsPartlyWritten();
 #endif
 };
 
@@ -235,6 +238,56 @@ void ServiceWindowTest::treeRedirectsAndButtonsFollowThePage()
             QCOMPARE(window.tuningPage()->shownBand(), shown[1] - '0');
             QCOMPARE(window.currentPage(), frmAdv::Page::Tuning);
         }
+    }
+}
+
+// Clicking "Root" or "Tuning" with the mouse: the node redirected to is current, highlighted and
+// shown, and Down goes on from it.
+void ServiceWindowTest::highlightFollowsARedirectedClick()
+{
+    Window w;
+    test::fillImage(w.image, w.bands);
+    w.open();
+    frmAdv &window = *w.window;
+    QTreeWidget *tree = window.tree();
+    const auto keyOf = [](const QTreeWidgetItem *item) { return item->data(0, Qt::UserRole).toString(); };
+    const auto itemOf = [tree, &keyOf](const char *key) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if (keyOf(*it) == QLatin1String(key))
+                return *it;
+        }
+        return static_cast<QTreeWidgetItem *>(nullptr);
+    };
+    const struct {
+        const char *clicked, *shown, *afterDown;
+    } cases[] = {{"Root", "A", "C"}, {"B", "B0", "B1"}};
+    for (const auto &c : cases) {
+        window.selectNode(QStringLiteral("C"));
+        tree->setFocus();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(itemOf(c.clicked)).center());
+        QCOMPARE(window.currentNodeKey(), QString::fromLatin1(c.shown));
+        QCOMPARE(tree->selectedItems().size(), 1);
+        QCOMPARE(keyOf(tree->selectedItems().first()), QString::fromLatin1(c.shown));
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(window.currentNodeKey(), QString::fromLatin1(c.afterDown));
+        QCOMPARE(keyOf(tree->selectedItems().first()), QString::fromLatin1(c.afterDown));
+    }
+}
+
+// Once the login ends, right or cancelled, the box holds no digits.
+void ServiceWindowTest::loginLeavesNoDigitsInTheBox()
+{
+    for (const bool right : {true, false}) {
+        frmLogin login([](const QString &typed) { return typed == QLatin1String("123456"); });
+        login.show();
+        login.passwordBox()->setFocus();
+        QTest::keyClicks(login.passwordBox(), QStringLiteral("123456"));
+        if (right)
+            login.okButton()->click();
+        else
+            login.cancelButton()->click();
+        QCOMPARE(login.LoginSucceeded(), right);
+        QCOMPARE(login.passwordBox()->text(), QString());
     }
 }
 
@@ -467,6 +520,53 @@ void ServiceWindowTest::readAndWriteAgainstTheVirtualRadio()
     QCOMPARE(after.memory()[TuningTable::address(0, 0, 0)], std::uint8_t(99));
     QVERIFY(std::equal(w.image.bytes().begin() + 0xF00, w.image.bytes().end(), after.memory().begin() + 0xF00));
     QVERIFY(std::equal(radioMemory.begin(), radioMemory.begin() + 0xF00, after.memory().begin()));
+}
+#endif
+
+#ifdef QUILLON_VIRTUAL_RADIO
+// The radio stops answering among the service rows and the retry is cancelled: a warning says the
+// radio holds partly written service data. Cancel at the band warning, before any row, says nothing.
+void ServiceWindowTest::stoppedWriteSaysTheRadioIsPartlyWritten()
+{
+    const QString partly = QStringLiteral("The radio now holds partly written service data. Repeat the service Write "
+                                          "before using it.");
+    struct Case {
+        RadioFaults faults;
+        std::deque<Answer> answers;
+        QStringList asked;
+    };
+    RadioFaults silent;
+    silent.silenceFrom = 8; // handshake, query, acknowledgement, then some rows
+    RadioFaults otherBands;
+    otherBands.bands = std::array<std::uint8_t, 16>{};
+    const Case cases[] = {
+        {silent, {Answer::Cancel, Answer::Ok}, {QStringLiteral("Check Connection. Retry or Cancel?"), partly}},
+        {otherBands, {Answer::Cancel}, {QStringLiteral("FrequencyRange has been changed!Go on?")}},
+    };
+    for (const Case &c : cases) {
+        MemoryImage::Bytes radioMemory{};
+        Window w;
+        test::fillImage(w.image, w.bands);
+        std::copy(w.image.bytes().begin() + 0xD00, w.image.bytes().begin() + 0xD10, radioMemory.begin() + 0xD00);
+        VirtualRadio radio(radioMemory, c.faults);
+        std::string error;
+        QVERIFY2(radio.start(&error), error.c_str());
+        w.device = QString::fromStdString(radio.devicePath());
+        w.open();
+        w.window->selectNode(QStringLiteral("C"));
+        ScriptedPrompter prompter;
+        prompter.answers = c.answers;
+        w.window->button(frmAdv::WriteButton)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.window->isTransferring(), 20000);
+        QStringList asked;
+        for (const auto &q : prompter.questions)
+            asked << q.text;
+        QCOMPARE(asked, c.asked);
+        if (asked.last() == partly) {
+            QCOMPARE(prompter.questions.back().icon, Icon::Warning);
+            QCOMPARE(prompter.questions.back().title, QStringLiteral("Quillon"));
+        }
+    }
 }
 #endif
 
