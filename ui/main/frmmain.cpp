@@ -447,11 +447,18 @@ void frmMain::placeOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize size(available.width() * 3 / 4, available.height() * 3 / 4);
+    // Three quarters of the screen wide, or wider where that cuts off columns of the channel
+    // table: as wide as every column beside the button pane needs at the font in use (the column
+    // widths follow the font), when the screen holds that much.
+    const int buttonsWidth = WorkArea::twipsToPixels(this, kButtonsBarTwips);
+    const int tableWidth = buttonsWidth + WorkArea::barThickness(this) + m_grid->widthForAllColumns();
+    int width = available.width() * 3 / 4;
+    if (width < tableWidth && tableWidth <= available.width())
+        width = tableWidth;
+    const QSize size(width, available.height() * 3 / 4);
     resize(size);
     move(available.center() - QPoint(size.width() / 2, size.height() / 2));
-    m_workArea->setBars(WorkArea::twipsToPixels(this, kButtonsBarTwips),
-                        WorkArea::twipsToPixels(this, kStatusBarTwips));
+    m_workArea->setBars(buttonsWidth, WorkArea::twipsToPixels(this, kStatusBarTwips));
 }
 
 void frmMain::ApplyLanguageTexts()
