@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -257,6 +258,16 @@ void ChannelGrid::setColumnVisible(int column, bool visible)
 int ChannelGrid::SavedColumnWidth(int column) const
 {
     return column >= 0 && column < kColumnCount ? m_savedWidths[static_cast<std::size_t>(column)] : 0;
+}
+
+int ChannelGrid::widthForAllColumns() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (ColumnVisible(column))
+            width += m_savedWidths[static_cast<std::size_t>(column)];
+    }
+    return width;
 }
 
 // ---- Keyboard and mouse ----

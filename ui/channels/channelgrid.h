@@ -60,6 +60,9 @@ public:
     void setColumnVisible(int column, bool visible);
     /// Width of a visible column in pixels, recorded when the table was set up.
     int SavedColumnWidth(int column) const;
+    /// The width that shows every visible column whole: the columns, the frame and the vertical
+    /// scroll bar (the widths follow the font).
+    int widthForAllColumns() const;
 
     /// Context-help topic of the table (7007-7012 by column; kept for other columns).
     int helpTopic() const;

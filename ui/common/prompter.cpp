@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -53,6 +54,15 @@ QString dialogFilter(const QString &filter)
     return filter.section(QLatin1Char('|'), 0, 0);
 }
 
+// The suffix of the filter's first pattern ("pdf" for "PDF files (*.pdf)"); "dat" when it names
+// none.
+QString filterSuffix(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : kDataSuffix;
+}
+
 } // namespace
 
 Prompter &Prompter::current()
@@ -88,11 +98,12 @@ QString DesktopPrompter::openFileName(QWidget *parent, const QString &filter)
 
 QString DesktopPrompter::saveFileName(QWidget *parent, const QString &initialName, const QString &filter)
 {
-    // A name typed without a suffix gets ".dat", as the platform's own save dialogs do; the dialog
-    // adds it before it asks whether to replace an existing file.
+    // A name typed without a suffix gets the filter's (".dat", ".pdf"), as the platform's own save
+    // dialogs do; the dialog adds it before it asks whether to replace an existing file, so that a
+    // PDF named "club" never replaces club.dat.
     QFileDialog dialog(parent, QString(), initialName, dialogFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(kDataSuffix);
+    dialog.setDefaultSuffix(filterSuffix(filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -51,6 +51,11 @@ QString withDataSuffix(const QString &path)
 
 } // namespace
 
+QString WriteFailureText(const FileError &error)
+{
+    return reasonText(error, kNotAnOrdinaryFileToReplace);
+}
+
 const QString FileCommands::kFilter = QStringLiteral("FPU Data Files (*.dat)|*.dat");
 
 QString FileCommands::csvFilter()

@@ -9,6 +9,11 @@ namespace quillon {
 
 class ChannelGrid;
 class Document;
+struct FileError;
+
+/// The reason a file was not written, for a message box: the system's own text, or ours (in the
+/// current language) when the path is a device, pipe or folder.
+QString WriteFailureText(const FileError &error);
 
 /// The File menu's document commands New, Open, Save, Save As, Import Channels and Export Channels,
 /// and the save question of the close sequence, with their message boxes and file dialogs (through

@@ -1,6 +1,8 @@
 #include "ui/main/frmmain.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QApplication>
@@ -8,11 +10,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +33,7 @@
 #include <exception>
 #include <optional>
 
+#include "files/filestore.h"
 #include "model/defaultimage.h"
 #include "files/filestore.h"
 #include "model/radiosettings.h"
@@ -84,9 +88,12 @@ constexpr int kBackupsNotOpened = 9334;
 constexpr int kBackupKept = 9315;
 constexpr int kBackupNotWritten = 9316;
 constexpr int kPortDevice = 9349;
+constexpr int kPrintAllChannels = 9650;
 
 // Setup > Verify After Write in the settings store; on unless the store says "0".
 const QString kVerifyValue = QStringLiteral("Transfer/VerifyAfterWrite");
+// Print and Export PDF: all 128 channels when the store says "1", else the programmed ones.
+const QString kPrintAllValue = QStringLiteral("Print/AllChannels");
 // The topic F1 shows when nothing nearer has one.
 const QString kMainTopic = QStringLiteral("frmMain");
 
@@ -454,11 +461,18 @@ void frmMain::placeOnScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize size(available.width() * 3 / 4, available.height() * 3 / 4);
+    // Three quarters of the screen wide, or wider where that cuts off columns of the channel
+    // table: as wide as every column beside the button pane needs at the font in use (the column
+    // widths follow the font), when the screen holds that much.
+    const int buttonsWidth = WorkArea::twipsToPixels(this, kButtonsBarTwips);
+    const int tableWidth = buttonsWidth + WorkArea::barThickness(this) + m_grid->widthForAllColumns();
+    int width = available.width() * 3 / 4;
+    if (width < tableWidth && tableWidth <= available.width())
+        width = tableWidth;
+    const QSize size(width, available.height() * 3 / 4);
     resize(size);
     move(available.center() - QPoint(size.width() / 2, size.height() / 2));
-    m_workArea->setBars(WorkArea::twipsToPixels(this, kButtonsBarTwips),
-                        WorkArea::twipsToPixels(this, kStatusBarTwips));
+    m_workArea->setBars(buttonsWidth, WorkArea::twipsToPixels(this, kStatusBarTwips));
 }
 
 void frmMain::ApplyLanguageTexts()
@@ -754,15 +768,39 @@ void frmMain::openRecentFile(const QString &path)
     m_fileCommands->openFile(path);
 }
 
+std::unique_ptr<ChannelPrinter> frmMain::channelPrinter(bool allChannels) const
+{
+    return std::make_unique<ChannelPrinter>(*m_grid, m_document, QDir::toNativeSeparators(DocumentPath()),
+                                            QDateTime::currentDateTime(), allChannels);
+}
+
+bool frmMain::printsAllChannels() const
+{
+    return m_settings->value(kPrintAllValue) == QLatin1String("1");
+}
+
 void frmMain::printDocument()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QString::fromStdString(m_document.title()));
+    printer.setDocName(ChannelPrinter::documentTitle(m_document.path()));
+    printer.setCreator(kProductName);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("frmPrintPreview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
-        ChannelPrinter(*m_grid, m_document, QDir::toNativeSeparators(DocumentPath())).print(*target);
+    // The texts are taken once; the preview repaints its pages on every zoom and page setup.
+    std::unique_ptr<ChannelPrinter> pages = channelPrinter(printsAllChannels());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&pages](QPrinter *target) { pages->print(*target); });
+    // The choice between the programmed channels and all 128, kept for the next print and PDF.
+    auto *allChannels = new QCheckBox(UiText(kPrintAllChannels), &preview);
+    allChannels->setObjectName(QStringLiteral("chkPrintAllChannels"));
+    allChannels->setChecked(printsAllChannels());
+    if (QLayout *layout = preview.layout())
+        layout->addWidget(allChannels);
+    connect(allChannels, &QCheckBox::toggled, this, [this, &pages, &preview](bool on) {
+        m_settings->setValue(kPrintAllValue, on ? QStringLiteral("1") : QStringLiteral("0"));
+        pages = channelPrinter(on);
+        if (auto *view = preview.findChild<QPrintPreviewWidget *>())
+            view->updatePreview();
     });
     preview.exec();
 }
@@ -783,20 +821,25 @@ void frmMain::exportPdfAs()
 
 bool frmMain::exportPdf(const QString &path)
 {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QPdfWriter writer(&file);
+    // The pages are made in memory and written through the file store like every other file:
+    // a whole new file or none, and never over a device, pipe or folder.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    bool printed = false;
+    {
+        QPdfWriter writer(&pdf);
         writer.setPageOrientation(QPageLayout::Landscape);
-        writer.setTitle(QString::fromStdString(m_document.title()));
+        writer.setTitle(ChannelPrinter::documentTitle(m_document.path()));
         writer.setCreator(kProductName);
-        written = ChannelPrinter(*m_grid, m_document, QDir::toNativeSeparators(DocumentPath())).print(writer);
+        printed = channelPrinter(printsAllChannels())->print(writer);
     }
-    written = written && file.commit();
-    if (!written)
-        Prompter::current().ask(this, kProductName, UiText(kPdfNotWritten).arg(file.errorString()), Icon::Warning,
-                                Buttons::Ok, Answer::Ok);
-    return written;
+    FileError error{FileFault::System, QStringLiteral("The pages could not be drawn.")};
+    const QByteArray &content = pdf.data();
+    if (printed && ReplaceFile(path, Bytes(content.begin(), content.end()), &error))
+        return true;
+    Prompter::current().ask(this, kProductName, UiText(kPdfNotWritten).arg(WriteFailureText(error)), Icon::Warning,
+                            Buttons::Ok, Answer::Ok);
+    return false;
 }
 
 void frmMain::showAbout()

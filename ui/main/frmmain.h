@@ -24,6 +24,7 @@ class HelpLauncher;
 struct PortDevice;
 class RecentFiles;
 class ChannelGrid;
+class ChannelPrinter;
 class FileCommands;
 class MainMenus;
 class MainStatusBar;
@@ -147,8 +148,12 @@ public:
     void printDocument();
     /// File > Export PDF...: asks for a file name, then exportPdf.
     void exportPdfAs();
-    /// Writes the printed pages to the PDF file `path`; false (and a message) when it fails.
+    /// Writes the printed pages to the PDF file `path` through the file store (a device, pipe
+    /// or folder is not replaced); false (and a message) when it fails.
     bool exportPdf(const QString &path);
+    /// Whether Print and Export PDF print all 128 channels rather than the programmed ones (the
+    /// print preview's choice, kept in the settings store).
+    bool printsAllChannels() const;
 
     /// Setup > Communication Port > Choose Device...: the port picker over the devices `lister`
     /// gives (the system's when empty); OK keeps the mapping and probes the ports again.
@@ -173,6 +178,8 @@ private:
     void connectCommands();
     void startUp();
     void placeOnScreen();
+    /// The printed pages of the document as it stands.
+    std::unique_ptr<ChannelPrinter> channelPrinter(bool allChannels) const;
     void channelCommand(int command);
     /// Commits an open cell editor and the single-channel panel's box that has the focus.
     void commitPendingEdits();

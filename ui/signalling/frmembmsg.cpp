@@ -1,8 +1,11 @@
 #include "ui/signalling/frmembmsg.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "model/paddedtext.h"
 #include "ui/common/ruleedit.h"
@@ -23,7 +26,14 @@ frmEmbMsg::frmEmbMsg(MemoryImage &image, QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("CmdCancel"));
     m_text->setRule({keys::SingleByte, kLength});
     m_text->setContextMenuPolicy(Qt::NoContextMenu);
-    m_text->setMinimumWidth(m_text->fontMetrics().horizontalAdvance(QLatin1Char('W')) * kLength + 16);
+    // Room for 16 wide characters, and for the whole title in the title bar: the title in a bold
+    // face beside the window's icon and its three buttons (about eight font heights together).
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int titleWidth = title.horizontalAdvance(windowTitle()) + 8 * title.height();
+    m_text->setMinimumWidth(std::max(m_text->fontMetrics().horizontalAdvance(QLatin1Char('W')) * kLength + 16,
+                                     titleWidth));
 
     m_text->setBoxText(FromSingleByteCodes(ReadPaddedText(image, layout::EmbeddedMessage::kText)));
 

@@ -75,8 +75,10 @@ FunctionSettingPage::FunctionSettingPage(MemoryImage &image, PttIdPage *pttId, Q
     } rows[] = {{1408, m_squelch}, {1404, m_timeOut},    {1430, m_scanMode}, {1473, m_chord},
                 {1415, m_batterySave}, {1414, m_beep},   {1434, m_roger},    {1435, m_lamp},
                 {1440, m_channelDisplay}};
-    for (const auto &row : rows)
+    for (const auto &row : rows) {
         lists->addRow(UiText(row.caption), row.list);
+        m_captions.emplace_back(row.caption, row.list);
+    }
 
     // Right: the VOX and power-on frames, then the check boxes.
     auto *vox = new QGroupBox(UiText(1253), this);
@@ -94,6 +96,9 @@ FunctionSettingPage::FunctionSettingPage(MemoryImage &image, PttIdPage *pttId, Q
     for (QCheckBox *check : {m_cancelCodeSquelch, m_inhibitReceiver, m_relay, m_totPenalty, m_manual})
         right->addWidget(check);
     right->addStretch(1);
+    m_captions.insert(m_captions.end(), {{1431, m_voxLevel}, {1432, m_voxDelay}, {1436, m_messageMode},
+                                         {1439, m_message}, {1472, m_cancelCodeSquelch}, {1437, m_inhibitReceiver},
+                                         {1701, m_relay}, {1726, m_totPenalty}, {1647, m_manual}});
 
     auto *layout = new QGridLayout(this);
     layout->addLayout(lists, 0, 0);
@@ -203,6 +208,33 @@ void FunctionSettingPage::StoreToImage()
 bool FunctionSettingPage::manualChecked() const
 {
     return m_manual->isChecked();
+}
+
+QList<SettingText> FunctionSettingPage::settingTexts() const
+{
+    QList<SettingText> texts;
+    for (const auto &[caption, control] : m_captions) {
+        QString value;
+        if (const auto *list = qobject_cast<const QComboBox *>(control))
+            value = list->currentText();
+        else if (const auto *check = qobject_cast<const QCheckBox *>(control))
+            value = UiText(check->isChecked() ? kOn : kOff);
+        else if (const auto *box = qobject_cast<const RuleEdit *>(control))
+            value = box->text();
+        texts.push_back({UiText(caption), value});
+    }
+    return texts;
+}
+
+QList<SettingText> FunctionSettingTexts(const MemoryImage &image)
+{
+    // The page loads from its own copy, without being shown.
+    MemoryImage copy;
+    copy.assign(image.bytes());
+    PttIdPage pttId;
+    FunctionSettingPage page(copy, &pttId);
+    page.LoadFromImage();
+    return page.settingTexts();
 }
 
 void FunctionSettingPage::loadMessage()

@@ -1,7 +1,9 @@
 // The channel table as a view of the image: rendering, refresh, columns, help topics, language.
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -154,6 +156,32 @@ private slots:
         f->grid->RefreshChannelTable();
         QCOMPARE(header(5), QStringLiteral("TX Power"));
         QCOMPARE(f->cell(1, 5), QStringLiteral("High"));
+    }
+
+    // The width the main window gives the table at start shows all 15 columns, More included,
+    // in either language and at a larger desktop font: nothing is left to scroll to.
+    void widthForAllColumnsShowsEveryColumn()
+    {
+        const QFont desktop = QApplication::font();
+        for (int pointSize : {desktop.pointSize(), 14}) {
+            QFont font = desktop;
+            font.setPointSize(pointSize);
+            QApplication::setFont(font);
+            for (int language : {kEnglish, kChinese}) {
+                SetLanguageIndex(language);
+                Document document;
+                ChannelGrid grid(document);
+                grid.resize(grid.widthForAllColumns(), 400);
+                grid.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&grid));
+                QCOMPARE(grid.horizontalScrollBar()->maximum(), 0);
+                QVERIFY2(grid.horizontalHeader()->length() <= grid.viewport()->width(),
+                         qPrintable(QStringLiteral("%1 pt: %2 > %3").arg(pointSize).arg(grid.horizontalHeader()->length())
+                                        .arg(grid.viewport()->width())));
+            }
+        }
+        QApplication::setFont(desktop);
+        SetLanguageIndex(kEnglish);
     }
 
 private:

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -19,6 +21,11 @@
 #include <QTimer>
 
 #include "files/backupstore.h"
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+#include "files/filestore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/prompter.h"
@@ -62,6 +69,40 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// A field of the PDF's information ("Pages", "Title", "Author"); empty when it has none.
+QString pdfInfo(const QString &pdf, const QString &field)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {pdf});
+    process.waitForFinished(30000);
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(field + QLatin1Char(':')))
+            return line.mid(field.size() + 1).trimmed();
+    }
+    return QString();
+}
+
+// The channel numbers that begin the table rows of the printed text, in order.
+QList<int> printedChannels(const QString &text)
+{
+    static const QRegularExpression row(QStringLiteral("^\\s*(\\d{1,3})(\\s|$)"));
+    QList<int> channels;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = row.match(line);
+        if (match.hasMatch())
+            channels << match.captured(1).toInt();
+    }
+    return channels;
+}
+
+QList<int> channelRange(int first, int last)
+{
+    QList<int> channels;
+    for (int channel = first; channel <= last; ++channel)
+        channels << channel;
+    return channels;
+}
+
 } // namespace
 
 class MainWindowToolsTest : public QObject {
@@ -78,6 +119,8 @@ private slots:
     void portPickerMapsAndKeepsDevices();
     void portGivenOnTheCommandLineIsNotKept();
     void pdfHoldsTheTableAndTheSettingsInEitherLanguage();
+    void printsTheProgrammedChannelsUnlessAllAreChosen();
+    void pdfReplacesOnlyAnOrdinaryFile();
     void manualAndF1();
 };
 
@@ -339,6 +382,79 @@ void MainWindowToolsTest::pdfHoldsTheTableAndTheSettingsInEitherLanguage()
     QVERIFY(text.contains(QStringLiteral("高"))); // High
     QVERIFY(text.contains(QStringLiteral("整机设置")));
     QVERIFY(text.contains(QStringLiteral("第 1 页")));
+}
+
+// A document of 20 channels prints one table page of those 20 rows (no More column) and the
+// settings as setting and value texts; the preview's choice of all 128 channels is kept for the
+// next print, the PDF and the next run.
+void MainWindowToolsTest::printsTheProgrammedChannelsUnlessAllAreChosen()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(), "poppler-utils is needed");
+    auto twentyChannels = [](WindowFixture &f) {
+        f.programChannels(41, 50);
+        f.programChannels(1, 10);
+    };
+    WindowFixture f;
+    twentyChannels(f);
+    const QString pdf = f.path(QStringLiteral("twenty.pdf"));
+    QVERIFY(f.window().exportPdf(pdf));
+    QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+    QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Quillon \u2014 Untitled"));
+    QCOMPARE(pdfInfo(pdf, QStringLiteral("Author")), QString());
+    QString text = pdfText(pdf);
+    QCOMPARE(printedChannels(text), channelRange(1, 10) + channelRange(41, 50));
+    QVERIFY(!text.contains(QStringLiteral(">>")));
+    QVERIFY(!text.contains(f.header(14)));
+    for (const char *line : {"Setting +Value", "Squelch Level +5", "Time Out Timer +Off", "Channel Dis +Frequency",
+                             "VOX Delay Time +2sec", "Inhibit Receiver When Radio Working +On", "Relay Transfer +Off"})
+        QVERIFY2(text.contains(QRegularExpression(QLatin1String(line))), line);
+
+    // The preview offers all 128 channels, unchecked at first.
+    bool offered = false;
+    onModal([&offered](QDialog &preview) {
+        auto *all = preview.findChild<QCheckBox *>(QStringLiteral("chkPrintAllChannels"));
+        offered = all && all->isVisible() && !all->isChecked();
+        if (all)
+            all->click();
+    });
+    f.window().printDocument();
+    QVERIFY(offered);
+    QVERIFY(f.window().printsAllChannels());
+
+    f.restart();
+    QVERIFY(f.window().printsAllChannels());
+    twentyChannels(f);
+    QVERIFY(f.window().exportPdf(pdf));
+    text = pdfText(pdf);
+    QCOMPARE(printedChannels(text), channelRange(1, 128));
+    QVERIFY(pdfInfo(pdf, QStringLiteral("Pages")).toInt() > 2);
+}
+
+// Export PDF writes through the file store: a pipe or a folder at the chosen path is left as it
+// is, with a message, and nothing is written.
+void MainWindowToolsTest::pdfReplacesOnlyAnOrdinaryFile()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    QStringList paths;
+#ifdef Q_OS_UNIX
+    const QString fifo = f.path(QStringLiteral("out.pdf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    paths << fifo;
+#endif
+    const QString folder = f.path(QStringLiteral("folder.pdf"));
+    QVERIFY(QDir().mkdir(folder));
+    paths << folder;
+    for (const QString &path : paths) {
+        prompter.questions.clear();
+        const PathKind before = KindOfPath(path);
+        QVERIFY(!f.window().exportPdf(path));
+        QCOMPARE(KindOfPath(path), before);
+        QCOMPARE(prompter.questions.size(), std::size_t(1));
+        QVERIFY2(prompter.questions[0].text.contains(QString::fromStdString(Text(9101))),
+                 qPrintable(prompter.questions[0].text));
+    }
+    QCOMPARE(QDir(f.path(QString())).entryList({QStringLiteral("*.pdf*")}, QDir::Files), QStringList());
 }
 
 // Help > Manual opens the contents; F1 opens the topic of the focused control: the channel
