@@ -47,14 +47,6 @@ struct FieldTable {
     constexpr int last() const { return first.at(count - 1, stride).last(); }
 };
 
-/// A field or table of fields with the name it has in the product (as `quillon-cli diff` shows
-/// it). A table's entries are named by `name`, a space and their number from `firstNumber` on.
-struct NamedField {
-    const char *name;
-    FieldTable table;
-    int firstNumber = 0;
-};
-
 /// Two-byte number, high byte first (tones, fine gain values).
 unsigned ReadWord(const MemoryImage &image, Field field);
 /// Writes `value` (0-0xFFFF) as high byte, low byte.
