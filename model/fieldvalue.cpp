@@ -208,6 +208,18 @@ std::vector<std::string> ListItems(const ValueType &type, int language)
     return items;
 }
 
+int ItemOf(const ValueType &type, const Value &value)
+{
+    return StoredOf(type, value.number) / type.storedStep;
+}
+
+Value ItemValue(const ValueType &type, int item)
+{
+    if (type.kind == ValueKind::List)
+        return ValueOf(item);
+    return ValueOf(countOf(type, static_cast<unsigned>(std::max(0, item) * type.storedStep)));
+}
+
 NumberRange RangeOf(const ValueType &type)
 {
     return {countOf(type, static_cast<unsigned>(type.low)), countOf(type, static_cast<unsigned>(type.high)), type.scale};

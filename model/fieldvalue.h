@@ -204,6 +204,11 @@ std::string NumberText(const ValueType &type, long long number);
 /// "30sec", ... "270sec"; "1sec" ... "4sec"; "Time", "Carrier", "Seek").
 std::vector<std::string> ListItems(const ValueType &type, int language);
 
+/// The list item (of `ListItems`) that `value` of a List or Number is.
+int ItemOf(const ValueType &type, const Value &value);
+/// The value of list item `item` of a List or Number.
+Value ItemValue(const ValueType &type, int item);
+
 /// A Number's counts from its lowest to its highest valid stored value, and its step.
 struct NumberRange {
     long long lowest;

@@ -41,11 +41,10 @@ constexpr NamedField kFields[] = {{"DTMF code", kCodes}};
 } // namespace Dtmf
 
 /// 2-tone: the decoder's tones and lists at 0xC40-0xC48 and the call list at 0xC50-0xC81. A tone
-/// is 16 bits in 0.1 Hz, high byte first; a high byte above `kHighestSetHighByte` means not set.
+/// is 16 bits in 0.1 Hz, high byte first; a high byte above 125 means not set (`kToneValue`).
 namespace TwoTone {
 constexpr int kEntryCount = 10;
 constexpr int kEntrySize = 5;
-constexpr int kHighestSetHighByte = 125;
 constexpr FieldTable kTones = {Bytes(0xC40, 2), 3, 2};                         ///< tones A, B, C
 constexpr FieldTable kLists = {Byte(0xC46), 3, 1};                             ///< call format 0-5, group call 0-3, alert / transpond 0-2
 constexpr FieldTable kFirstTone = {Bytes(0xC50, 2), kEntryCount, kEntrySize};  ///< call entry n: first tone, FF FF empty

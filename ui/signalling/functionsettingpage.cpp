@@ -20,39 +20,23 @@ namespace {
 
 namespace fs = layout::FunctionSettings;
 
-constexpr int kOff = 1101;
-constexpr int kOn = 1100;
-
 } // namespace
 
 FunctionSettingPage::FunctionSettingPage(MemoryImage &image, PttIdPage *pttId, QWidget *parent)
     : SignallingPage(image, parent), m_pttId(pttId)
 {
-    const QString off = UiText(kOff);
-    const QString on = UiText(kOn);
-    QStringList squelch, timeOut, voxLevel, voxDelay;
-    for (int n = 0; n <= 9; ++n)
-        squelch << QString::number(n);
-    timeOut << off;
-    for (int n = 1; n <= 9; ++n)
-        timeOut << QString::number(n * 30) + UiText(1699);
-    for (int n = 1; n <= 8; ++n)
-        voxLevel << QString::number(n);
-    for (int n = 1; n <= 4; ++n)
-        voxDelay << QString::number(n) + UiText(1451);
-
-    m_squelch = addList("cboSqLevel", squelch);
-    m_timeOut = addList("cboTot", timeOut);
-    m_scanMode = addList("cboScanModes", {UiText(1447), UiText(1226), UiText(1456)});
-    m_chord = addList("CboChord", {off, on});
-    m_batterySave = addList("cboBattSave", {off, on});
-    m_beep = addList("cboBeepTone", {off, on});
-    m_roger = addList("cboRogerTone", {off, on});
-    m_lamp = addList("cboLamp", {off, on, UiText(1105)});
-    m_channelDisplay = addList("cboChDis", {UiText(1206), UiText(1247)});
-    m_voxLevel = addList("cboVoxLevel", voxLevel);
-    m_voxDelay = addList("cboVoxDelay", voxDelay);
-    m_messageMode = addList("cboMsgMode", {off, UiText(1454), UiText(1455)});
+    m_squelch = addList("cboSqLevel", fs::kSquelchValue);
+    m_timeOut = addList("cboTot", fs::kTimeOutValue);
+    m_scanMode = addList("cboScanModes", fs::kScanModeValue);
+    m_chord = addList("CboChord", fs::kSwitchValue);
+    m_batterySave = addList("cboBattSave", fs::kSwitchValue);
+    m_beep = addList("cboBeepTone", fs::kSwitchValue);
+    m_roger = addList("cboRogerTone", fs::kSwitchValue);
+    m_lamp = addList("cboLamp", fs::kLampValue);
+    m_channelDisplay = addList("cboChDis", fs::kChannelDisplayValue);
+    m_voxLevel = addList("cboVoxLevel", fs::kVoxGainValue);
+    m_voxDelay = addList("cboVoxDelay", fs::kVoxDelayValue);
+    m_messageMode = addList("cboMsgMode", fs::kMessageModeValue);
     m_message = new RuleEdit(this);
     m_message->setObjectName(QStringLiteral("txtPoweronmsg"));
     m_message->setRule({keys::PowerOnChar, kMessageLength});
@@ -122,11 +106,11 @@ FunctionSettingPage::FunctionSettingPage(MemoryImage &image, PttIdPage *pttId, Q
     connect(m_messageMode, &QComboBox::activated, this, &FunctionSettingPage::showMessageMode);
 }
 
-QComboBox *FunctionSettingPage::addList(const char *name, const QStringList &items)
+QComboBox *FunctionSettingPage::addList(const char *name, const layout::ValueType &type)
 {
     auto *list = new QComboBox(this);
     list->setObjectName(QLatin1String(name));
-    FillList(list, items);
+    FillList(list, type);
     return list;
 }
 
@@ -140,28 +124,13 @@ QCheckBox *FunctionSettingPage::addCheck(const char *name, int text)
 void FunctionSettingPage::LoadFromImage()
 {
     const MemoryImage &image = m_image;
-    m_squelch->setCurrentIndex(ListIndex(fs::kSquelch.get(image), 10, 5));
-    m_timeOut->setCurrentIndex(ListIndex(fs::kTimeOut.get(image), 10, 0));
-    m_scanMode->setCurrentIndex(ListIndex(fs::kScanMode.get(image), 3, 0));
+    for (const ListSetting &setting : listSettings())
+        LoadList(setting.list, image, setting.field, setting.type);
     m_relay->setChecked(fs::kRelayTransfer.get(image));
-
-    m_batterySave->setCurrentIndex(static_cast<int>(fs::kBatterySave.get(image)));
-    m_beep->setCurrentIndex(static_cast<int>(fs::kBeepTone.get(image)));
-    m_chord->setCurrentIndex(static_cast<int>(fs::kChord.get(image)));
-    m_channelDisplay->setCurrentIndex(static_cast<int>(fs::kChannelDisplay.get(image)));
     m_manual->setChecked(fs::kManual.get(image));
     m_totPenalty->setChecked(fs::kTotPenalty.get(image));
-    m_lamp->setCurrentIndex(ListIndex(fs::kLamp.get(image), 3, 0));
-
     m_inhibitReceiver->setChecked(fs::kInhibitReceiver.get(image));
-    m_roger->setCurrentIndex(static_cast<int>(fs::kRogerTone.get(image)));
     m_cancelCodeSquelch->setChecked(fs::kCancelCodeSquelch.get(image));
-    m_messageMode->setCurrentIndex(ListIndex(fs::kMessageMode.get(image), 3, 0));
-
-    m_voxLevel->setCurrentIndex(ListIndex(fs::kVoxGain.get(image), 8, 5));
-    // A delay of 0 shows 2 s, like any value past the list, and is written back as 2 s.
-    const unsigned delay = fs::kVoxDelay.get(image);
-    m_voxDelay->setCurrentIndex(delay >= 1 && delay <= 3 ? static_cast<int>(delay) : 1);
 
     m_pttId->Load(image);
     loadMessage();
@@ -170,34 +139,38 @@ void FunctionSettingPage::LoadFromImage()
 
 void FunctionSettingPage::StoreToImage()
 {
-    MemoryImage &image = m_image;
-    const auto index = [](const QComboBox *list) { return static_cast<unsigned>(list->currentIndex()); };
-    fs::kScanMode.set(image, index(m_scanMode));
-    fs::kRelayTransfer.set(image, m_relay->isChecked());
-
     // 0x831 is written whole: every bit of it is one of these fields.
-    fs::kBatterySave.set(image, index(m_batterySave));
-    fs::kBeepTone.set(image, index(m_beep));
-    fs::kChord.set(image, index(m_chord));
-    fs::kChannelDisplay.set(image, index(m_channelDisplay));
+    MemoryImage &image = m_image;
+    for (const ListSetting &setting : listSettings())
+        StoreList(setting.list, image, setting.field, setting.type);
+    fs::kRelayTransfer.set(image, m_relay->isChecked());
     fs::kManual.set(image, m_manual->isChecked());
     fs::kTotPenalty.set(image, m_totPenalty->isChecked());
-    fs::kLamp.set(image, index(m_lamp));
-
     fs::kInhibitReceiver.set(image, m_inhibitReceiver->isChecked());
-    fs::kRogerTone.set(image, m_roger->currentIndex() == 1);
     fs::kCancelCodeSquelch.set(image, m_cancelCodeSquelch->isChecked());
-    fs::kMessageMode.set(image, index(m_messageMode));
-
-    fs::kSquelch.set(image, index(m_squelch));
-    fs::kTimeOut.set(image, index(m_timeOut));
-    fs::kVoxGain.set(image, index(m_voxLevel));
-    fs::kVoxDelay.set(image, index(m_voxDelay));
 
     m_pttId->Store(image);
 
     // The message is stored whatever the mode; letters in upper case, 0xFF after the text.
     WritePaddedText(image, fs::kPowerOnMessage, UpperCaseLetters(SingleByteCodes(m_message->text())));
+}
+
+std::vector<FunctionSettingPage::ListSetting> FunctionSettingPage::listSettings() const
+{
+    return {
+        {m_scanMode, fs::kScanMode, fs::kScanModeValue},
+        {m_batterySave, fs::kBatterySave, fs::kSwitchValue},
+        {m_beep, fs::kBeepTone, fs::kSwitchValue},
+        {m_chord, fs::kChord, fs::kSwitchValue},
+        {m_channelDisplay, fs::kChannelDisplay, fs::kChannelDisplayValue},
+        {m_lamp, fs::kLamp, fs::kLampValue},
+        {m_roger, fs::kRogerTone, fs::kSwitchValue},
+        {m_messageMode, fs::kMessageMode, fs::kMessageModeValue},
+        {m_squelch, fs::kSquelch, fs::kSquelchValue},
+        {m_timeOut, fs::kTimeOut, fs::kTimeOutValue},
+        {m_voxLevel, fs::kVoxGain, fs::kVoxGainValue},
+        {m_voxDelay, fs::kVoxDelay, fs::kVoxDelayValue},
+    };
 }
 
 bool FunctionSettingPage::manualChecked() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "model/settingslayout.h"
 #include "ui/signalling/signallingpage.h"
 
@@ -31,7 +33,15 @@ public:
     bool manualChecked() const;
 
 private:
-    QComboBox *addList(const char *name, const QStringList &items);
+    /// A list control, the field it edits and what the field's values mean.
+    struct ListSetting {
+        QComboBox *list;
+        layout::Field field;
+        layout::ValueType type;
+    };
+
+    QComboBox *addList(const char *name, const layout::ValueType &type);
+    std::vector<ListSetting> listSettings() const;
     QCheckBox *addCheck(const char *name, int text);
     void loadMessage();
     void showMessageMode(int mode);

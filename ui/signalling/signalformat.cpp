@@ -58,9 +58,22 @@ void FillList(QComboBox *list, const QStringList &items)
     list->addItems(items);
 }
 
-int ListIndex(unsigned value, int count, int fallback)
+void FillList(QComboBox *list, const layout::ValueType &type)
 {
-    return value < static_cast<unsigned>(count) ? static_cast<int>(value) : fallback;
+    QStringList items;
+    for (const std::string &item : layout::ListItems(type, LanguageIndex()))
+        items << QString::fromStdString(item);
+    FillList(list, items);
+}
+
+void LoadList(QComboBox *list, const MemoryImage &image, layout::Field field, const layout::ValueType &type)
+{
+    list->setCurrentIndex(layout::ItemOf(type, layout::ReadValue(image, field, type)));
+}
+
+void StoreList(const QComboBox *list, MemoryImage &image, layout::Field field, const layout::ValueType &type)
+{
+    layout::WriteValue(image, field, type, layout::ItemValue(type, std::max(0, list->currentIndex())));
 }
 
 } // namespace quillon
