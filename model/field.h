@@ -15,7 +15,6 @@ struct Field {
     int shift = 0;
     int width = 8;
 
-    constexpr bool isBits() const { return width < 8; }
     constexpr int last() const { return address + size - 1; }
     /// The bits of each byte that the field occupies.
     constexpr unsigned mask() const { return ((1u << width) - 1u) << shift; }

@@ -10,7 +10,6 @@ namespace quillon::layout {
 namespace FunctionSettings {
 constexpr Field kScanMode = Bits(0x830, 6, 2);          ///< 0 time, 1 carrier, 2 seek
 constexpr Field kRelayTransfer = Bit(0x830, 2);         ///< 1 = on
-constexpr Field kSwitches = Byte(0x831);                ///< the next seven fields, written whole
 constexpr Field kBatterySave = Bit(0x831, 0);           ///< 1 = on
 constexpr Field kBeepTone = Bit(0x831, 1);              ///< 1 = on
 constexpr Field kChord = Bit(0x831, 2);                 ///< 1 = on
