@@ -64,7 +64,8 @@ std::string entryText(const ListEntry &entry, int language)
 
 std::string tenths(long long value)
 {
-    return std::to_string(value / 10) + "." + std::to_string(value % 10);
+    const long long magnitude = value < 0 ? -value : value;
+    return (value < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." + std::to_string(magnitude % 10);
 }
 
 } // namespace

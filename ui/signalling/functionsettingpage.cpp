@@ -25,18 +25,12 @@ namespace fs = layout::FunctionSettings;
 FunctionSettingPage::FunctionSettingPage(MemoryImage &image, PttIdPage *pttId, QWidget *parent)
     : SignallingPage(image, parent), m_pttId(pttId)
 {
-    m_squelch = addList("cboSqLevel", fs::kSquelchValue);
-    m_timeOut = addList("cboTot", fs::kTimeOutValue);
-    m_scanMode = addList("cboScanModes", fs::kScanModeValue);
-    m_chord = addList("CboChord", fs::kSwitchValue);
-    m_batterySave = addList("cboBattSave", fs::kSwitchValue);
-    m_beep = addList("cboBeepTone", fs::kSwitchValue);
-    m_roger = addList("cboRogerTone", fs::kSwitchValue);
-    m_lamp = addList("cboLamp", fs::kLampValue);
-    m_channelDisplay = addList("cboChDis", fs::kChannelDisplayValue);
-    m_voxLevel = addList("cboVoxLevel", fs::kVoxGainValue);
-    m_voxDelay = addList("cboVoxDelay", fs::kVoxDelayValue);
-    m_messageMode = addList("cboMsgMode", fs::kMessageModeValue);
+    for (const ListSetting &setting : listSettings()) {
+        auto *list = new QComboBox(this);
+        list->setObjectName(QLatin1String(setting.name));
+        FillList(list, setting.type);
+        this->*setting.list = list;
+    }
     m_message = new RuleEdit(this);
     m_message->setObjectName(QStringLiteral("txtPoweronmsg"));
     m_message->setRule({keys::PowerOnChar, kMessageLength});
@@ -106,14 +100,6 @@ FunctionSettingPage::FunctionSettingPage(MemoryImage &image, PttIdPage *pttId, Q
     connect(m_messageMode, &QComboBox::activated, this, &FunctionSettingPage::showMessageMode);
 }
 
-QComboBox *FunctionSettingPage::addList(const char *name, const layout::ValueType &type)
-{
-    auto *list = new QComboBox(this);
-    list->setObjectName(QLatin1String(name));
-    FillList(list, type);
-    return list;
-}
-
 QCheckBox *FunctionSettingPage::addCheck(const char *name, int text)
 {
     auto *check = new QCheckBox(UiText(text), this);
@@ -125,7 +111,7 @@ void FunctionSettingPage::LoadFromImage()
 {
     const MemoryImage &image = m_image;
     for (const ListSetting &setting : listSettings())
-        LoadList(setting.list, image, setting.field, setting.type);
+        LoadList(this->*setting.list, image, setting.field, setting.type);
     m_relay->setChecked(fs::kRelayTransfer.get(image));
     m_manual->setChecked(fs::kManual.get(image));
     m_totPenalty->setChecked(fs::kTotPenalty.get(image));
@@ -142,7 +128,7 @@ void FunctionSettingPage::StoreToImage()
     // 0x831 is written whole: every bit of it is one of these fields.
     MemoryImage &image = m_image;
     for (const ListSetting &setting : listSettings())
-        StoreList(setting.list, image, setting.field, setting.type);
+        StoreList(this->*setting.list, image, setting.field, setting.type);
     fs::kRelayTransfer.set(image, m_relay->isChecked());
     fs::kManual.set(image, m_manual->isChecked());
     fs::kTotPenalty.set(image, m_totPenalty->isChecked());
@@ -155,22 +141,24 @@ void FunctionSettingPage::StoreToImage()
     WritePaddedText(image, fs::kPowerOnMessage, UpperCaseLetters(SingleByteCodes(m_message->text())));
 }
 
-std::vector<FunctionSettingPage::ListSetting> FunctionSettingPage::listSettings() const
+const std::vector<FunctionSettingPage::ListSetting> &FunctionSettingPage::listSettings()
 {
-    return {
-        {m_scanMode, fs::kScanMode, fs::kScanModeValue},
-        {m_batterySave, fs::kBatterySave, fs::kSwitchValue},
-        {m_beep, fs::kBeepTone, fs::kSwitchValue},
-        {m_chord, fs::kChord, fs::kSwitchValue},
-        {m_channelDisplay, fs::kChannelDisplay, fs::kChannelDisplayValue},
-        {m_lamp, fs::kLamp, fs::kLampValue},
-        {m_roger, fs::kRogerTone, fs::kSwitchValue},
-        {m_messageMode, fs::kMessageMode, fs::kMessageModeValue},
-        {m_squelch, fs::kSquelch, fs::kSquelchValue},
-        {m_timeOut, fs::kTimeOut, fs::kTimeOutValue},
-        {m_voxLevel, fs::kVoxGain, fs::kVoxGainValue},
-        {m_voxDelay, fs::kVoxDelay, fs::kVoxDelayValue},
+    // In the order the lists are made; their tab order is set apart.
+    static const std::vector<ListSetting> settings = {
+        {&FunctionSettingPage::m_squelch, "cboSqLevel", fs::kSquelch, fs::kSquelchValue},
+        {&FunctionSettingPage::m_timeOut, "cboTot", fs::kTimeOut, fs::kTimeOutValue},
+        {&FunctionSettingPage::m_scanMode, "cboScanModes", fs::kScanMode, fs::kScanModeValue},
+        {&FunctionSettingPage::m_chord, "CboChord", fs::kChord, fs::kSwitchValue},
+        {&FunctionSettingPage::m_batterySave, "cboBattSave", fs::kBatterySave, fs::kSwitchValue},
+        {&FunctionSettingPage::m_beep, "cboBeepTone", fs::kBeepTone, fs::kSwitchValue},
+        {&FunctionSettingPage::m_roger, "cboRogerTone", fs::kRogerTone, fs::kSwitchValue},
+        {&FunctionSettingPage::m_lamp, "cboLamp", fs::kLamp, fs::kLampValue},
+        {&FunctionSettingPage::m_channelDisplay, "cboChDis", fs::kChannelDisplay, fs::kChannelDisplayValue},
+        {&FunctionSettingPage::m_voxLevel, "cboVoxLevel", fs::kVoxGain, fs::kVoxGainValue},
+        {&FunctionSettingPage::m_voxDelay, "cboVoxDelay", fs::kVoxDelay, fs::kVoxDelayValue},
+        {&FunctionSettingPage::m_messageMode, "cboMsgMode", fs::kMessageMode, fs::kMessageModeValue},
     };
+    return settings;
 }
 
 bool FunctionSettingPage::manualChecked() const

@@ -33,15 +33,15 @@ public:
     bool manualChecked() const;
 
 private:
-    /// A list control, the field it edits and what the field's values mean.
+    /// A list control, its object name, the field it edits and what the field's values mean.
     struct ListSetting {
-        QComboBox *list;
+        QComboBox *FunctionSettingPage::*list;
+        const char *name;
         layout::Field field;
         layout::ValueType type;
     };
 
-    QComboBox *addList(const char *name, const layout::ValueType &type);
-    std::vector<ListSetting> listSettings() const;
+    static const std::vector<ListSetting> &listSettings();
     QCheckBox *addCheck(const char *name, int text);
     void loadMessage();
     void showMessageMode(int mode);

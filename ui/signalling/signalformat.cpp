@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/signallinglayout.h"
 #include "text/stringtable.h"
 
 namespace quillon {
@@ -28,9 +29,7 @@ long long LeadingInteger(const QString &text)
 
 QString TenthsText(long long tenths)
 {
-    const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
-    const long long magnitude = tenths < 0 ? -tenths : tenths;
-    return sign + QString::number(magnitude / 10) + QLatin1Char('.') + QString::number(magnitude % 10);
+    return QString::fromStdString(layout::NumberText(layout::TwoTone::kToneValue, tenths));
 }
 
 QString OneDecimal(const QString &text)
