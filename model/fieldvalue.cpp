@@ -233,4 +233,15 @@ long long ValidNumber(const ValueType &type, long long number)
     return clamped - (clamped - range.lowest) % range.step;
 }
 
+long long SteppedNumber(const ValueType &type, long long from, int direction, bool wrap)
+{
+    const NumberRange range = RangeOf(type);
+    long long value = from + range.step * direction;
+    if (value > range.highest)
+        value = wrap ? range.lowest : range.highest;
+    else if (value < range.lowest)
+        value = wrap ? range.highest : range.lowest;
+    return ValidNumber(type, value);
+}
+
 } // namespace quillon::layout

@@ -218,5 +218,8 @@ struct NumberRange {
 NumberRange RangeOf(const ValueType &type);
 /// A typed count made valid: clamped into the range, then down to a step from the lowest.
 long long ValidNumber(const ValueType &type, long long number);
+/// The valid count one step up (`direction` 1) or down (-1) from `from`: past an end it goes to
+/// the other end when `wrap` is set, and stays at the end otherwise.
+long long SteppedNumber(const ValueType &type, long long from, int direction, bool wrap);
 
 } // namespace quillon::layout

@@ -201,6 +201,12 @@ TEST(FieldValue, WindowListsAndTypedNumbers)
     };
     for (const auto &n : numbers)
         EXPECT_EQ(layout::ValidNumber(n.type, n.typed), n.valid) << n.typed;
+    // Steps wrap at the ends, or stop there.
+    EXPECT_EQ(layout::SteppedNumber(layout::Dtmf::kTimeValue, 200, 1, true), 50);
+    EXPECT_EQ(layout::SteppedNumber(layout::Dtmf::kTimeValue, 50, -1, true), 200);
+    EXPECT_EQ(layout::SteppedNumber(layout::CommonSignalling::kDigitDelayValue, 1000, 1, false), 1000);
+    EXPECT_EQ(layout::SteppedNumber(layout::CommonSignalling::kDigitDelayValue, 1049, 1, true), 100);
+    EXPECT_EQ(layout::SteppedNumber(layout::CommonSignalling::kDigitDelayValue, 377, 1, true), 400);
     // A valid count goes to the stored form that reads as it: 400 ms of digit delay is 30.
     EXPECT_EQ(layout::StoredOf(layout::CommonSignalling::kDigitDelayValue, 400), 30);
 }

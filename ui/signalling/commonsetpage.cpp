@@ -20,12 +20,6 @@ using layout::CommonSignalling::kDigitDelay;
 using layout::CommonSignalling::kDigitDelayValue;
 using layout::FunctionSettings::kDtmfSideTone;
 
-// A typed digit delay made valid: 100-1000 ms in steps of 50.
-long long validDelay(long long ms)
-{
-    return layout::ValidNumber(kDigitDelayValue, ms);
-}
-
 // The auto reset box shows "Off" for 0, else the seconds.
 QString offText()
 {
@@ -101,14 +95,15 @@ void CommonSetPage::LoadFromImage()
 
 void CommonSetPage::StoreToImage()
 {
-    layout::WriteValue(m_image, kDigitDelay, kDigitDelayValue, layout::ValueOf(validDelay(LeadingInteger(m_delay->text()))));
+    const long long delay = layout::ValidNumber(kDigitDelayValue, LeadingInteger(m_delay->text()));
+    layout::WriteValue(m_image, kDigitDelay, kDigitDelayValue, layout::ValueOf(delay));
     kDtmfSideTone.set(m_image, m_sideTone->isChecked());
     layout::WriteValue(m_image, kAutoResetTimer, kAutoResetValue, layout::ValueOf(autoResetValue()));
 }
 
 void CommonSetPage::validateDelay()
 {
-    m_delay->setBoxText(QString::number(validDelay(LeadingInteger(m_delay->text()))));
+    m_delay->setBoxText(QString::number(layout::ValidNumber(kDigitDelayValue, LeadingInteger(m_delay->text()))));
 }
 
 int CommonSetPage::autoResetValue() const
@@ -126,38 +121,19 @@ void CommonSetPage::validateAutoReset()
 
 void CommonSetPage::stepDelay(int direction, bool wrap)
 {
-    const layout::NumberRange range = layout::RangeOf(kDigitDelayValue);
-    long long value = 0;
-    if (wrap) {
-        // Arrow keys: step what the box holds, wrapping at the ends, then validate.
-        value = LeadingInteger(m_delay->text()) + range.step * direction;
-        if (value < range.lowest)
-            value = range.highest;
-        else if (value > range.highest)
-            value = range.lowest;
-    } else {
-        value = std::clamp(validDelay(LeadingInteger(m_delay->text())) + range.step * direction, range.lowest,
-                           range.highest);
-    }
-    m_delay->setBoxText(QString::number(validDelay(value)));
+    // Arrow keys step what the box holds, wrapping at the ends; the spin control the valid value.
+    const long long typed = LeadingInteger(m_delay->text());
+    const long long from = wrap ? typed : layout::ValidNumber(kDigitDelayValue, typed);
+    m_delay->setBoxText(QString::number(layout::SteppedNumber(kDigitDelayValue, from, direction, wrap)));
 }
 
 void CommonSetPage::stepAutoReset(int direction, bool wrap)
 {
-    const layout::NumberRange range = layout::RangeOf(kAutoResetValue);
-    long long value = autoResetValue();
-    if (wrap) {
-        // An unvalidated number above the range steps from what it is, so it wraps like any overflow.
-        const QString text = m_autoReset->text();
-        value = (text == offText() ? 0 : LeadingInteger(text)) + direction;
-        if (value < range.lowest)
-            value = range.highest;
-        else if (value > range.highest)
-            value = range.lowest;
-    } else {
-        value = std::clamp(value + direction, range.lowest, range.highest);
-    }
-    m_autoReset->setBoxText(autoResetText(static_cast<int>(value)));
+    // An unvalidated number above the range steps from what it is, so it wraps like any overflow.
+    const QString text = m_autoReset->text();
+    const long long from = !wrap ? autoResetValue() : text == offText() ? 0 : LeadingInteger(text);
+    m_autoReset->setBoxText(
+        autoResetText(static_cast<int>(layout::SteppedNumber(kAutoResetValue, from, direction, wrap))));
 }
 
 } // namespace quillon

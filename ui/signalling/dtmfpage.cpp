@@ -21,12 +21,6 @@ using layout::Dtmf::kFirstDigitTime;
 using layout::Dtmf::kTimes;
 using layout::Dtmf::kTimeValue;
 
-// A typed time made valid: 50-200 ms in steps of 10.
-long long validTime(long long ms)
-{
-    return layout::ValidNumber(kTimeValue, ms);
-}
-
 } // namespace
 
 DtmfPage::DtmfPage(MemoryImage &image, QWidget *parent)
@@ -99,7 +93,8 @@ void DtmfPage::LoadFromImage()
 void DtmfPage::StoreToImage()
 {
     for (int i = 0; i < 3; ++i)
-        layout::WriteValue(m_image, kTimes[i], kTimeValue, layout::ValueOf(validTime(LeadingInteger(m_times[i]->text()))));
+        layout::WriteValue(m_image, kTimes[i], kTimeValue,
+                           layout::ValueOf(layout::ValidNumber(kTimeValue, LeadingInteger(m_times[i]->text()))));
     for (int n = 0; n < SignalGrid::kRows; ++n)
         WriteDtmfCode(m_image, kCodes[n].address, kCodeLength, m_grid->cells()->text(n + 1, 1).toStdString());
 }
@@ -111,20 +106,15 @@ void DtmfPage::CommitPendingEdit()
 
 void DtmfPage::validateTime(int box)
 {
-    m_times[box]->setBoxText(QString::number(validTime(LeadingInteger(m_times[box]->text()))));
+    m_times[box]->setBoxText(QString::number(layout::ValidNumber(kTimeValue, LeadingInteger(m_times[box]->text()))));
 }
 
 void DtmfPage::stepTime(int box, int direction, bool byArrow)
 {
     // Arrow keys step what the box holds, the spin control the valid value; both wrap.
-    const layout::NumberRange range = layout::RangeOf(kTimeValue);
     const long long typed = LeadingInteger(m_times[box]->text());
-    long long value = (byArrow ? typed : validTime(typed)) + range.step * direction;
-    if (value > range.highest)
-        value = range.lowest;
-    else if (value < range.lowest)
-        value = range.highest;
-    m_times[box]->setBoxText(QString::number(validTime(value)));
+    const long long from = byArrow ? typed : layout::ValidNumber(kTimeValue, typed);
+    m_times[box]->setBoxText(QString::number(layout::SteppedNumber(kTimeValue, from, direction, true)));
 }
 
 } // namespace quillon
