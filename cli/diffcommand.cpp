@@ -1,4 +1,5 @@
-// quillon-cli diff: what differs between two data files, channels as table texts.
+// quillon-cli diff: what differs between two data files, channels as table texts, settings as
+// values in their units.
 
 #include <QFileInfo>
 

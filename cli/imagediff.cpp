@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "cli/terminaltext.h"
 #include "model/channeledit.h"
 #include "model/channelrecord.h"
 #include "model/memorylayout.h"
+#include "text/stringtable.h"
 
 namespace quillon::cli {
 namespace {
@@ -103,8 +105,39 @@ void addByteRuns(const MemoryImage &a, const MemoryImage &b, int first, int last
     }
 }
 
-/// One line per field of `region` that differs: the differing bytes of a byte field, the values
-/// of a bit field; bits that no field names differ under the region's own name.
+/// The value of field `f` in images `a` and `b` as texts with their units. A stored value that
+/// reads as another (a list's fallback item) adds what is stored; so do both when two stored
+/// forms read as the same value and neither is a fallback.
+std::pair<std::string, std::string> valueTexts(const MemoryImage &a, const MemoryImage &b,
+                                               const layout::DescribedField &f)
+{
+    const layout::Value valueA = layout::ReadValue(a, f.field, f.value);
+    const layout::Value valueB = layout::ReadValue(b, f.field, f.value);
+    std::string textA = layout::ValueText(f.value, valueA, kEnglish);
+    std::string textB = layout::ValueText(f.value, valueB, kEnglish);
+    const bool alike = textA == textB && !valueA.fallback && !valueB.fallback;
+    auto withStored = [&f](const MemoryImage &image, const std::string &text) {
+        const std::string stored = f.field.size == 1 ? std::to_string(f.field.get(image))
+                                                     : hexBytes(image, f.field.address, f.field.last());
+        return text.empty() ? "(stored " + stored + ")" : text + " (stored " + stored + ")";
+    };
+    if (valueA.fallback || alike)
+        textA = withStored(a, textA);
+    if (valueB.fallback || alike)
+        textB = withStored(b, textB);
+    return {textA, textB};
+}
+
+bool fieldDiffers(const MemoryImage &a, const MemoryImage &b, layout::Field field)
+{
+    if (field.size == 1)
+        return field.get(a) != field.get(b);
+    return !sameBytes(a, b, field.address, field.size);
+}
+
+/// One line per field of `region` that differs: a field with a value gives its values with their
+/// units, a field of plain bytes its differing bytes; bits that no field names differ under the
+/// region's own name.
 void diffRegion(const MemoryImage &a, const MemoryImage &b, const layout::LayoutRegion &region,
                 std::vector<DiffLine> &out)
 {
@@ -113,11 +146,11 @@ void diffRegion(const MemoryImage &a, const MemoryImage &b, const layout::Layout
     for (const layout::DescribedField &f : region.fields) {
         for (int address = f.field.address; address <= f.field.last(); ++address)
             named[address] |= f.field.mask();
-        if (!f.field.isBits()) {
+        if (f.value.kind == layout::ValueKind::Raw) {
             addByteRuns(a, b, f.field.address, f.field.last(), 0, f.name, lines);
-        } else if (f.field.get(a) != f.field.get(b)) {
-            lines.push_back({0, f.name, f.field.address, f.field.address, std::to_string(f.field.get(a)),
-                             std::to_string(f.field.get(b))});
+        } else if (fieldDiffers(a, b, f.field)) {
+            auto [textA, textB] = valueTexts(a, b, f);
+            lines.push_back({0, f.name, f.field.address, f.field.last(), std::move(textA), std::move(textB)});
         }
     }
     auto unnamedDiffers = [&](int address) {

@@ -14,15 +14,18 @@ struct DiffLine {
     std::string field; ///< column header, channel field or the name of the memory part
     int first = 0;     ///< address range of the bytes the line covers
     int last = 0;
-    std::string a;     ///< the first image's text or bytes
+    std::string a;     ///< the first image's text, value or bytes
     std::string b;     ///< the second image's
 };
 
 /// Compares two images. A channel whose record or name differs gives one line per table column
 /// whose text differs (in `language`), one per differing field that only the single-channel panel
 /// shows, and, when neither shows the difference (for example in two empty channels), its
-/// differing bytes. Everything else gives one line per run of differing bytes within a named
-/// part of the memory. Channels come first, then the rest in address order.
+/// differing bytes. A differing setting of the memory layouts gives one line with its values in
+/// their units, in English ("1 s", "88.50000 MHz", "On"); a value stored outside its range, or
+/// two stored forms of one value, add the stored value ("2 s (stored 0)"). Codes, texts and other
+/// plain bytes give one line per run of differing bytes within a named part of the memory.
+/// Channels come first, then the rest in address order.
 std::vector<DiffLine> DiffImages(const MemoryImage &a, const MemoryImage &b, int language);
 
 /// The lines as text for a person, aligned in columns, with a closing count; control characters

@@ -122,7 +122,6 @@ public:
     LinkDirection direction() const { return m_direction; }
     int step() const { return m_step; }
     Phase phase() const { return m_phase; }
-    std::optional<LinkQuestion> pendingQuestion() const { return m_question; }
     /// The outcome of the last transfer once it is over.
     LinkOutcome outcome() const { return m_outcome; }
     /// True when a write ended without completing after at least one row had been sent (in any

@@ -5,34 +5,14 @@
 
 #include "model/channelrecord.h"
 #include "model/decimaltext.h"
+#include "model/servicelayout.h"
 
 namespace quillon {
 namespace {
 
+namespace BandLimits = layout::BandLimits;
+
 constexpr BandTable::Band kDefaults[BandTable::kBandCount] = {{136, 174}, {400, 470}, {350, 390}, {470, 520}};
-
-// Number formed by the leading decimal digits of the two-digit hex form of b.
-int leadingDecimal(std::uint8_t b)
-{
-    const int high = b >> 4;
-    const int low = b & 0x0F;
-    if (high > 9)
-        return 0;
-    return low > 9 ? high : high * 10 + low;
-}
-
-std::int16_t decodeLimit(std::uint8_t b0, std::uint8_t b1)
-{
-    return static_cast<std::int16_t>(leadingDecimal(b0) * 10 + leadingDecimal(b1) / 10);
-}
-
-void encodeLimit(int limit, std::uint8_t *out)
-{
-    // Four BCD digits in tenths of MHz, the tenths digit 0.
-    const unsigned v = static_cast<unsigned>(limit < 0 ? 0 : limit) % 1000;
-    out[0] = static_cast<std::uint8_t>((v / 100) << 4 | (v / 10) % 10);
-    out[1] = static_cast<std::uint8_t>((v % 10) << 4);
-}
 
 // Nearest point of the 5 kHz or the 6.25 kHz raster to `f`, in 10 Hz units, computed exactly: a
 // halfway input rounds up, and a tie between the two rasters goes to 5 kHz.
@@ -71,21 +51,23 @@ void ResetBandTable(BandTable &table)
 
 void StoreBandTable(const BandTable &table, MemoryImage &image)
 {
-    std::uint8_t bytes[16];
+    // Encoded aside, then written as one block.
+    MemoryImage encoded;
     for (int k = 0; k < BandTable::kBandCount; ++k) {
-        encodeLimit(table.bands[k].Low, bytes + 4 * k);
-        encodeLimit(table.bands[k].High, bytes + 4 * k + 2);
+        layout::WriteValue(encoded, BandLimits::kLow[k], BandLimits::kLimitValue, layout::ValueOf(table.bands[k].Low));
+        layout::WriteValue(encoded, BandLimits::kHigh[k], BandLimits::kLimitValue, layout::ValueOf(table.bands[k].High));
     }
-    image.write(BandTable::kAddress, bytes, 16);
+    image.write(BandTable::kAddress, encoded.bytes().data() + BandTable::kAddress, 16);
 }
 
 BandTable DecodeBandBytes(const MemoryImage &image)
 {
     BandTable table;
     for (int k = 0; k < BandTable::kBandCount; ++k) {
-        const int a = BandTable::kAddress + 4 * k;
-        table.bands[k].Low = decodeLimit(image.byte(a), image.byte(a + 1));
-        table.bands[k].High = decodeLimit(image.byte(a + 2), image.byte(a + 3));
+        table.bands[k].Low = static_cast<std::int16_t>(
+            layout::ReadValue(image, BandLimits::kLow[k], BandLimits::kLimitValue).number);
+        table.bands[k].High = static_cast<std::int16_t>(
+            layout::ReadValue(image, BandLimits::kHigh[k], BandLimits::kLimitValue).number);
     }
     return table;
 }

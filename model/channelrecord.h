@@ -61,8 +61,6 @@ public:
     {
         return {const_cast<MemoryImage &>(image), Channels::recordAddress(channel), 0};
     }
-    /// A record in channel layout at any address (records A and B).
-    static ChannelRecord atAddress(MemoryImage &image, int address) { return {image, address, 0}; }
 
     int address() const { return m_base; }
     std::uint8_t byte(int k) const { return m_image.byte(m_base + k); }

@@ -15,7 +15,6 @@ struct Field {
     int shift = 0;
     int width = 8;
 
-    constexpr bool isBits() const { return width < 8; }
     constexpr int last() const { return address + size - 1; }
     /// The bits of each byte that the field occupies.
     constexpr unsigned mask() const { return ((1u << width) - 1u) << shift; }
@@ -45,14 +44,6 @@ struct FieldTable {
 
     constexpr Field operator[](int n) const { return first.at(n, stride); }
     constexpr int last() const { return first.at(count - 1, stride).last(); }
-};
-
-/// A field or table of fields with the name it has in the product (as `quillon-cli diff` shows
-/// it). A table's entries are named by `name`, a space and their number from `firstNumber` on.
-struct NamedField {
-    const char *name;
-    FieldTable table;
-    int firstNumber = 0;
 };
 
 /// Two-byte number, high byte first (tones, fine gain values).

@@ -40,11 +40,6 @@ MemoryImage::Row MemoryImage::row(int row) const
     return out;
 }
 
-void MemoryImage::setRow(int row, const Row &bytes)
-{
-    write(row * kRowSize, bytes.data(), kRowSize);
-}
-
 void MemoryImage::read(int address, std::uint8_t *out, int length) const
 {
     for (int i = 0; i < length; ++i)

@@ -35,7 +35,6 @@ public:
     void setBit(int address, int shift, bool on) { setBits(address, shift, 1, on ? 1u : 0u); }
 
     Row row(int row) const;
-    void setRow(int row, const Row &bytes);
 
     /// Copies `length` bytes starting at `address` out of or into the image.
     void read(int address, std::uint8_t *out, int length) const;

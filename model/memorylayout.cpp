@@ -26,11 +26,12 @@ std::vector<DescribedField> Describe(const NamedField *fields, std::size_t count
     for (std::size_t i = 0; i < count; ++i) {
         const NamedField &named = fields[i];
         if (named.table.count == 1 && named.firstNumber == 0) {
-            out.push_back({named.name, named.table.first});
+            out.push_back({named.name, named.table.first, named.value});
             continue;
         }
         for (int n = 0; n < named.table.count; ++n)
-            out.push_back({std::string(named.name) + " " + std::to_string(named.firstNumber + n), named.table[n]});
+            out.push_back({std::string(named.name) + " " + std::to_string(named.firstNumber + n), named.table[n],
+                           named.value});
     }
     std::stable_sort(out.begin(), out.end(), [](const DescribedField &x, const DescribedField &y) {
         return x.field.address < y.field.address;

@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "model/field.h"
+#include "model/fieldvalue.h"
 
 namespace quillon::layout {
 
-/// A field with its full name: a table entry carries its number ("DTMF code 3").
+/// A field with its full name (a table entry carries its number: "DTMF code 3") and the kind of
+/// value it holds.
 struct DescribedField {
     std::string name;
     Field field;
+    ValueType value;
 };
 
 /// A named part of the memory outside the channels, with the fields it holds in address order.

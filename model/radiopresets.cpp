@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "model/channelrecord.h"
 #include "model/bandtable.h"
 #include "model/decimaltext.h"
 
 namespace quillon {
 namespace {
+
+namespace bp = layout::BroadcastPresets;
 
 constexpr int kLastIndex = RadioPresets::kCount - 1;
 
@@ -19,13 +20,11 @@ constexpr int kUnitDecimals = 5;
 RadioPresetTexts LoadRadioPresets(const MemoryImage &image)
 {
     RadioPresetTexts presets;
-    const int current = image.byte(RadioPresets::kCurrentAddress);
-    presets.current = current > kLastIndex ? 0 : current;
-    for (int n = 1; n <= RadioPresets::kCount; ++n) {
-        std::uint8_t bytes[RadioPresets::kSize];
-        image.read(RadioPresets::presetAddress(n), bytes, RadioPresets::kSize);
-        if (const std::uint32_t value = ReadBcdFrequency(bytes))
-            presets.frequencies[static_cast<std::size_t>(n - 1)] = FormatFrequency(value);
+    presets.current = static_cast<int>(layout::StoredOf(bp::kCurrentValue, layout::ReadValue(image, bp::kCurrent, bp::kCurrentValue).number));
+    for (int n = 0; n < RadioPresets::kCount; ++n) {
+        const layout::Value value = layout::ReadValue(image, bp::kPresets[n], bp::kPresetValue);
+        if (!value.empty)
+            presets.frequencies[static_cast<std::size_t>(n)] = layout::NumberText(bp::kPresetValue, value.number);
     }
     return presets;
 }
@@ -35,37 +34,39 @@ PresetCommit CommitPresetText(const std::string &typed)
     PresetCommit result;
     if (typed.empty())
         return result;
+    const layout::ValueType &type = bp::kPresetValue;
     const DecimalText number = DecimalText::Leading(typed);
-    std::uint32_t steps = 0; // 5 kHz steps
-    if (number.compare(RadioPresets::kHighest, kUnitDecimals) > 0) {
+    long long steps = 0; // raster steps
+    if (number.compare(type.maximum, kUnitDecimals) > 0) {
         result.outOfRange = true;
-        steps = RadioPresets::kHighest / RadioPresets::kStep;
-    } else if (number.compare(RadioPresets::kLowest, kUnitDecimals) < 0) {
+        steps = type.maximum / type.raster;
+    } else if (number.compare(type.minimum, kUnitDecimals) < 0) {
         result.outOfRange = true;
-        steps = RadioPresets::kLowest / RadioPresets::kStep;
+        steps = type.minimum / type.raster;
     } else {
         // The value in 10 Hz units with further digits cut off: a remainder of half a step or
         // more rounds up, and the cut digits can only add to a remainder that is already there.
-        const auto units = static_cast<std::uint32_t>(number.truncated(kUnitDecimals));
-        steps = units / RadioPresets::kStep;
-        if (units % RadioPresets::kStep * 2 >= RadioPresets::kStep)
+        const long long units = number.truncated(kUnitDecimals);
+        steps = units / type.raster;
+        if (units % type.raster * 2 >= type.raster)
             ++steps;
     }
-    result.text = FormatFrequency(steps * RadioPresets::kStep);
+    result.text = layout::NumberText(type, steps * type.raster);
     return result;
 }
 
 void StoreRadioPresets(MemoryImage &image, const RadioPresetTexts &presets)
 {
-    image.setByte(RadioPresets::kCurrentAddress, static_cast<std::uint8_t>(std::clamp(presets.current, 0, kLastIndex)));
-    std::array<std::uint8_t, RadioPresets::kEndAddress - RadioPresets::kFirstAddress> bytes;
-    bytes.fill(0xFF);
-    for (int n = 1; n <= RadioPresets::kCount; ++n) {
-        const std::string &text = presets.frequencies[static_cast<std::size_t>(n - 1)];
-        if (!text.empty())
-            WriteBcdFrequency(ParseFrequencyText(text), bytes.data() + (n - 1) * RadioPresets::kSize);
+    layout::WriteValue(image, bp::kCurrent, bp::kCurrentValue, layout::ValueOf(std::clamp(presets.current, 0, kLastIndex) + 1));
+    // Encoded aside, then written as one block: 0xFF for an empty preset.
+    MemoryImage encoded;
+    for (int n = 0; n < RadioPresets::kCount; ++n) {
+        const std::string &text = presets.frequencies[static_cast<std::size_t>(n)];
+        const layout::Value value{text.empty() ? 0 : static_cast<long long>(ParseFrequencyText(text)), text.empty(), false};
+        layout::WriteValue(encoded, bp::kPresets[n], bp::kPresetValue, value);
     }
-    image.write(RadioPresets::kFirstAddress, bytes.data(), static_cast<int>(bytes.size()));
+    image.write(RadioPresets::kFirstAddress, encoded.bytes().data() + RadioPresets::kFirstAddress,
+                RadioPresets::kEndAddress - RadioPresets::kFirstAddress);
 }
 
 } // namespace quillon

@@ -20,12 +20,6 @@ constexpr int kEndAddress = layout::BroadcastPresets::kPresets.last() + 1;
 constexpr int presetAddress(int preset) { return layout::BroadcastPresets::kPresets[preset - 1].address; }
 // The presets lie back to back, so they are read and written as one block.
 static_assert(layout::BroadcastPresets::kPresets.stride == kSize);
-
-/// Frequency bounds of the receiver in 10 Hz units: 70 to 107.975 MHz.
-constexpr std::uint32_t kLowest = 7000000;
-constexpr std::uint32_t kHighest = 10797500;
-/// The receiver's raster: 5 kHz in 10 Hz units.
-constexpr std::uint32_t kStep = 500;
 } // namespace RadioPresets
 
 /// Presets as the presets window edits them: the current preset (0-24) and 25 frequency texts

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/field.h"
+#include "model/fieldvalue.h"
 
 namespace quillon::layout {
 
@@ -11,9 +11,11 @@ constexpr int kBandCount = 4;
 constexpr FieldTable kLow = {Bytes(0xD00, 2), kBandCount, 4};   ///< band n lower limit
 constexpr FieldTable kHigh = {Bytes(0xD02, 2), kBandCount, 4};  ///< band n upper limit
 
+constexpr ValueType kLimitValue = BandLimit();
+
 constexpr NamedField kFields[] = {
-    {"band lower limit", kLow, 1},
-    {"band upper limit", kHigh, 1},
+    {"band lower limit", kLow, kLimitValue, 1},
+    {"band upper limit", kHigh, kLimitValue, 1},
 };
 } // namespace BandLimits
 
@@ -33,30 +35,41 @@ constexpr int kToneTxLevel = 5;                                           ///< e
 constexpr int kFineMax = 16383;
 constexpr int kToneTxLevelMax = 2047;
 
+/// Input gains 0-22.4 dB in steps of 3.2 dB; a byte of 8 or more reads as 0 dB.
+constexpr ListEntry kInputEntries[] = {{0, "0db"},    {0, "3.2db"},  {0, "6.4db"},  {0, "9.6db"},
+                                       {0, "12.8db"}, {0, "16.0db"}, {0, "19.2db"}, {0, "22.4db"}};
+/// Output gains: mute, -19.2 dB to -3.2 dB in steps of 3.2 dB, 0 dB; 8 or more reads as mute.
+constexpr ListEntry kOutputEntries[] = {{0, "Mute"},   {0, "-19.2db"}, {0, "-16.0db"}, {0, "-12.8db"},
+                                        {0, "-9.6db"}, {0, "-6.4db"},  {0, "-3.2db"},  {0, "0db"}};
+constexpr ValueType kInputValue = List(kInputEntries);
+constexpr ValueType kOutputValue = List(kOutputEntries);
+constexpr ValueType kFineValue = Word(kFineMax);               ///< a high byte above 63 reads as 63
+constexpr ValueType kToneTxLevelValue = Word(kToneTxLevelMax); ///< a high byte above 7 reads as 7
+
 constexpr NamedField kFields[] = {
-    {"wideband disc input gain", {kDiscInput[0]}},
-    {"wideband audio output gain", {kAudioOutput[0]}},
-    {"wideband mic input gain", {kMicInput[0]}},
-    {"wideband mod output gain", {kModOutput[0]}},
-    {"narrowband disc input gain", {kDiscInput[1]}},
-    {"narrowband audio output gain", {kAudioOutput[1]}},
-    {"narrowband mic input gain", {kMicInput[1]}},
-    {"narrowband mod output gain", {kModOutput[1]}},
-    {"compander wideband disc input gain", {kDiscInput[2]}},
-    {"compander wideband audio output gain", {kAudioOutput[2]}},
-    {"compander wideband mic input gain", {kMicInput[2]}},
-    {"compander wideband mod output gain", {kModOutput[2]}},
-    {"compander narrowband disc input gain", {kDiscInput[3]}},
-    {"compander narrowband audio output gain", {kAudioOutput[3]}},
-    {"compander narrowband mic input gain", {kMicInput[3]}},
-    {"compander narrowband mod output gain", {kModOutput[3]}},
-    {"fine output gain", {kFine[0]}},
-    {"fine output gain (audio)", {kFine[1]}},
-    {"output offset (audio)", {kFine[2]}},
-    {"fine output gain (mod)", {kFine[3]}},
-    {"output offset (mod)", {kFine[4]}},
-    {"tone TX level", {kFine[5]}},
-    {"fine output gain (mod, compander)", {kFine[6]}},
+    {"wideband disc input gain", {kDiscInput[0]}, kInputValue},
+    {"wideband audio output gain", {kAudioOutput[0]}, kOutputValue},
+    {"wideband mic input gain", {kMicInput[0]}, kInputValue},
+    {"wideband mod output gain", {kModOutput[0]}, kOutputValue},
+    {"narrowband disc input gain", {kDiscInput[1]}, kInputValue},
+    {"narrowband audio output gain", {kAudioOutput[1]}, kOutputValue},
+    {"narrowband mic input gain", {kMicInput[1]}, kInputValue},
+    {"narrowband mod output gain", {kModOutput[1]}, kOutputValue},
+    {"compander wideband disc input gain", {kDiscInput[2]}, kInputValue},
+    {"compander wideband audio output gain", {kAudioOutput[2]}, kOutputValue},
+    {"compander wideband mic input gain", {kMicInput[2]}, kInputValue},
+    {"compander wideband mod output gain", {kModOutput[2]}, kOutputValue},
+    {"compander narrowband disc input gain", {kDiscInput[3]}, kInputValue},
+    {"compander narrowband audio output gain", {kAudioOutput[3]}, kOutputValue},
+    {"compander narrowband mic input gain", {kMicInput[3]}, kInputValue},
+    {"compander narrowband mod output gain", {kModOutput[3]}, kOutputValue},
+    {"fine output gain", {kFine[0]}, kFineValue},
+    {"fine output gain (audio)", {kFine[1]}, kFineValue},
+    {"output offset (audio)", {kFine[2]}, kFineValue},
+    {"fine output gain (mod)", {kFine[3]}, kFineValue},
+    {"output offset (mod)", {kFine[4]}, kFineValue},
+    {"tone TX level", {kFine[5]}, kToneTxLevelValue},
+    {"fine output gain (mod, compander)", {kFine[6]}, kFineValue},
 };
 } // namespace Gains
 
@@ -75,8 +88,8 @@ constexpr int address(int band, int column, int row)
 }
 
 constexpr NamedField kFields[] = {
-    {"band 1 deviation column", kBand1, 1},
-    {"band 2 deviation column", kBand2, 1},
+    {"band 1 deviation column", kBand1, Raw(), 1},
+    {"band 2 deviation column", kBand2, Raw(), 1},
 };
 } // namespace Deviation
 
@@ -92,9 +105,9 @@ constexpr FieldTable kSensitivity = {Bytes(0xFD6, 3), kBandCount, kBandSize}; //
 constexpr int address(int band, int row, int point) { return kLowPower[band].address + 3 * row + point; }
 
 constexpr NamedField kFields[] = {
-    {"low power tuning, band", kLowPower, 1},
-    {"high power tuning, band", kHighPower, 1},
-    {"sensitivity tuning, band", kSensitivity, 1},
+    {"low power tuning, band", kLowPower, Raw(), 1},
+    {"high power tuning, band", kHighPower, Raw(), 1},
+    {"sensitivity tuning, band", kSensitivity, Raw(), 1},
 };
 } // namespace Tuning
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/field.h"
+#include "model/fieldvalue.h"
 
 namespace quillon::layout {
 
@@ -10,7 +10,6 @@ namespace quillon::layout {
 namespace FunctionSettings {
 constexpr Field kScanMode = Bits(0x830, 6, 2);          ///< 0 time, 1 carrier, 2 seek
 constexpr Field kRelayTransfer = Bit(0x830, 2);         ///< 1 = on
-constexpr Field kSwitches = Byte(0x831);                ///< the next seven fields, written whole
 constexpr Field kBatterySave = Bit(0x831, 0);           ///< 1 = on
 constexpr Field kBeepTone = Bit(0x831, 1);              ///< 1 = on
 constexpr Field kChord = Bit(0x831, 2);                 ///< 1 = on
@@ -33,27 +32,46 @@ constexpr Field kPowerOnMessage = Bytes(0x840, 7);      ///< single-byte text, u
 
 constexpr int kMessageModeText = 2; ///< `kMessageMode` value that shows the power-on message
 
+// What the settings' bits mean, as the window's lists show them.
+constexpr ListEntry kScanModeEntries[] = {{1447}, {1226}, {1456}};      ///< Time, Carrier, Seek
+constexpr ListEntry kChannelDisplayEntries[] = {{1206}, {1247}};        ///< Frequency, Name
+constexpr ListEntry kLampEntries[] = {{1101}, {1100}, {1105}};          ///< Off, On, Auto
+constexpr ListEntry kPttIdTypeEntries[] = {{0, "MSK"}, {0, "DTMF"}};
+constexpr ListEntry kMessageModeEntries[] = {{1101}, {1454}, {1455}};   ///< Off, DC, MSG
+constexpr ValueType kScanModeValue = List(kScanModeEntries);             ///< 3 reads as Time
+constexpr ValueType kSwitchValue = OnOff();                              ///< the one-bit switches
+constexpr ValueType kChannelDisplayValue = List(kChannelDisplayEntries);
+constexpr ValueType kLampValue = List(kLampEntries);                     ///< 3 reads as Off
+constexpr ValueType kPttIdTypeValue = List(kPttIdTypeEntries);
+constexpr ValueType kMessageModeValue = List(kMessageModeEntries);       ///< 3 reads as Off
+constexpr ValueType kSquelchValue = Number(Unit::None, 1, 0, 0, 9, 5);   ///< 0-9; 10 or more reads as 5
+/// Off, then 30-270 s in steps of 30; 10 or more reads as Off.
+constexpr ValueType kTimeOutValue = Number(Unit::Seconds, 30, 0, 0, 9, 0).zeroAs(1101).listedWith(1699);
+constexpr ValueType kVoxGainValue = Number(Unit::None, 1, 1, 0, 7, 5);   ///< levels 1-8; 8 or more reads as 6
+/// 1-4 s; 0 and 4 or more read as 2 s, so the list's 1 s comes back as 2 s.
+constexpr ValueType kVoxDelayValue = Number(Unit::Seconds, 1, 1, 1, 3, 1).listedWith(1451);
+
 constexpr NamedField kFields[] = {
-    {"scan mode", {kScanMode}},
-    {"relay transfer", {kRelayTransfer}},
-    {"battery save", {kBatterySave}},
-    {"beep tone", {kBeepTone}},
-    {"chord", {kChord}},
-    {"channel display", {kChannelDisplay}},
-    {"manual", {kManual}},
-    {"TOT penalty", {kTotPenalty}},
-    {"lamp", {kLamp}},
-    {"inhibit receiver", {kInhibitReceiver}},
-    {"roger tone", {kRogerTone}},
-    {"PTT ID ANI", {kAni}},
-    {"cancel code squelch on PTT", {kCancelCodeSquelch}},
-    {"PTT ID type", {kPttIdType}},
-    {"DTMF side tone", {kDtmfSideTone}},
-    {"power-on message mode", {kMessageMode}},
-    {"squelch level", {kSquelch}},
-    {"time-out timer", {kTimeOut}},
-    {"VOX gain level", {kVoxGain}},
-    {"VOX delay time", {kVoxDelay}},
+    {"scan mode", {kScanMode}, kScanModeValue},
+    {"relay transfer", {kRelayTransfer}, kSwitchValue},
+    {"battery save", {kBatterySave}, kSwitchValue},
+    {"beep tone", {kBeepTone}, kSwitchValue},
+    {"chord", {kChord}, kSwitchValue},
+    {"channel display", {kChannelDisplay}, kChannelDisplayValue},
+    {"manual", {kManual}, kSwitchValue},
+    {"TOT penalty", {kTotPenalty}, kSwitchValue},
+    {"lamp", {kLamp}, kLampValue},
+    {"inhibit receiver", {kInhibitReceiver}, kSwitchValue},
+    {"roger tone", {kRogerTone}, kSwitchValue},
+    {"PTT ID ANI", {kAni}, kSwitchValue},
+    {"cancel code squelch on PTT", {kCancelCodeSquelch}, kSwitchValue},
+    {"PTT ID type", {kPttIdType}, kPttIdTypeValue},
+    {"DTMF side tone", {kDtmfSideTone}, kSwitchValue},
+    {"power-on message mode", {kMessageMode}, kMessageModeValue},
+    {"squelch level", {kSquelch}, kSquelchValue},
+    {"time-out timer", {kTimeOut}, kTimeOutValue},
+    {"VOX gain level", {kVoxGain}, kVoxGainValue},
+    {"VOX delay time", {kVoxDelay}, kVoxDelayValue},
 };
 constexpr NamedField kMessageFields[] = {{"power-on message", {kPowerOnMessage}}};
 } // namespace FunctionSettings
@@ -64,8 +82,13 @@ constexpr int kCount = 25;
 constexpr Field kCurrent = Byte(0x839);                          ///< current preset, 0-24 for CH1-CH25
 constexpr FieldTable kPresets = {Bytes(0x850, 4), kCount, 4};    ///< 8 BCD digits in 10 Hz units; FF FF FF FF empty
 
-constexpr NamedField kCurrentFields[] = {{"current broadcast-radio preset", {kCurrent}}};
-constexpr NamedField kFields[] = {{"broadcast-radio preset", kPresets, 1}};
+/// CH1-CH25; anything above reads as CH1.
+constexpr ValueType kCurrentValue = Number(Unit::None, 1, 1, 0, kCount - 1, 0).prefixed(1239);
+/// MHz with five decimals; a typed frequency is brought into 70-107.975 MHz on the 5 kHz raster.
+constexpr ValueType kPresetValue = Frequency(7000000, 10797500, 500);
+
+constexpr NamedField kCurrentFields[] = {{"current broadcast-radio preset", {kCurrent}, kCurrentValue}};
+constexpr NamedField kFields[] = {{"broadcast-radio preset", kPresets, kPresetValue, 1}};
 } // namespace BroadcastPresets
 
 } // namespace quillon::layout

@@ -1,5 +1,7 @@
 #include "model/signalcodes.h"
 
+#include "model/signallinglayout.h"
+
 namespace quillon {
 namespace {
 
@@ -124,8 +126,12 @@ void WriteMskCode(MemoryImage &image, int address, int length, const std::string
 
 const std::array<const char *, kFiveToneStandardCount> &FiveToneStandardNames()
 {
-    static const std::array<const char *, kFiveToneStandardCount> names = {"CCIR1", "CCIR2", "CCITT", "EEA",
-                                                                          "EIA",   "NATEL", "ZVEI1", "ZVEI2"};
+    static const std::array<const char *, kFiveToneStandardCount> names = [] {
+        std::array<const char *, kFiveToneStandardCount> all{};
+        for (int i = 0; i < kFiveToneStandardCount; ++i)
+            all[static_cast<std::size_t>(i)] = layout::FiveTone::kStandardEntries[i].fixed;
+        return all;
+    }();
     return names;
 }
 

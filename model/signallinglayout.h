@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/field.h"
+#include "model/fieldvalue.h"
 
 namespace quillon::layout {
 
@@ -9,9 +9,14 @@ namespace CommonSignalling {
 constexpr Field kAutoResetTimer = Byte(0xD20);  ///< 0 off, 1-15 seconds
 constexpr Field kDigitDelay = Byte(0xD24);      ///< (ms - 100) / 10 in steps of 5: 100 ms is 0, 1000 ms is 90
 
+/// Off, then 1-15 s; more than 15 reads as 10 s.
+constexpr ValueType kAutoResetValue = Number(Unit::Seconds, 1, 0, 0, 15, 10).zeroAs(1101);
+/// 100-1000 ms in steps of 50, stored in steps of 5; a step above 18 (1000 ms) reads as 400 ms.
+constexpr ValueType kDigitDelayValue = Number(Unit::Milliseconds, 50, 100, 0, 94, 30, 5);
+
 constexpr NamedField kFields[] = {
-    {"auto reset timer", {kAutoResetTimer}},
-    {"digit delay", {kDigitDelay}},
+    {"auto reset timer", {kAutoResetTimer}, kAutoResetValue},
+    {"digit delay", {kDigitDelay}, kDigitDelayValue},
 };
 } // namespace CommonSignalling
 
@@ -24,38 +29,49 @@ constexpr FieldTable kTimes = {Byte(0xD21), 3, 1};                          ///<
 constexpr int kFirstDigitTime = 2;                                           ///< entry of `kTimes` that the page shows
 constexpr FieldTable kCodes = {Bytes(0xDB0, kCodeLength), kCodeCount, 16};  ///< fast call list codes 0-9
 
+/// 50-200 ms in steps of 10; a byte above 15 reads as 50 ms.
+constexpr ValueType kTimeValue = Number(Unit::Milliseconds, 10, 50, 0, 15, 0);
+
 constexpr NamedField kTimeFields[] = {
-    {"DTMF digit time", {kTimes[0]}},
-    {"DTMF inter-digit time", {kTimes[1]}},
-    {"DTMF first digit time", {kTimes[2]}},
+    {"DTMF digit time", {kTimes[0]}, kTimeValue},
+    {"DTMF inter-digit time", {kTimes[1]}, kTimeValue},
+    {"DTMF first digit time", {kTimes[2]}, kTimeValue},
 };
 constexpr NamedField kFields[] = {{"DTMF code", kCodes}};
 } // namespace Dtmf
 
 /// 2-tone: the decoder's tones and lists at 0xC40-0xC48 and the call list at 0xC50-0xC81. A tone
-/// is 16 bits in 0.1 Hz, high byte first; a high byte above `kHighestSetHighByte` means not set.
+/// is 16 bits in 0.1 Hz, high byte first; a high byte above 125 means not set (`kToneValue`).
 namespace TwoTone {
 constexpr int kEntryCount = 10;
 constexpr int kEntrySize = 5;
-constexpr int kHighestSetHighByte = 125;
 constexpr FieldTable kTones = {Bytes(0xC40, 2), 3, 2};                         ///< tones A, B, C
 constexpr FieldTable kLists = {Byte(0xC46), 3, 1};                             ///< call format 0-5, group call 0-3, alert / transpond 0-2
 constexpr FieldTable kFirstTone = {Bytes(0xC50, 2), kEntryCount, kEntrySize};  ///< call entry n: first tone, FF FF empty
 constexpr FieldTable kSecondTone = {Bytes(0xC52, 2), kEntryCount, kEntrySize}; ///< call entry n: second tone, FF FF empty
 constexpr FieldTable kGap = {Byte(0xC54), kEntryCount, kEntrySize};            ///< call entry n: gap time 0-255 ms
 
+/// 288.5-3000 Hz as typed entries are brought into.
+constexpr ValueType kToneValue = Tone(2885, 30000);
+constexpr ListEntry kCallFormatEntries[] = {{0, "A-B"}, {0, "C-B"}, {0, "C-A"}, {0, "B-C"}, {0, "B-A"}, {0, "A-C"}};
+constexpr ListEntry kGroupCallEntries[] = {{1104}, {1695, "A"}, {1695, "B"}, {1695, "C"}}; ///< None, ATone ...
+constexpr ListEntry kAlertEntries[] = {{1104}, {1461}, {1462}};                            ///< None, Alert, Transpond
+/// The decoder's lists; a byte past a list reads as its first item.
+constexpr ValueType kListValues[] = {List(kCallFormatEntries), List(kGroupCallEntries), List(kAlertEntries)};
+constexpr ValueType kGapValue = Number(Unit::Milliseconds, 1, 0, 0, 255, 0); ///< 0-255 ms
+
 constexpr NamedField kSettingFields[] = {
-    {"2-tone tone A", {kTones[0]}},
-    {"2-tone tone B", {kTones[1]}},
-    {"2-tone tone C", {kTones[2]}},
-    {"2-tone decoder call format", {kLists[0]}},
-    {"2-tone group call", {kLists[1]}},
-    {"2-tone alert tone / transpond", {kLists[2]}},
+    {"2-tone tone A", {kTones[0]}, kToneValue},
+    {"2-tone tone B", {kTones[1]}, kToneValue},
+    {"2-tone tone C", {kTones[2]}, kToneValue},
+    {"2-tone decoder call format", {kLists[0]}, kListValues[0]},
+    {"2-tone group call", {kLists[1]}, kListValues[1]},
+    {"2-tone alert tone / transpond", {kLists[2]}, kListValues[2]},
 };
 constexpr NamedField kCallFields[] = {
-    {"2-tone call first tone", kFirstTone},
-    {"2-tone call second tone", kSecondTone},
-    {"2-tone call gap", kGap},
+    {"2-tone call first tone", kFirstTone, kToneValue},
+    {"2-tone call second tone", kSecondTone, kToneValue},
+    {"2-tone call gap", kGap, kGapValue},
 };
 } // namespace TwoTone
 
@@ -69,11 +85,18 @@ constexpr Field kIid = Bytes(0xD26, kIidLength); ///< one digit 0x00-0x0D per by
 constexpr Field kRespondWait = Byte(0xD2B);      ///< 0-3: 5, 10, 15, 20 s
 constexpr Field kFixDigit = Byte(0xD2C);         ///< 0-4
 
+constexpr ListEntry kStandardEntries[] = {{0, "CCIR1"}, {0, "CCIR2"}, {0, "CCITT"}, {0, "EEA"},
+                                          {0, "EIA"},   {0, "NATEL"}, {0, "ZVEI1"}, {0, "ZVEI2"}};
+constexpr ValueType kStandardValue = List(kStandardEntries); ///< 8 or more reads as CCIR1
+/// 5-20 s in steps of 5; 4 or more reads as 10 s.
+constexpr ValueType kRespondWaitValue = Number(Unit::Seconds, 5, 5, 0, 3, 1).listedWith(1451);
+constexpr ValueType kFixDigitValue = Number(Unit::None, 1, 0, 0, 4, 0); ///< 0-4; 5 or more reads as 0
+
 constexpr NamedField kFields[] = {
-    {"5-tone standard", {kStandard}},
+    {"5-tone standard", {kStandard}, kStandardValue},
     {"5-tone ID", {kIid}},
-    {"5-tone respond waiting time", {kRespondWait}},
-    {"5-tone fix digit", {kFixDigit}},
+    {"5-tone respond waiting time", {kRespondWait}, kRespondWaitValue},
+    {"5-tone fix digit", {kFixDigit}, kFixDigitValue},
 };
 } // namespace FiveTone
 

@@ -33,7 +33,6 @@ public:
         if (auto cancel = std::exchange(m_cancel, nullptr))
             cancel();
     }
-    bool isActive() const { return static_cast<bool>(m_cancel); }
 
 private:
     std::function<void()> m_cancel;

@@ -78,17 +78,31 @@ const Case kCases[] = {
          m.setByte(0xDBF, 0x01); // the last byte of DTMF code 0 and the first of code 1
          m.setByte(0xDC0, 0x01);
      },
-     {"0|squelch level|834-834|05|07", "0|unused|83C-83C|FF|00", "0|band upper limit 4|D0F-D0F|00|01",
+     {"0|squelch level|834-834|5|7", "0|unused|83C-83C|FF|00",
+      "0|band upper limit 4|D0E-D0F|520 MHz (stored 52 00)|520 MHz (stored 52 01)",
       "0|embedded message|D10-D11|FF FF|41 42", "0|DTMF code 0|DBF-DBF|FF|01", "0|DTMF code 1|DC0-DC0|FF|01",
-      "0|narrowband audio output gain|F05-F05|07|01"}},
+      "0|narrowband audio output gain|F05-F05|0db|-19.2db"}},
     {"bit fields by value; bits without a field by the part's name",
      [](MemoryImage &m) {
          m.setByte(0x831, m.byte(0x831) ^ 0x41); // battery save and one bit of the lamp
          m.setByte(0x830, m.byte(0x830) ^ 0x01); // no field
          m.setByte(0x836, 0x13);                 // VOX delay index 0 to 1, gain unchanged
      },
-     {"0|function settings|830-830|00|01", "0|battery save|831-831|1|0", "0|lamp|831-831|0|1",
-      "0|VOX delay time|836-836|0|1"}},
+     {"0|function settings|830-830|00|01", "0|battery save|831-831|On|Off", "0|lamp|831-831|Off|On",
+      "0|VOX delay time|836-836|2 s (stored 0)|2 s"}},
+    {"values in their units",
+     [](MemoryImage &m) {
+         m.setByte(0x835, 0x02);                                                // time-out 60 s
+         m.setByte(0x836, 0x23);                                                // VOX delay 3 s
+         m.write(0x850, reinterpret_cast<const std::uint8_t *>("\x08\x85\0\0"), 4); // preset 1
+         m.setByte(0xD24, 0x5F);                                                // digit delay past 1000 ms
+         m.setByte(0xD21, 0x0F);                                                // DTMF digit time
+         m.setByte(0xC40, 0x27);                                                // tone A 1000.1 Hz
+         m.setByte(0xC41, 0x11);
+     },
+     {"0|time-out timer|835-835|Off|60 s", "0|VOX delay time|836-836|2 s (stored 0)|3 s",
+      "0|broadcast-radio preset 1|850-853||88.50000 MHz", "0|2-tone tone A|C40-C41|321.7 Hz|1000.1 Hz",
+      "0|DTMF digit time|D21-D21|50 ms|200 ms", "0|digit delay|D24-D24|400 ms|400 ms (stored 95)"}},
 };
 
 TEST(ImageDiff, ListsWhatDiffersByColumnFieldOrAddress)
@@ -117,7 +131,7 @@ TEST(ImageDiff, ChannelTextsFollowTheLanguageAndLineUpInColumns)
     EXPECT_EQ(FormatDiff(lines, "a.dat", "b.dat"),
               "                      a.dat | b.dat\n"
               "CH 5   发射功率       高    | 低\n"
-              "0x834  squelch level  05    | 07\n"
+              "0x834  squelch level  5     | 7\n"
               "1 channel, 1 other difference\n");
 }
 

@@ -109,8 +109,8 @@ frmRadio::frmRadio(Document &document, QWidget *parent)
     auto *label = new QLabel(UiText(kChannel), frame);
     m_channel = new QComboBox(frame);
     m_channel->setObjectName(QStringLiteral("cboRadioCh"));
-    for (int n = 1; n <= RadioPresets::kCount; ++n)
-        m_channel->addItem(UiText(kCh) + QString::number(n));
+    for (const std::string &item : layout::ListItems(layout::BroadcastPresets::kCurrentValue, LanguageIndex()))
+        m_channel->addItem(QString::fromStdString(item));
     m_channel->setCurrentIndex(presets.current);
     m_channel->installEventFilter(this);
 

@@ -16,7 +16,7 @@ enum class CellTone { Normal, Grey, Red };
 /// cells, and cell colours computed from the texts. Rows and columns are numbered as GridView
 /// numbers them: data rows from 1 (the heading row is row 0), columns from 0.
 ///
-/// The first labelColumns() columns are labels (the entry numbers of a call list, the row
+/// The first columns set by setLabelColumns are labels (the entry numbers of a call list, the row
 /// headings of a memory map): shown on the button face, never current, never edited. Every other
 /// cell takes the colour that the tone rule gives for its text (Normal when there is no rule).
 /// setData() with the edit role sets a cell's text, which is how a CellEditor commits and how
@@ -39,7 +39,6 @@ public:
     /// Headings for the data rows (row 1 first), shown where the view shows row headings.
     void setRowHeaders(const QStringList &headers);
     void setLabelColumns(int count);
-    int labelColumns() const { return m_labelColumns; }
     /// Sets the colour rule and repaints every cell with it.
     void setToneRule(ToneRule rule);
     CellTone tone(int row, int column) const;

@@ -92,8 +92,7 @@ int GridView::contentHeight() const
 {
     int height = horizontalHeader()->sizeHint().height() + 2 * frameWidth();
     const int rows = model() ? model()->rowCount() : 0;
-    const int shown = m_visibleRows > 0 ? std::min(m_visibleRows, rows) : rows;
-    for (int r = 0; r < shown; ++r)
+    for (int r = 0; r < rows; ++r)
         height += rowHeight(r);
     return height;
 }

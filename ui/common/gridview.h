@@ -48,9 +48,6 @@ public:
     /// Installs a key handler that is asked before the ones installed earlier.
     void installKeyHandler(KeyHandler handler);
 
-    /// The size hint shows the heading row and this many rows (0, the default: every row).
-    void setVisibleRows(int rows) { m_visibleRows = rows; updateGeometry(); }
-
     /// Shows the model's row headings beside the rows (hidden by default).
     void setRowHeadingsShown(bool shown);
     /// Sizes every column and row to its contents and holds the grid at that size, without
@@ -73,7 +70,6 @@ private:
     int contentWidth() const;
 
     std::vector<KeyHandler> m_keyHandlers;
-    int m_visibleRows = 0;
     bool m_fitted = false;
 };
 

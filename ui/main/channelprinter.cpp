@@ -16,7 +16,8 @@
 #include "ui/channels/channelgrid.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
-#include "ui/signalling/functionsettingpage.h"
+#include "model/settingtexts.h"
+#include "text/stringtable.h"
 
 namespace quillon {
 namespace {
@@ -97,8 +98,8 @@ ChannelPrinter::ChannelPrinter(const ChannelGrid &grid, const Document &document
             row << grid.cellText(channel, column);
         m_rows.push_back(row);
     }
-    for (const SettingText &setting : FunctionSettingTexts(document.image()))
-        m_settings.push_back({setting.setting, setting.value});
+    for (const SettingText &setting : FunctionSettingTexts(document.image(), LanguageIndex()))
+        m_settings.push_back({QString::fromStdString(setting.name), QString::fromStdString(setting.value)});
 }
 
 QString ChannelPrinter::documentTitle(const std::string &documentPath)

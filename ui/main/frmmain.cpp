@@ -485,7 +485,6 @@ void frmMain::ApplyLanguageTexts()
     m_buttons->applyLanguageTexts();
     m_grid->applyLanguageTexts();
     m_panel->applyLanguageTexts();
-    emit languageTextsApplied();
 }
 
 void frmMain::switchLanguage(int language)
@@ -608,8 +607,6 @@ QAction *frmMain::radioItem() const { return menuItem(QStringLiteral("mnuProgram
 QAction *frmMain::embeddedMessageItem() const { return menuItem(QStringLiteral("mnuProgram_Message")); }
 QAction *frmMain::alternateGuiItem() const { return menuItem(QStringLiteral("mnuSet_GUI")); }
 QAction *frmMain::visibleColumnsItem() const { return menuItem(QStringLiteral("mnuView_Columns")); }
-QAction *frmMain::readFromRadioItem() const { return menuItem(QStringLiteral("mnuTransfer_Read")); }
-QAction *frmMain::writeToRadioItem() const { return menuItem(QStringLiteral("mnuTransfer_Write")); }
 
 bool frmMain::advancedShown() const
 {

@@ -107,8 +107,6 @@ public:
     QAction *embeddedMessageItem() const;
     QAction *alternateGuiItem() const;
     QAction *visibleColumnsItem() const;
-    QAction *readFromRadioItem() const;
-    QAction *writeToRadioItem() const;
 
     /// Whether the Program menu shows Advanced (hidden at start; toggled by the status bar gesture).
     bool advancedShown() const;
@@ -165,8 +163,6 @@ public:
 signals:
     /// Shift+Ctrl+Alt right-button release over the toolbar.
     void memoryMapRequested();
-    /// Emitted at the end of ApplyLanguageTexts, for views that follow the language.
-    void languageTextsApplied();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -15,9 +15,21 @@ namespace quillon {
 namespace {
 
 using layout::CommonSignalling::kAutoResetTimer;
+using layout::CommonSignalling::kAutoResetValue;
 using layout::CommonSignalling::kDigitDelay;
+using layout::CommonSignalling::kDigitDelayValue;
 using layout::FunctionSettings::kDtmfSideTone;
-constexpr int kOff = 1101;
+
+// The auto reset box shows "Off" for 0, else the seconds.
+QString offText()
+{
+    return UiText(kAutoResetValue.zeroTextId);
+}
+
+QString autoResetText(int seconds)
+{
+    return seconds == 0 ? offText() : QString::number(seconds);
+}
 
 } // namespace
 
@@ -74,95 +86,54 @@ CommonSetPage::CommonSetPage(MemoryImage &image, QWidget *parent)
     });
 }
 
-int CommonSetPage::DigitDelayOfByte(int byte)
-{
-    const int steps = byte / 5;
-    return steps > 18 ? 400 : 100 + 50 * steps;
-}
-
-int CommonSetPage::ValidDigitDelay(long long ms)
-{
-    if (ms > 1000)
-        return 1000;
-    if (ms >= 100)
-        return static_cast<int>(ms - ms % 50);
-    return 100;
-}
-
-QString CommonSetPage::AutoResetTextOfByte(int byte)
-{
-    if (byte == 0)
-        return UiText(kOff);
-    return QString::number(byte <= 15 ? byte : 10);
-}
-
 void CommonSetPage::LoadFromImage()
 {
-    m_delay->setBoxText(QString::number(DigitDelayOfByte(static_cast<int>(kDigitDelay.get(m_image)))));
-    m_autoReset->setBoxText(AutoResetTextOfByte(static_cast<int>(kAutoResetTimer.get(m_image))));
+    m_delay->setBoxText(QString::number(layout::ReadValue(m_image, kDigitDelay, kDigitDelayValue).number));
+    m_autoReset->setBoxText(autoResetText(static_cast<int>(layout::ReadValue(m_image, kAutoResetTimer, kAutoResetValue).number)));
     m_sideTone->setChecked(kDtmfSideTone.get(m_image));
 }
 
 void CommonSetPage::StoreToImage()
 {
-    const int delay = ValidDigitDelay(LeadingInteger(m_delay->text()));
-    kDigitDelay.set(m_image, static_cast<unsigned>((delay - 100) / 50 * 5));
+    const long long delay = layout::ValidNumber(kDigitDelayValue, LeadingInteger(m_delay->text()));
+    layout::WriteValue(m_image, kDigitDelay, kDigitDelayValue, layout::ValueOf(delay));
     kDtmfSideTone.set(m_image, m_sideTone->isChecked());
-    kAutoResetTimer.set(m_image, static_cast<unsigned>(autoResetValue()));
+    layout::WriteValue(m_image, kAutoResetTimer, kAutoResetValue, layout::ValueOf(autoResetValue()));
 }
 
 void CommonSetPage::validateDelay()
 {
-    m_delay->setBoxText(QString::number(ValidDigitDelay(LeadingInteger(m_delay->text()))));
+    m_delay->setBoxText(QString::number(layout::ValidNumber(kDigitDelayValue, LeadingInteger(m_delay->text()))));
 }
 
 int CommonSetPage::autoResetValue() const
 {
     const QString text = m_autoReset->text();
-    if (text == UiText(kOff))
+    if (text == offText())
         return 0;
-    return static_cast<int>(std::min(15LL, LeadingInteger(text)));
+    return static_cast<int>(std::min<long long>(layout::RangeOf(kAutoResetValue).highest, LeadingInteger(text)));
 }
 
 void CommonSetPage::validateAutoReset()
 {
-    const int value = autoResetValue();
-    m_autoReset->setBoxText(value == 0 ? UiText(kOff) : QString::number(value));
+    m_autoReset->setBoxText(autoResetText(autoResetValue()));
 }
 
 void CommonSetPage::stepDelay(int direction, bool wrap)
 {
-    long long value = 0;
-    if (wrap) {
-        // Arrow keys: step what the box holds, wrapping at the ends, then validate.
-        value = LeadingInteger(m_delay->text()) + 50 * direction;
-        if (value < 100)
-            value = 1000;
-        else if (value > 1000)
-            value = 100;
-    } else {
-        value = std::clamp(ValidDigitDelay(LeadingInteger(m_delay->text())) + 50 * direction, 100, 1000);
-    }
-    m_delay->setBoxText(QString::number(ValidDigitDelay(value)));
+    // Arrow keys step what the box holds, wrapping at the ends; the spin control the valid value.
+    const long long typed = LeadingInteger(m_delay->text());
+    const long long from = wrap ? typed : layout::ValidNumber(kDigitDelayValue, typed);
+    m_delay->setBoxText(QString::number(layout::SteppedNumber(kDigitDelayValue, from, direction, wrap)));
 }
 
 void CommonSetPage::stepAutoReset(int direction, bool wrap)
 {
-    int value = autoResetValue();
-    if (wrap) {
-        // An unvalidated number above 15 steps from what it is, so it wraps like any overflow.
-        const QString text = m_autoReset->text();
-        const long long typed = text == UiText(kOff) ? 0 : LeadingInteger(text);
-        long long next = typed + direction;
-        if (next < 0)
-            next = 15;
-        else if (next > 15)
-            next = 0;
-        value = static_cast<int>(next);
-    } else {
-        value = std::clamp(value + direction, 0, 15);
-    }
-    m_autoReset->setBoxText(value == 0 ? UiText(kOff) : QString::number(value));
+    // An unvalidated number above the range steps from what it is, so it wraps like any overflow.
+    const QString text = m_autoReset->text();
+    const long long from = !wrap ? autoResetValue() : text == offText() ? 0 : LeadingInteger(text);
+    m_autoReset->setBoxText(
+        autoResetText(static_cast<int>(layout::SteppedNumber(kAutoResetValue, from, direction, wrap))));
 }
 
 } // namespace quillon

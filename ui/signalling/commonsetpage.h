@@ -21,13 +21,6 @@ public:
     void LoadFromImage() override;
     void StoreToImage() override;
 
-    /// Digit delay in ms shown for the stored byte: 100 + 50 x (byte div 5), 400 past 1000.
-    static int DigitDelayOfByte(int byte);
-    /// A typed digit delay made valid: 100-1000 in steps of 50.
-    static int ValidDigitDelay(long long ms);
-    /// Text of the auto reset timer for a stored byte ("Off", 1-15, else 10).
-    static QString AutoResetTextOfByte(int byte);
-
 private:
     void validateDelay();
     void validateAutoReset();

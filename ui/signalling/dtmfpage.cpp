@@ -19,6 +19,7 @@ namespace {
 using layout::Dtmf::kCodes;
 using layout::Dtmf::kFirstDigitTime;
 using layout::Dtmf::kTimes;
+using layout::Dtmf::kTimeValue;
 
 } // namespace
 
@@ -79,24 +80,11 @@ DtmfPage::DtmfPage(MemoryImage &image, QWidget *parent)
     wireCodeList(m_grid, m_editor, {keys::DtmfSymbol, kCodeLength}, keys::DtmfSymbol);
 }
 
-int DtmfPage::ValidTime(long long ms)
-{
-    if (ms > 200)
-        return 200;
-    if (ms < 50)
-        return 50;
-    return static_cast<int>(ms - ms % 10);
-}
-
 void DtmfPage::LoadFromImage()
 {
     m_editor->discard();
-    for (int i = 0; i < 3; ++i) {
-        int v = static_cast<int>(kTimes[i].get(m_image));
-        if (v > 15)
-            v = 0;
-        m_times[i]->setBoxText(QString::number(v * 10 + 50));
-    }
+    for (int i = 0; i < 3; ++i)
+        m_times[i]->setBoxText(QString::number(layout::ReadValue(m_image, kTimes[i], kTimeValue).number));
     for (int n = 0; n < SignalGrid::kRows; ++n)
         m_grid->cells()->setText(
             n + 1, 1, QString::fromStdString(ReadDtmfCode(m_image, kCodes[n].address, kCodeLength)).left(kCodeLength));
@@ -104,10 +92,9 @@ void DtmfPage::LoadFromImage()
 
 void DtmfPage::StoreToImage()
 {
-    for (int i = 0; i < 3; ++i) {
-        const int ms = ValidTime(LeadingInteger(m_times[i]->text()));
-        kTimes[i].set(m_image, static_cast<unsigned>((ms - 50) / 10));
-    }
+    for (int i = 0; i < 3; ++i)
+        layout::WriteValue(m_image, kTimes[i], kTimeValue,
+                           layout::ValueOf(layout::ValidNumber(kTimeValue, LeadingInteger(m_times[i]->text()))));
     for (int n = 0; n < SignalGrid::kRows; ++n)
         WriteDtmfCode(m_image, kCodes[n].address, kCodeLength, m_grid->cells()->text(n + 1, 1).toStdString());
 }
@@ -119,19 +106,15 @@ void DtmfPage::CommitPendingEdit()
 
 void DtmfPage::validateTime(int box)
 {
-    m_times[box]->setBoxText(QString::number(ValidTime(LeadingInteger(m_times[box]->text()))));
+    m_times[box]->setBoxText(QString::number(layout::ValidNumber(kTimeValue, LeadingInteger(m_times[box]->text()))));
 }
 
 void DtmfPage::stepTime(int box, int direction, bool byArrow)
 {
     // Arrow keys step what the box holds, the spin control the valid value; both wrap.
-    long long value = (byArrow ? LeadingInteger(m_times[box]->text()) : ValidTime(LeadingInteger(m_times[box]->text())))
-        + 10 * direction;
-    if (value > 200)
-        value = 50;
-    else if (value < 50)
-        value = 200;
-    m_times[box]->setBoxText(QString::number(ValidTime(value)));
+    const long long typed = LeadingInteger(m_times[box]->text());
+    const long long from = byArrow ? typed : layout::ValidNumber(kTimeValue, typed);
+    m_times[box]->setBoxText(QString::number(layout::SteppedNumber(kTimeValue, from, direction, true)));
 }
 
 } // namespace quillon

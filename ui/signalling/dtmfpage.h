@@ -28,9 +28,6 @@ public:
     void StoreToImage() override;
     void CommitPendingEdit() override;
 
-    /// A typed time made valid: 50-200 ms in steps of 10.
-    static int ValidTime(long long ms);
-
 private:
     void validateTime(int box);
     void stepTime(int box, int direction, bool byArrow);

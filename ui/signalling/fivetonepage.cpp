@@ -21,13 +21,9 @@ constexpr int kStandard = 0;
 constexpr int kRespondWait = 1;
 constexpr int kFixDigit = 2;
 
-QStringList standardNames()
-{
-    QStringList names;
-    for (const char *name : FiveToneStandardNames())
-        names << QLatin1String(name);
-    return names;
-}
+// The three lists: standard, respond waiting time, fix digit.
+constexpr layout::Field kListFields[3] = {ft::kStandard, ft::kRespondWait, ft::kFixDigit};
+const layout::ValueType kListValues[3] = {ft::kStandardValue, ft::kRespondWaitValue, ft::kFixDigitValue};
 
 } // namespace
 
@@ -37,18 +33,10 @@ FiveTonePage::FiveTonePage(MemoryImage &image, QWidget *parent)
     m_iid->setObjectName(QStringLiteral("Txt5Tone"));
     m_iid->setRule({keys::FiveToneDigit, kIidLength});
 
-    QStringList waits;
-    for (int n = 1; n <= 4; ++n)
-        waits << QString::number(5 * n) + UiText(1451);
-    const QStringList items[3] = {
-        standardNames(),
-        waits,
-        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-    };
     for (int i = 0; i < 3; ++i) {
         m_lists[i] = new QComboBox(this);
         m_lists[i]->setObjectName(QStringLiteral("Cbo5Tone%1").arg(i));
-        FillList(m_lists[i], items[i]);
+        FillList(m_lists[i], kListValues[i]);
         QComboBox *list = m_lists[i];
         OnEnter(list, [list] { PressTab(list); });
     }
@@ -108,10 +96,9 @@ FiveTonePage::FiveTonePage(MemoryImage &image, QWidget *parent)
 
 void FiveTonePage::LoadFromImage()
 {
-    m_lists[kStandard]->setCurrentIndex(ListIndex(ft::kStandard.get(m_image), 8, 0));
+    for (int i = 0; i < 3; ++i)
+        LoadList(m_lists[i], m_image, kListFields[i], kListValues[i]);
     showStandard(m_lists[kStandard]->currentIndex());
-    m_lists[kRespondWait]->setCurrentIndex(ListIndex(ft::kRespondWait.get(m_image), 4, 1));
-    m_lists[kFixDigit]->setCurrentIndex(ListIndex(ft::kFixDigit.get(m_image), 5, 0));
 
     QString iid;
     for (int i = 0; i < kIidLength; ++i) {
@@ -124,10 +111,8 @@ void FiveTonePage::LoadFromImage()
 
 void FiveTonePage::StoreToImage()
 {
-    const auto index = [this](int list) { return static_cast<unsigned>(std::max(0, m_lists[list]->currentIndex())); };
-    ft::kStandard.set(m_image, index(kStandard));
-    ft::kRespondWait.set(m_image, index(kRespondWait));
-    ft::kFixDigit.set(m_image, index(kFixDigit));
+    for (int i = 0; i < 3; ++i)
+        StoreList(m_lists[i], m_image, kListFields[i], kListValues[i]);
 
     m_image.fill(ft::kIid.address, ft::kIid.size, ft::kIidFiller);
     int position = 0;

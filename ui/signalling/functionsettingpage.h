@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-
-#include <utility>
 #include <vector>
 
 #include "model/settingslayout.h"
@@ -16,18 +12,6 @@ namespace quillon {
 
 class PttIdPage;
 class RuleEdit;
-
-/// One line of the radio-wide settings as the Function Setting page shows them: the control's
-/// caption and the text of its value ("On" or "Off" for a check box).
-struct SettingText {
-    QString setting;
-    QString value;
-};
-
-/// The settings of the Function Setting page for `image`, in the page's order (the lists, the
-/// VOX and Power On frames, the check boxes), in the current language: what the page shows when
-/// it opens on that image. The image is not changed.
-QList<SettingText> FunctionSettingTexts(const MemoryImage &image);
 
 /// Page "Function Setting": the radio-wide function settings at 0x830-0x836 and the power-on
 /// message at 0x840-0x846. Its load and store also carry the PTT ID page.
@@ -48,18 +32,21 @@ public:
     /// State of the Manual check box (0x831 bit 4 after a store).
     bool manualChecked() const;
 
-    /// Caption and value text of every visible setting, in the page's order.
-    QList<SettingText> settingTexts() const;
-
 private:
-    QComboBox *addList(const char *name, const QStringList &items);
+    /// A list control, its object name, the field it edits and what the field's values mean.
+    struct ListSetting {
+        QComboBox *FunctionSettingPage::*list;
+        const char *name;
+        layout::Field field;
+        layout::ValueType type;
+    };
+
+    static const std::vector<ListSetting> &listSettings();
     QCheckBox *addCheck(const char *name, int text);
     void loadMessage();
     void showMessageMode(int mode);
 
     PttIdPage *m_pttId;
-    /// Every visible setting control with its caption's string id, in the page's order.
-    std::vector<std::pair<int, QWidget *>> m_captions;
     QComboBox *m_squelch = nullptr;     // cboSqLevel
     QComboBox *m_timeOut = nullptr;     // cboTot
     QComboBox *m_scanMode = nullptr;    // cboScanModes

@@ -33,7 +33,7 @@ PttIdPage::PttIdPage(QWidget *parent)
     m_ani->setObjectName(QStringLiteral("ChkPTTID"));
     m_bot->setObjectName(QStringLiteral("TxtPtt1"));
     m_eot->setObjectName(QStringLiteral("TxtPtt2"));
-    FillList(m_type, {QStringLiteral("MSK"), QStringLiteral("DTMF")});
+    FillList(m_type, layout::FunctionSettings::kPttIdTypeValue);
     m_bot->setFixedWidth(120);
     m_eot->setFixedWidth(120);
 

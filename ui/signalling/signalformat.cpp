@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/signallinglayout.h"
 #include "text/stringtable.h"
 
 namespace quillon {
@@ -28,9 +29,7 @@ long long LeadingInteger(const QString &text)
 
 QString TenthsText(long long tenths)
 {
-    const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
-    const long long magnitude = tenths < 0 ? -tenths : tenths;
-    return sign + QString::number(magnitude / 10) + QLatin1Char('.') + QString::number(magnitude % 10);
+    return QString::fromStdString(layout::NumberText(layout::TwoTone::kToneValue, tenths));
 }
 
 QString OneDecimal(const QString &text)
@@ -58,9 +57,22 @@ void FillList(QComboBox *list, const QStringList &items)
     list->addItems(items);
 }
 
-int ListIndex(unsigned value, int count, int fallback)
+void FillList(QComboBox *list, const layout::ValueType &type)
 {
-    return value < static_cast<unsigned>(count) ? static_cast<int>(value) : fallback;
+    QStringList items;
+    for (const std::string &item : layout::ListItems(type, LanguageIndex()))
+        items << QString::fromStdString(item);
+    FillList(list, items);
+}
+
+void LoadList(QComboBox *list, const MemoryImage &image, layout::Field field, const layout::ValueType &type)
+{
+    list->setCurrentIndex(layout::ItemOf(type, layout::ReadValue(image, field, type)));
+}
+
+void StoreList(const QComboBox *list, MemoryImage &image, layout::Field field, const layout::ValueType &type)
+{
+    layout::WriteValue(image, field, type, layout::ItemValue(type, std::max(0, list->currentIndex())));
 }
 
 } // namespace quillon

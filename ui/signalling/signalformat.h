@@ -6,6 +6,8 @@
 #include <string>
 
 #include "model/decimaltext.h"
+#include "model/fieldvalue.h"
+#include "model/memoryimage.h"
 #include "ui/common/uitext.h"
 
 class QComboBox;
@@ -32,7 +34,12 @@ QString FromSingleByteCodes(const std::string &codes);
 
 /// Replaces the items of `list`.
 void FillList(QComboBox *list, const QStringList &items);
-/// `value` when it is an index of a list of `count` items, else `fallback`.
-int ListIndex(unsigned value, int count, int fallback);
+/// Fills `list` with the items of a List or Number value type, in the current language.
+void FillList(QComboBox *list, const layout::ValueType &type);
+/// Chooses the item of `list` that `field` holds under `type` (the fallback item for a stored
+/// value outside the list).
+void LoadList(QComboBox *list, const MemoryImage &image, layout::Field field, const layout::ValueType &type);
+/// Writes the chosen item of `list` into `field` under `type`.
+void StoreList(const QComboBox *list, MemoryImage &image, layout::Field field, const layout::ValueType &type);
 
 } // namespace quillon

@@ -22,9 +22,9 @@ namespace {
 namespace tt = layout::TwoTone;
 
 // Tone limits in tenths of a hertz: 288.5 Hz and 3000 Hz.
-constexpr long long kLowestTone = 2885;
-constexpr long long kHighestTone = 30000;
-constexpr int kHighestGap = 255;
+constexpr long long kLowestTone = tt::kToneValue.minimum;
+constexpr long long kHighestTone = tt::kToneValue.maximum;
+constexpr int kHighestGap = tt::kGapValue.high;
 const QString kDefaultTones[3] = {QStringLiteral("321.7"), QStringLiteral("928.1"), QStringLiteral("600.9")};
 const QString kLowestToneText = QStringLiteral("288.5");
 const QString kHighestToneText = QStringLiteral("3000");
@@ -37,9 +37,10 @@ constexpr int kGap = 3;
 constexpr int kToneChars = 6;
 constexpr int kGapChars = 3;
 
-void writeTone(MemoryImage &image, layout::Field field, long long tenths)
+// A tone's text in a box or cell as stored: tenths of a hertz, empty for none.
+void writeTone(MemoryImage &image, layout::Field field, const QString &text)
 {
-    layout::WriteWord(image, field, static_cast<unsigned>(std::clamp(tenths, 0LL, 0xFFFFLL)));
+    layout::WriteValue(image, field, tt::kToneValue, {LeadingNumber(text).scaled(1), text.isEmpty(), false});
 }
 
 // "A Tone[Hz]" beside the tone boxes; the call list's headers have no space: "ATone[Hz]".
@@ -88,20 +89,13 @@ TwoTonePage::TwoTonePage(MemoryImage &image, QWidget *parent)
         });
     }
 
-    const QString tone = UiText(1695);
     const int captions[3] = {1697, 1698, 1460};
-    const QStringList items[3] = {
-        {QStringLiteral("A-B"), QStringLiteral("C-B"), QStringLiteral("C-A"), QStringLiteral("B-C"),
-         QStringLiteral("B-A"), QStringLiteral("A-C")},
-        {UiText(1104), QStringLiteral("A") + tone, QStringLiteral("B") + tone, QStringLiteral("C") + tone},
-        {UiText(1104), UiText(1461), UiText(1462)},
-    };
     for (int i = 0; i < 3; ++i) {
         auto *label = new QLabel(UiText(captions[i]), this);
         label->setObjectName(QStringLiteral("Lbl2T%1").arg(i + 3));
         m_lists[i] = new QComboBox(this);
         m_lists[i]->setObjectName(QStringLiteral("Cbo2Tone%1").arg(i));
-        FillList(m_lists[i], items[i]);
+        FillList(m_lists[i], tt::kListValues[i]);
         layout->addWidget(label, i, 3);
         layout->addWidget(m_lists[i], i, 4);
         if (i == 2) {
@@ -143,10 +137,8 @@ TwoTonePage::TwoTonePage(MemoryImage &image, QWidget *parent)
 
 QString TwoTonePage::ReadTone(const MemoryImage &image, int address)
 {
-    const layout::Field tone = layout::Bytes(address, 2);
-    if (image.byte(address) > tt::kHighestSetHighByte)
-        return {};
-    return TenthsText(layout::ReadWord(image, tone));
+    const layout::Value tone = layout::ReadValue(image, layout::Bytes(address, 2), tt::kToneValue);
+    return tone.empty ? QString() : QString::fromStdString(layout::NumberText(tt::kToneValue, tone.number));
 }
 
 void TwoTonePage::LoadFromImage()
@@ -155,12 +147,12 @@ void TwoTonePage::LoadFromImage()
     for (int i = 0; i < 3; ++i) {
         const QString stored = ReadTone(m_image, tt::kTones[i].address);
         m_tones[i]->setBoxText(stored.isEmpty() ? kDefaultTones[i] : stored);
-        m_lists[i]->setCurrentIndex(ListIndex(tt::kLists[i].get(m_image), m_lists[i]->count(), 0));
+        LoadList(m_lists[i], m_image, tt::kLists[i], tt::kListValues[i]);
     }
     for (int n = 0; n < SignalGrid::kRows; ++n) {
         const int row = n + 1;
         QString tones[2] = {ReadTone(m_image, tt::kFirstTone[n].address), ReadTone(m_image, tt::kSecondTone[n].address)};
-        QString gap = QString::number(std::min<int>(static_cast<int>(tt::kGap[n].get(m_image)), kHighestGap));
+        QString gap = QString::number(layout::ReadValue(m_image, tt::kGap[n], tt::kGapValue).number);
         for (int t = 0; t < 2; ++t) {
             if (row == 1) {
                 if (tones[t].isEmpty())
@@ -182,21 +174,17 @@ void TwoTonePage::LoadFromImage()
 void TwoTonePage::StoreToImage()
 {
     for (int i = 0; i < 3; ++i) {
-        writeTone(m_image, tt::kTones[i], LeadingNumber(m_tones[i]->text()).scaled(1));
-        tt::kLists[i].set(m_image, static_cast<unsigned>(std::max(0, m_lists[i]->currentIndex())));
+        // An empty box is stored as 0 Hz.
+        writeTone(m_image, tt::kTones[i], m_tones[i]->text().isEmpty() ? QStringLiteral("0") : m_tones[i]->text());
+        StoreList(m_lists[i], m_image, tt::kLists[i], tt::kListValues[i]);
     }
     for (int n = 0; n < SignalGrid::kRows; ++n) {
         const layout::Field tones[2] = {tt::kFirstTone[n], tt::kSecondTone[n]};
-        for (int t = 0; t < 2; ++t) {
-            const QString text = m_grid->cells()->text(n + 1, kFirstTone + t);
-            if (text.isEmpty())
-                m_image.fill(tones[t].address, tones[t].size, 0xFF);
-            else
-                writeTone(m_image, tones[t], LeadingNumber(text).scaled(1));
-        }
+        for (int t = 0; t < 2; ++t)
+            writeTone(m_image, tones[t], m_grid->cells()->text(n + 1, kFirstTone + t));
         const QString gap = m_grid->cells()->text(n + 1, kGap);
         const long long value = gap.isEmpty() ? kHighestGap : LeadingNumber(gap).scaled(0);
-        tt::kGap[n].set(m_image, static_cast<unsigned>(std::clamp<long long>(value, 0, kHighestGap)));
+        layout::WriteValue(m_image, tt::kGap[n], tt::kGapValue, layout::ValueOf(value));
     }
 }
 

@@ -29,7 +29,6 @@ private slots:
     void listsAndComposedTexts_data();
     void listsAndComposedTexts();
     void chineseTexts();
-    void settingTextsAreWhatTheWindowShows();
 };
 
 void FrmOpSignTest::opensOnTheDefaultImage_data()
@@ -320,40 +319,6 @@ void FrmOpSignTest::chineseTexts()
     // "Off" in the current language is what the auto reset box stores as 0.
     Press(&window, QStringLiteral("CmdOps0"));
     QCOMPARE(Differences(before, image.bytes()), QString());
-}
-
-// The radio-wide settings as the printout lists them: every setting of the Function Setting page
-// with the caption and value the window shows, fallbacks and the message included, in either
-// language; the image is only read.
-void FrmOpSignTest::settingTextsAreWhatTheWindowShows()
-{
-    const std::pair<int, const char *> controls[] = {
-        {1408, "cboSqLevel"}, {1404, "cboTot"}, {1430, "cboScanModes"}, {1473, "CboChord"},
-        {1415, "cboBattSave"}, {1414, "cboBeepTone"}, {1434, "cboRogerTone"}, {1435, "cboLamp"},
-        {1440, "cboChDis"}, {1431, "cboVoxLevel"}, {1432, "cboVoxDelay"}, {1436, "cboMsgMode"},
-        {1439, "txtPoweronmsg"}, {1472, "chkOp"}, {1437, "chkRecStop"}, {1701, "ChkRelay"},
-        {1726, "ChkTOTPenalty"}, {1647, "ChkManual"}};
-    for (int language : {kEnglish, kChinese}) {
-        SetLanguageIndex(language);
-        MemoryImage image = DefaultImage();
-        // Scan mode, lamp and message mode past their lists, squelch 12, time-out 10, VOX delay 0.
-        Put(image, QStringLiteral("830: C4 D5 0B C0 0C 0A 03; 840: 4F 4B FF"));
-        const MemoryImage::Bytes before = image.bytes();
-        const QList<SettingText> texts = FunctionSettingTexts(image);
-        QCOMPARE(Differences(before, image.bytes()), QString());
-
-        FrmOpSign window(image);
-        QStringList expected, printed;
-        for (const auto &[caption, control] : controls) {
-            QString value = Shown(&window, QLatin1String(control));
-            if (value == QLatin1String("checked") || value == QLatin1String("unchecked"))
-                value = QString::fromStdString(Text(value == QLatin1String("checked") ? 1100 : 1101));
-            expected << QString::fromStdString(Text(caption)) + QLatin1Char('=') + value;
-        }
-        for (const SettingText &text : texts)
-            printed << text.setting + QLatin1Char('=') + text.value;
-        QCOMPARE(printed, expected);
-    }
 }
 
 QTEST_MAIN(FrmOpSignTest)
