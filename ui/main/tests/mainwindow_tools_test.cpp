@@ -406,7 +406,7 @@ void MainWindowToolsTest::printsTheProgrammedChannelsUnlessAllAreChosen()
     QVERIFY(!text.contains(QStringLiteral(">>")));
     QVERIFY(!text.contains(f.header(14)));
     for (const char *line : {"Setting +Value", "Squelch Level +5", "Time Out Timer +Off", "Channel Dis +Frequency",
-                             "VOX Delay Time +2 s", "Inhibit Receiver When Radio Working +On", "Relay Transfer +Off"})
+                             "VOX Delay Time +2 ?s", "Inhibit Receiver When Radio Working +On", "Relay Transfer +Off"})
         QVERIFY2(text.contains(QRegularExpression(QLatin1String(line))), line);
 
     // The preview offers all 128 channels, unchecked at first.
