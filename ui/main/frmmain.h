@@ -42,6 +42,10 @@ struct StartupOptions {
     QMap<int, QString> portDevices;
     /// Folder of the transfer backups; empty for the user's data folder.
     QString backupFolder;
+    /// The application's start: what the window does not need in order to be shown (its icon,
+    /// probing the COM ports, pruning old backups) waits until it has been painted. Otherwise
+    /// (tests, which look at the window without showing it) all of it is done at once.
+    bool showFirst = false;
 };
 
 /// The main window: the frame around the channel table with menus, toolbar, channel buttons,
@@ -166,6 +170,8 @@ private:
     void buildWindow();
     void connectCommands();
     void startUp();
+    /// The rest of the start: the window icon, the port probe and pruning old backups.
+    void finishStartUp();
     void placeOnScreen();
     void channelCommand(int command);
     /// Commits an open cell editor and the single-channel panel's box that has the focus.

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "files/filestore.h"
+#include "ui/common/firstshown.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/serialports.h"
 
@@ -67,8 +68,10 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    options.showFirst = true;
     quillon::frmMain window(options);
     window.show();
+    quillon::ReportWhenShown(&window);
     if (!files.isEmpty()) {
         const QString file = files.first();
         QTimer::singleShot(0, &window, [&window, file] { window.openFile(file); });
