@@ -52,11 +52,17 @@ target_precompile_headers(quillon_pch_widget_tests PRIVATE
     ${QUILLON_PCH_WIDGETS} <QSignalSpy> <QTest> ${PROJECT_SOURCE_DIR}/ui/common/tests/qttestprogram.h)
 endif()
 
-# GoogleTest programs. Those that use Qt are compiled as position-independent code (-fPIC), as Qt
-# asks; the others are made so as well, so that one header serves both.
+# GoogleTest programs. Qt asks the programs that use it for -fPIC (after CMake's -fPIE); the others
+# are compiled so as well, so that one header serves both.
+function(quillon_gtest_code_model target)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(NOT MSVC)
+    target_compile_options(${target} PRIVATE -fPIC)
+  endif()
+endfunction()
 add_executable(quillon_pch_gtest ${QUILLON_PCH_DIR}/holder_main.cpp)
 target_link_libraries(quillon_pch_gtest PRIVATE GTest::gtest)
-set_target_properties(quillon_pch_gtest PROPERTIES POSITION_INDEPENDENT_CODE ON)
+quillon_gtest_code_model(quillon_pch_gtest)
 target_precompile_headers(quillon_pch_gtest PRIVATE ${QUILLON_PCH_STD} <gtest/gtest.h>)
 
 function(quillon_precompile target kind)
@@ -65,7 +71,7 @@ function(quillon_precompile target kind)
   elseif(kind STREQUAL "WIDGET_TESTS")
     target_precompile_headers(${target} REUSE_FROM quillon_pch_widget_tests)
   elseif(kind STREQUAL "GTEST")
-    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    quillon_gtest_code_model(${target})
     target_precompile_headers(${target} REUSE_FROM quillon_pch_gtest)
   else()
     message(FATAL_ERROR "quillon_precompile: unknown kind ${kind}")
