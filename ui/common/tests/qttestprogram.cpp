@@ -26,8 +26,13 @@ QString testName(const TestFile &file)
 int runTestFile(const TestFile &file, int argc, char **argv)
 {
     file.initMain();
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
+    std::unique_ptr<QCoreApplication> app;
+    if (file.application == Application::Widgets)
+        app = std::make_unique<QApplication>(argc, argv);
+    else if (file.application == Application::Core)
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    if (app)
+        app->setAttribute(Qt::AA_Use96Dpi, true);
     const std::unique_ptr<QObject> test(file.create());
     QTest::setMainSourcePath(file.path);
     return QTest::qExec(test.get(), argc, argv);
