@@ -15,7 +15,7 @@ PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev l
             fonts-wqy-microhei qt6-translations-l10n xvfb xauth dpkg-dev poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure configured build test run clean package
+.PHONY: all deps configure configured build test run clean package bench
 
 all: build
 
@@ -47,6 +47,17 @@ run: configured
 
 clean:
 	rm -rf $(BUILD)
+
+# `make bench`: builds every benchmark (transfers, undo/redo, memory map, service window, main
+# window, start-up against a bare Qt window ...) and prints one table: figure, value, reference,
+# ratio and goal. Without a screen the benchmarks run on a virtual one (Xvfb). Run it on a machine
+# that is otherwise idle.
+bench: configured
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+	  xvfb-run -a -s "-screen 0 1920x1080x24" cmake --build $(BUILD) --target bench; \
+	else \
+	  cmake --build $(BUILD) --target bench; \
+	fi
 
 # `make package`: the Debian package (quillon_VERSION_ARCH.deb) in $(BUILD), made by CPack from the
 # install rules; `cmake --install $(BUILD) --prefix DIR` installs the same files without a package.

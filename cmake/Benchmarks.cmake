@@ -1,5 +1,7 @@
 # Benchmarks: timing programs that are never run by ctest. Each one is built only on request and
-# collected in the target `benchmarks`; `make bench` builds that target and runs every program in it.
+# collected in the target `benchmarks`; the target `bench` (`make bench`) builds them, runs every
+# program in the list build/benchmarks.txt and prints one table of their figures
+# (tools/benchtable.cpp).
 #
 #   quillon_add_benchmark(<name> SOURCES <file>... [LIBS <target>...])
 #
@@ -34,4 +36,11 @@ function(quillon_finish_benchmarks)
     string(APPEND lines "$<TARGET_FILE:${name}>\n")
   endforeach()
   file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/benchmarks.txt CONTENT "${lines}")
+
+  add_executable(benchtable EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/tools/benchtable.cpp)
+  add_custom_target(bench
+                    COMMAND benchtable ${PROJECT_BINARY_DIR}/benchmarks.txt
+                    USES_TERMINAL
+                    COMMENT "Running the benchmarks")
+  add_dependencies(bench benchmarks benchtable)
 endfunction()

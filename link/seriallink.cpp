@@ -2,9 +2,17 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+#include <thread>
+
 #include "link/porterror.h"
 
 namespace quillon {
+namespace {
+
+constexpr int kWaitLeadMs = 1;
+
+} // namespace
 
 SerialLink::SerialLink(const MemoryImage &image, LinkOptions options, QObject *parent)
     : QObject(parent), m_transfer(image, options)
@@ -16,7 +24,7 @@ SerialLink::SerialLink(const MemoryImage &image, LinkOptions options, QObject *p
     }
     connect(&m_sendTimer, &QTimer::timeout, this, [this] { run(m_transfer.sendTimerTick()); });
     connect(&m_replyTimer, &QTimer::timeout, this, [this] { run(m_transfer.timerExpired(LinkTimer::Reply)); });
-    connect(&m_waitTimer, &QTimer::timeout, this, [this] { run(m_transfer.timerExpired(LinkTimer::Wait)); });
+    connect(&m_waitTimer, &QTimer::timeout, this, &SerialLink::endWait);
     connect(&m_patienceTimer, &QTimer::timeout, this,
             [this] { run(m_transfer.timerExpired(LinkTimer::Patience)); });
     connect(&m_port, &QSerialPort::readyRead, this, &SerialLink::deliverReply);
@@ -125,7 +133,10 @@ bool SerialLink::perform(const LinkAction &a, std::optional<LinkAction> *announc
         m_armed = 0;
         break;
     case LinkAction::Kind::StartTimer:
-        timer(a.timer).start(a.count);
+        if (a.timer == LinkTimer::Wait)
+            startWait(a.count);
+        else
+            timer(a.timer).start(a.count);
         break;
     case LinkAction::Kind::StopTimer:
         timer(a.timer).stop();
@@ -173,6 +184,22 @@ void SerialLink::closePort()
     m_armed = 0;
     if (m_port.isOpen())
         m_port.close();
+}
+
+// The 20 ms pauses after each reply and after the end frame are most of a transfer's time, and
+// they are to be exact. The event loop sleeps in whole milliseconds and may wake a timer up to a
+// millisecond late, which would add some 4 % to every transfer; so the timer goes off a
+// millisecond early (kWaitLeadMs) and the rest of the pause is slept out here.
+void SerialLink::startWait(int ms)
+{
+    m_waitEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    m_waitTimer.start(std::max(0, ms - kWaitLeadMs));
+}
+
+void SerialLink::endWait()
+{
+    std::this_thread::sleep_until(m_waitEnd);
+    run(m_transfer.timerExpired(LinkTimer::Wait));
 }
 
 // "Notify when N bytes are waiting": once the armed number of bytes is there, exactly those are

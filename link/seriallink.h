@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
 #include <optional>
 
 #include "link/clonetransfer.h"
@@ -14,7 +15,8 @@ namespace quillon {
 
 /// Runs a CloneTransfer on a serial port: QSerialPort at 9600 baud 8N1 without flow control, and
 /// QTimers for the 1 ms send timer, the reply timer, the 20 ms pauses and the handshake's
-/// patience. Nothing blocks the event loop.
+/// patience. Nothing blocks the event loop, but for the last millisecond of each 20 ms pause, which
+/// is slept out so that the pause is exact.
 ///
 ///     host (main window, service window, quillon-cli)
 ///       | start / answer / cancel          ^ log, ComStatus, progress, questions, finished
@@ -59,6 +61,8 @@ private:
     bool openPort(bool reopen);
     void closePort();
     void deliverReply();
+    void startWait(int ms);
+    void endWait();
     QTimer &timer(LinkTimer which);
 
     CloneTransfer m_transfer;
@@ -68,6 +72,7 @@ private:
     QTimer m_sendTimer;
     QTimer m_replyTimer;
     QTimer m_waitTimer;
+    std::chrono::steady_clock::time_point m_waitEnd; ///< when the running pause is over
     QTimer m_patienceTimer;
     int m_armed = 0;
     quint64 m_batch = 0; ///< counts the batches begun, to notice calls made while one runs

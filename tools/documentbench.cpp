@@ -1,4 +1,4 @@
-// Figures for the closing note (not a test): undo and redo of a 128-channel Insert on a full
+// A benchmark (`make bench`), not a test: undo and redo of a 128-channel Insert on a full
 // image, and the memory that the document's history holds after 1000 edits.
 //   document_bench [ROUNDS]
 
@@ -97,6 +97,8 @@ int main(int argc, char **argv)
                 rounds, median(undoTimes), *std::min_element(undoTimes.begin(), undoTimes.end()), median(redoTimes),
                 *std::min_element(redoTimes.begin(), redoTimes.end()));
     std::printf("history of the full image and the Insert: %zu steps, %zu bytes\n", document.undoCount(), insertStep);
+    std::printf("BENCH undo of an Insert on a full image|%.2f|us|-|-\n", median(undoTimes));
+    std::printf("BENCH redo of an Insert on a full image|%.2f|us|-|-\n", median(redoTimes));
 
     constexpr int kEdits = 1000;
     measureJournal("1000 cell edits (RX frequency)", kEdits, [](MemoryImage &image, int i) {

@@ -1,6 +1,6 @@
-// Timings for the closing note (not a test): full reads and writes through QSerialPort against the
-// virtual radio on a pseudo-terminal, as ratios to the floor that the 20 ms pauses set (a read has
-// 515 replies and the end frame: 10.32 s; a write 243 and the end frame: 4.88 s).
+// Full reads and writes through QSerialPort against the virtual radio on a pseudo-terminal, as
+// ratios to the floor that the 20 ms pauses set (a read has 515 replies and the end frame: 10.32 s;
+// a write 243 and the end frame: 4.88 s). A benchmark (`make bench`), not a test.
 //   link_bench [ROUNDS]
 
 #include <QCoreApplication>
@@ -50,9 +50,11 @@ int main(int argc, char **argv)
     const QString device = QString::fromStdString(radio.devicePath());
     const struct {
         const char *name;
+        const char *figure;
         LinkDirection direction;
         double floor;
-    } kinds[] = {{"read", LinkDirection::Read, 10.32}, {"write", LinkDirection::Write, 4.88}};
+    } kinds[] = {{"read", "Read from Radio", LinkDirection::Read, 10.32},
+                 {"write", "Write to Radio", LinkDirection::Write, 4.88}};
     for (const auto &kind : kinds) {
         std::vector<double> ratios;
         for (int i = 0; i < rounds; ++i) {
@@ -67,6 +69,8 @@ int main(int argc, char **argv)
         std::sort(ratios.begin(), ratios.end());
         std::printf("%-5s median ratio %.4f (best %.4f, worst %.4f)\n", kind.name, ratios[ratios.size() / 2],
                     ratios.front(), ratios.back());
+        std::printf("BENCH %s, to its 20 ms waits|%.3f|s|<= 1.02|%.2f\n", kind.figure,
+                    ratios[ratios.size() / 2] * kind.floor, kind.floor);
     }
     return 0;
 }

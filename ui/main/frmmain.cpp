@@ -44,6 +44,7 @@
 #include "ui/channels/channelgrid.h"
 #include "ui/channels/frmselcolumns.h"
 #include "ui/channels/picgui.h"
+#include "ui/common/firstshown.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 #include "ui/help/helplauncher.h"
@@ -103,7 +104,6 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
     : QMainWindow(parent), m_settings(std::make_unique<SettingsStore>(options.settingsFile))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(AppIcon());
     // A store that is not used is told once; the run goes on in English without it.
     if (!m_settings->problem().isEmpty())
         std::fprintf(stderr, "quillon: %s\n", m_settings->problem().toLocal8Bit().constData());
@@ -120,9 +120,16 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
     } catch (const std::exception &error) {
         Prompter::current().ask(this, kProductName, QString::fromLocal8Bit(error.what()), Icon::Warning, Buttons::Ok,
                                 Answer::Ok);
+        // The steps after a failed one are not carried out.
+        setWindowIcon(AppIcon());
+        return;
     }
     if (!m_fileToOpen.isEmpty())
         QTimer::singleShot(0, this, [this] { openFile(m_fileToOpen); });
+    if (options.showFirst)
+        AfterFirstShown(this, [this] { finishStartUp(); });
+    else
+        finishStartUp();
 }
 
 frmMain::~frmMain()
@@ -422,11 +429,8 @@ void frmMain::startUp()
     m_grid->setSingleClickEditing(true);
     m_menus->item(QStringLiteral("mnuSet_SingleClick"))->setChecked(true);
 
-    probePorts();
     m_menus->item(QStringLiteral("mnuSet_Verify"))->setChecked(m_settings->value(kVerifyValue) != QLatin1String("0"));
     fillRecentMenu();
-    // Backups older than a year go at every start, except the file about to be opened.
-    m_backups->prune(m_fileToOpen.isEmpty() ? QStringList() : QStringList{m_fileToOpen});
 
     placeOnScreen();
     m_menus->item(QStringLiteral("mnuView_Status"))->setChecked(true);
@@ -443,6 +447,18 @@ void frmMain::startUp()
     setAdvancedShown(false);
     refreshTitle();
     m_applicationFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
+
+void frmMain::finishStartUp()
+{
+    // Decoding the icon's five pictures costs as much as building the whole window.
+    setWindowIcon(AppIcon());
+    // The COM items are enabled for the ports that answer the probe. A transfer started before
+    // (possible only from a test) has its port already.
+    if (!m_transfer->isBusy())
+        probePorts();
+    // Backups older than a year go at every start, except the file about to be opened.
+    m_backups->prune(m_fileToOpen.isEmpty() ? QStringList() : QStringList{m_fileToOpen});
 }
 
 void frmMain::showEvent(QShowEvent *event)

@@ -46,6 +46,10 @@ struct StartupOptions {
     /// Data file named on the command line, opened once the window is up; pruning of old
     /// backups at start spares it.
     QString fileToOpen;
+    /// The application's start: what the window does not need in order to be shown (its icon,
+    /// probing the COM ports, pruning old backups) waits until it has been painted. Otherwise
+    /// (tests, which look at the window without showing it) all of it is done at once.
+    bool showFirst = false;
 };
 
 /// The main window: the frame around the channel table with menus, toolbar, channel buttons,
@@ -173,6 +177,8 @@ private:
     void buildWindow();
     void connectCommands();
     void startUp();
+    /// The rest of the start: the window icon, the port probe and pruning old backups.
+    void finishStartUp();
     void placeOnScreen();
     /// The printed pages of the document as it stands.
     std::unique_ptr<ChannelPrinter> channelPrinter(bool allChannels) const;

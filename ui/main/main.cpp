@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "files/filestore.h"
+#include "ui/common/firstshown.h"
 #include "ui/main/commandline.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/serialports.h"
@@ -63,7 +64,9 @@ int main(int argc, char *argv[])
 
     if (!files.isEmpty())
         options.fileToOpen = files.first();
+    options.showFirst = true;
     quillon::frmMain window(options);
     window.show();
+    quillon::ReportWhenShown(&window);
     return app.exec();
 }

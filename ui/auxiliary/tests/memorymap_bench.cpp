@@ -1,10 +1,13 @@
 // Times opening the memory map and scrolling it from the top to the bottom, one page at a time,
-// drawing every page (run under a screen or with QT_QPA_PLATFORM=offscreen).
+// drawing every page (run under a screen or with QT_QPA_PLATFORM=offscreen). A benchmark.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTextStream>
+
+#include <algorithm>
+#include <vector>
 
 #include "ui/auxiliary/frmmemorymap.h"
 #include "ui/common/gridview.h"
@@ -16,7 +19,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Document document;
     QTextStream out(stdout);
-    for (int run = 0; run < 3; ++run) {
+    std::vector<double> opens, scrolls;
+    for (int run = 0; run < 5; ++run) {
         QElapsedTimer timer;
         timer.start();
         frmMemoryMap dialog(document);
@@ -34,6 +38,13 @@ int main(int argc, char **argv)
         const qint64 scroll = timer.nsecsElapsed();
         out << "open " << open / 1000000.0 << " ms, scroll " << pages << " pages " << scroll / 1000000.0 << " ms\n";
         out.flush();
+        opens.push_back(open / 1e6);
+        scrolls.push_back(scroll / 1e6);
     }
+    std::sort(opens.begin(), opens.end());
+    std::sort(scrolls.begin(), scrolls.end());
+    out << "BENCH memory map opened|" << QString::number(opens[opens.size() / 2], 'f', 1) << "|ms|-|-\n";
+    out << "BENCH memory map scrolled through, every page drawn|" << QString::number(scrolls[scrolls.size() / 2], 'f', 1)
+        << "|ms|-|-\n";
     return 0;
 }

@@ -1,4 +1,4 @@
-// Timings of the main window on this machine (not a test): the language switch with 128
+// Timings of the main window on this machine (a benchmark, not a test): the language switch with 128
 // programmed channels (RefreshChannelTable and the repaint of the table) and start-up until the
 // window is shown; opening the manual; the print preview of 128 channels. Prints medians in
 // milliseconds.
@@ -106,5 +106,9 @@ int main(int argc, char **argv)
     std::printf("start-up to window shown: median %.2f ms\n", median(startUp));
     std::printf("RefreshChannelTable + repaint (128 channels): median %.2f ms\n", median(refresh));
     std::printf("language switch (all texts + refresh + repaint): median %.2f ms\n", median(languageSwitch));
+    std::printf("BENCH main window built and shown, in process|%.1f|ms|-|-\n", median(startUp));
+    std::printf("BENCH RefreshChannelTable and repaint, 128 channels|%.2f|ms|-|-\n", median(refresh));
+    std::printf("BENCH language switch, 128 channels|%.2f|ms|-|-\n", median(languageSwitch));
+    std::printf("BENCH manual opened|%.1f|ms|-|-\n", median(manual));
     return 0;
 }

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,6 +92,7 @@ private slots:
     void viewItemsAndBars();
     void statusWindowAndComStatus();
     void comPorts();
+    void showFirstLeavesTheRestUntilTheWindowIsPainted();
     void languageFromSettings_data();
     void languageFromSettings();
     void aboutBox();
@@ -704,6 +708,41 @@ void MainWindowTest::comPorts()
     window.menuItem(QStringLiteral("mnuSet_COM3"))->trigger(); // choosing it again keeps the mark
     for (int com = 1; com <= 4; ++com)
         QCOMPARE(window.menuItem(QStringLiteral("mnuSet_COM%1").arg(com))->isChecked(), com == 3);
+    close(master);
+}
+
+// The application shows its window first: the icon, the port probe and pruning old backups
+// come once it has been painted, and then as they would have come at once.
+void MainWindowTest::showFirstLeavesTheRestUntilTheWindowIsPainted()
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+
+    QTemporaryDir dir;
+    StartupOptions options = WindowFixture::options(dir.filePath(QStringLiteral("q.ini")));
+    options.portDevices[2] = QString::fromLocal8Bit(ptsname(master));
+    options.showFirst = true;
+    QVERIFY(QDir().mkpath(options.backupFolder));
+    const QString old = options.backupFolder + QStringLiteral("/2001-01-01_120000_read.dat");
+    const QString recent = options.backupFolder + QLatin1Char('/')
+                           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss"))
+                           + QStringLiteral("_write.dat");
+    for (const QString &path : {old, recent}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    frmMain window(options);
+    QVERIFY(window.windowIcon().isNull());
+    QVERIFY(QFile::exists(old));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowIcon().isNull());
+    for (int com = 1; com <= 4; ++com)
+        QCOMPARE(window.menuItem(QStringLiteral("mnuSet_COM%1").arg(com))->isEnabled(), com == 2);
+    QVERIFY(!QFile::exists(old));
+    QVERIFY(QFile::exists(recent));
     close(master);
 }
 

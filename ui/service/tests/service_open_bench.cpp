@@ -38,6 +38,8 @@ int main(int argc, char *argv[])
         std::printf("open service window (%s): median %.1f ms, min %.1f ms, max %.1f ms over %d runs\n",
                     language == quillon::kEnglish ? "English" : "Chinese", micros[kRuns / 2] / 1000.0,
                     micros.front() / 1000.0, micros.back() / 1000.0, kRuns);
+        std::printf("BENCH service window opened (%s)|%.1f|ms|-|-\n",
+                    language == quillon::kEnglish ? "English" : "Chinese", micros[kRuns / 2] / 1000.0);
     }
     return 0;
 }

@@ -1,0 +1,37 @@
+# Widget tests (QtTest) grouped in one program per folder. Linking a program against Qt Widgets
+# with debug information takes as long as compiling a test file, so a folder's test files share
+# one program; ctest still has one entry per test file, named as before, which runs only that
+# file's test class (ui/common/tests/qttestprogram.h):
+#
+#   quillon_qt_test_program(<program> LIBS <target>... [SOURCES <shared file>...])
+#   quillon_qt_test(<program> <name> [PREFIX <ctest prefix>] [TIMEOUT <seconds>])
+#
+# quillon_qt_test adds <name>.cpp to the program and the ctest entry <prefix><name>, run without a
+# screen (QT_QPA_PLATFORM=offscreen), 60 s unless TIMEOUT says otherwise.
+
+function(quillon_qt_test_program program)
+  cmake_parse_arguments(PARSE_ARGV 1 PROGRAM "" "" "LIBS;SOURCES")
+  add_executable(${program} ${PROGRAM_SOURCES})
+  target_link_libraries(${program} PRIVATE ${PROGRAM_LIBS} quillon_qt_testprogram Qt6::Widgets Qt6::Test)
+  quillon_precompile(${program} WIDGET_TESTS)
+  quillon_without_testcase_folders(${program})
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    # Without the precompiled header, its QTEST_MAIN is put in front of every file all the same.
+    if(MSVC)
+      target_compile_options(${program} PRIVATE /FI${PROJECT_SOURCE_DIR}/ui/common/tests/qttestprogram.h)
+    else()
+      target_compile_options(${program} PRIVATE -include ${PROJECT_SOURCE_DIR}/ui/common/tests/qttestprogram.h)
+    endif()
+  endif()
+endfunction()
+
+function(quillon_qt_test program name)
+  cmake_parse_arguments(PARSE_ARGV 2 TEST "" "PREFIX;TIMEOUT" "")
+  if(NOT TEST_TIMEOUT)
+    set(TEST_TIMEOUT 60)
+  endif()
+  target_sources(${program} PRIVATE ${name}.cpp)
+  add_test(NAME ${TEST_PREFIX}${name} COMMAND ${program} ${name})
+  set_tests_properties(${TEST_PREFIX}${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                                       TIMEOUT ${TEST_TIMEOUT})
+endfunction()
