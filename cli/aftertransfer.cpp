@@ -40,6 +40,14 @@ const QCommandLineOption &NoBackupOption()
     return option;
 }
 
+const QCommandLineOption &NoReadBackupOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("no-backup"),
+        QStringLiteral("Keep no backup of the read, nor a copy of the data file it replaces, in the backups folder."));
+    return option;
+}
+
 const QCommandLineOption &VerifyOption()
 {
     static const QCommandLineOption option(

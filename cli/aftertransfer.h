@@ -10,8 +10,10 @@
 
 namespace quillon::cli {
 
-/// `--no-backup` of read and write.
+/// `--no-backup` of write.
 const QCommandLineOption &NoBackupOption();
+/// `--no-backup` of read, which also keeps no copy of the data file it replaces.
+const QCommandLineOption &NoReadBackupOption();
 /// `--verify` of write.
 const QCommandLineOption &VerifyOption();
 

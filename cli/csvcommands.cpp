@@ -96,7 +96,7 @@ int runImport(const QCommandLineParser &parser)
         }
     }
     const QString out = parser.isSet(kOutputOption) ? parser.value(kOutputOption) : args.at(0);
-    return StoreDataFile(out, document.image().bytes()) ? kOk : kFailed;
+    return StoreDataFile(out, document.image().bytes(), !parser.isSet(NoReplacedBackupOption())) ? kOk : kFailed;
 }
 
 } // namespace
@@ -116,9 +116,10 @@ std::vector<Command> CsvCommands()
              p.addOption(kBomOption);
          },
          runExport, 1, 2},
-        {"import", "FILE.dat IN.csv [--output OUT.dat] [--strict]",
+        {"import", "FILE.dat IN.csv [--output OUT.dat] [--strict] [--no-backup]",
          "Applies CSV rows to the channels as if typed into the channel table, or a CHIRP file (recognised by "
-         "its header) mapped onto them; nothing is written on an error.",
+         "its header) mapped onto them; nothing is written on an error. The data file it replaces is kept in the "
+         "backups folder.",
          [](QCommandLineParser &p) {
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
              p.addPositionalArgument(QStringLiteral("IN.csv"), QStringLiteral("CSV rows: a header naming the columns, "
@@ -127,6 +128,7 @@ std::vector<Command> CsvCommands()
                                                                               "byte-order mark, or GB18030."));
              p.addOption(kOutputOption);
              p.addOption(kStrictOption);
+             p.addOption(NoReplacedBackupOption());
          },
          runImport, 2, 2},
     };

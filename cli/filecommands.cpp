@@ -16,7 +16,7 @@ int runNew(const QCommandLineParser &parser)
 {
     MemoryImage image;
     LoadDefaultImage(image, BandTable());
-    return StoreDataFile(arg(parser, 0), image.bytes()) ? kOk : kFailed;
+    return StoreDataFile(arg(parser, 0), image.bytes(), !parser.isSet(NoReplacedBackupOption())) ? kOk : kFailed;
 }
 
 int runDump(const QCommandLineParser &parser)
@@ -65,7 +65,7 @@ int runPack(const QCommandLineParser &parser)
     }
     MemoryImage::Bytes image;
     std::copy(raw.begin(), raw.end(), image.begin());
-    return StoreDataFile(arg(parser, 1), image) ? kOk : kFailed;
+    return StoreDataFile(arg(parser, 1), image, !parser.isSet(NoReplacedBackupOption())) ? kOk : kFailed;
 }
 
 int runEncode(const QCommandLineParser &parser)
@@ -116,8 +116,14 @@ void positional(QCommandLineParser &parser, const char *name, const char *descri
 std::vector<Command> FileCommands()
 {
     return {
-        {"new", "FILE.dat", "Writes a new document: the default image with the default bands.",
-         [](QCommandLineParser &p) { positional(p, "FILE.dat", "Data file to write."); }, runNew, 1, 1},
+        {"new", "FILE.dat [--no-backup]",
+         "Writes a new document: the default image with the default bands. A file it replaces is kept in the "
+         "backups folder.",
+         [](QCommandLineParser &p) {
+             positional(p, "FILE.dat", "Data file to write.");
+             p.addOption(NoReplacedBackupOption());
+         },
+         runNew, 1, 1},
         {"dump", "FILE.dat", "Prints the 4096 image bytes of a data file, 16 to a line.",
          [](QCommandLineParser &p) { positional(p, "FILE.dat", "Data file to read."); }, runDump, 1, 1},
         {"unpack", "FILE.dat IMAGE.bin", "Writes the raw 4096-byte image of a data file ('-' for stdout).",
@@ -126,10 +132,12 @@ std::vector<Command> FileCommands()
              positional(p, "IMAGE.bin", "Raw image to write.");
          },
          runUnpack, 2, 2},
-        {"pack", "IMAGE.bin FILE.dat", "Writes a data file holding a raw 4096-byte image.",
+        {"pack", "IMAGE.bin FILE.dat [--no-backup]",
+         "Writes a data file holding a raw 4096-byte image. A file it replaces is kept in the backups folder.",
          [](QCommandLineParser &p) {
              positional(p, "IMAGE.bin", "Raw image to read.");
              positional(p, "FILE.dat", "Data file to write.");
+             p.addOption(NoReplacedBackupOption());
          },
          runPack, 2, 2},
         {"encode", "IN OUT", "Compresses any bytes with the data-file codec ('-' for stdout).",

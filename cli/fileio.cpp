@@ -5,7 +5,9 @@
 
 #include "cli/command.h"
 #include "cli/terminaltext.h"
+#include "files/backupstore.h"
 #include "files/filestore.h"
+#include "text/stringtable.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -33,6 +35,9 @@ bool StdoutIsTerminal()
 }
 
 namespace {
+
+constexpr int kReplacedKept = 9920;
+constexpr int kReplacedNotKept = 9921;
 
 void printReadError(const QString &path, const FileError &error)
 {
@@ -63,13 +68,28 @@ bool LoadDataFile(const QString &path, MemoryImage::Bytes *image)
     return false;
 }
 
-bool StoreDataFile(const QString &path, const MemoryImage::Bytes &image)
+bool StoreDataFile(const QString &path, const MemoryImage::Bytes &image, bool keepReplaced)
 {
     FileError error;
-    if (SaveDataFile(path, image, &error))
-        return true;
-    printWriteError(path, error);
-    return false;
+    BackupStore::ReplacedCopy replaced;
+    const bool saved =
+        keepReplaced ? BackupStore().saveDataFile(path, image, &error, &replaced) : SaveDataFile(path, image, &error);
+    if (!saved) {
+        printWriteError(path, error);
+        return false;
+    }
+    if (!replaced.path.isEmpty())
+        PrintError(QString::fromStdString(Text(kReplacedKept)).arg(replaced.path));
+    else if (!replaced.error.isEmpty())
+        PrintError(QString::fromStdString(Text(kReplacedNotKept)).arg(replaced.error));
+    return true;
+}
+
+const QCommandLineOption &NoReplacedBackupOption()
+{
+    static const QCommandLineOption option(
+        QStringLiteral("no-backup"), QStringLiteral("Keep no copy of the data file it replaces in the backups folder."));
+    return option;
 }
 
 bool LoadFile(const QString &path, qint64 maxBytes, Bytes *content)

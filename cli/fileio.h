@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QString>
 
 #include "files/codec.h"
@@ -15,8 +16,13 @@ constexpr qint64 kMaxAnyInput = static_cast<qint64>(kAnyDataLimits.passOutput);
 /// data file) and returns false.
 bool LoadDataFile(const QString &path, MemoryImage::Bytes *image);
 
-/// Encodes and writes a data file, replacing `path` as a whole; prints why on failure.
-bool StoreDataFile(const QString &path, const MemoryImage::Bytes &image);
+/// Encodes and writes a data file, replacing `path` as a whole; prints why on failure. With
+/// `keepReplaced`, the content of a file it replaces is kept in the backups folder and a line on
+/// stderr says where (or why it could not be kept, which does not fail the command).
+bool StoreDataFile(const QString &path, const MemoryImage::Bytes &image, bool keepReplaced);
+
+/// `--no-backup` of the commands that write a data file over an existing one (new, pack, import).
+const QCommandLineOption &NoReplacedBackupOption();
 
 /// Reads an ordinary file of at most `maxBytes` bytes; prints why on failure.
 bool LoadFile(const QString &path, qint64 maxBytes, Bytes *content);

@@ -189,7 +189,7 @@ int runRead(const QCommandLineParser &parser)
     // Found out before the radio is read, not ten seconds later.
     if (!CheckDestination(path))
         return kFailed;
-    const bool backup = !parser.isSet(NoBackupOption());
+    const bool backup = !parser.isSet(NoReadBackupOption());
     if (backup)
         PruneBackups(path);
     const MemoryImage blank;
@@ -200,7 +200,7 @@ int runRead(const QCommandLineParser &parser)
     session.transfer().applyReceived(image);
     if (backup)
         KeepBackup(image.bytes(), BackupStore::Kind::Read);
-    return StoreDataFile(path, image.bytes()) ? kOk : kFailed;
+    return StoreDataFile(path, image.bytes(), backup) ? kOk : kFailed;
 }
 
 /// One write as `write` does it: the transfer, the backup of what was sent, the verification.
@@ -277,7 +277,7 @@ std::vector<Command> TransferCommands()
          [](QCommandLineParser &p) {
              p.addOption(portOption());
              p.addOption(retriesOption());
-             p.addOption(NoBackupOption());
+             p.addOption(NoReadBackupOption());
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to write."));
          },
          runRead, 1, 1},

@@ -33,6 +33,7 @@ struct KindName {
 constexpr KindName kKinds[] = {
     {BackupStore::Kind::Read, "read"},
     {BackupStore::Kind::Write, "write"},
+    {BackupStore::Kind::Replaced, "replaced"},
 };
 
 QString kindName(BackupStore::Kind kind)
@@ -62,6 +63,10 @@ constexpr int kMaxCounter = 1000;
 constexpr qint64 kMaxRecordSize = 4 * 1024 * 1024;
 /// How long a transfer waits for another face that is updating the record.
 constexpr int kLockWaitMs = 5000;
+/// Largest file whose content a save keeps when it replaces it. A data file is far smaller; this
+/// bounds what Save As over some other large file would read into memory.
+constexpr qint64 kMaxReplacedSize = 16 * 1024 * 1024;
+static_assert(kMaxReplacedSize >= DataFile::kMaxFileSize);
 
 QByteArray digest(const Bytes &content)
 {
@@ -170,13 +175,18 @@ QString BackupStore::RecordName()
 
 QString BackupStore::keep(const MemoryImage::Bytes &image, Kind kind, QString *error)
 {
-    if (!QDir().mkpath(m_folder)) {
-        *error = QStringLiteral("cannot create the folder %1").arg(m_folder);
-        return QString();
-    }
     const auto content = EncodeDataFile(image);
     if (!content) {
         *error = QStringLiteral("The data could not be encoded.");
+        return QString();
+    }
+    return keepContent(*content, kind, error);
+}
+
+QString BackupStore::keepContent(const Bytes &content, Kind kind, QString *error)
+{
+    if (!QDir().mkpath(m_folder)) {
+        *error = QStringLiteral("cannot create the folder %1").arg(m_folder);
         return QString();
     }
     const QString stem = m_clock().toString(kTimeFormat) + QLatin1Char('_') + kindName(kind);
@@ -185,7 +195,7 @@ QString BackupStore::keep(const MemoryImage::Bytes &image, Kind kind, QString *e
     for (int counter = 1; counter <= kMaxCounter; ++counter) {
         name = stem + (counter == 1 ? QString() : QStringLiteral("-%1").arg(counter)) + QStringLiteral(".dat");
         // A name already taken (by a file, a folder or a link) moves on to the next counter.
-        if (CreateNewFile(m_folder + QLatin1Char('/') + name, *content, &failure))
+        if (CreateNewFile(m_folder + QLatin1Char('/') + name, content, &failure))
             break;
         if (failure.fault != FileFault::Exists || counter == kMaxCounter) {
             *error = FileErrorText(failure);
@@ -194,10 +204,43 @@ QString BackupStore::keep(const MemoryImage::Bytes &image, Kind kind, QString *e
     }
     Record record(m_folder);
     if (record.open()) {
-        record.entries().push_back({name, digest(*content)});
+        record.entries().push_back({name, digest(content)});
         record.save();
     }
     return m_folder + QLatin1Char('/') + name;
+}
+
+bool BackupStore::saveDataFile(const QString &path, const MemoryImage::Bytes &image, FileError *error,
+                               ReplacedCopy *replaced)
+{
+    *replaced = {};
+    const auto content = EncodeDataFile(image);
+    if (!content) {
+        if (error)
+            *error = {FileFault::System, QStringLiteral("The data could not be encoded.")};
+        return false;
+    }
+    // Only an ordinary file is replaced (a folder or device is refused by the save itself); the
+    // bytes it holds now are what the save would lose.
+    Bytes before;
+    bool loses = false;
+    FileError readError;
+    if (KindOfPath(path) == PathKind::RegularFile) {
+        if (ReadFileBounded(path, kMaxReplacedSize, &before, &readError))
+            loses = !before.empty() && before != *content;
+        else
+            replaced->error = readError.fault == FileFault::TooLarge
+                                  ? QStringLiteral("%1 holds more than %2 bytes").arg(path).arg(kMaxReplacedSize)
+                                  : QStringLiteral("cannot read %1: %2").arg(path, FileErrorText(readError));
+    }
+    if (!ReplaceFile(path, *content, error)) {
+        replaced->error.clear(); // nothing was replaced
+        return false;
+    }
+    // Kept once the new file is in place: a save that failed replaced nothing.
+    if (loses)
+        replaced->path = keepContent(before, Kind::Replaced, &replaced->error);
+    return true;
 }
 
 int BackupStore::prune(const QStringList &spare)
@@ -229,7 +272,7 @@ int BackupStore::prune(const QStringList &spare)
         // file put in its place is the user's, and the record forgets the name.
         Bytes content;
         changed = true;
-        if (!IsPlainFile(path) || !ReadFileBounded(path, DataFile::kMaxFileSize, &content, nullptr)
+        if (!IsPlainFile(path) || !ReadFileBounded(path, kMaxReplacedSize, &content, nullptr)
             || digest(content) != entry.digest)
             continue;
         if (QFile::remove(path))

@@ -6,13 +6,15 @@
 
 #include <functional>
 
+#include "files/codec.h"
+#include "files/filestore.h"
 #include "model/memoryimage.h"
 
 namespace quillon {
 
-/// The backups of radio transfers: every completed read and the image every write sent, kept as
-/// data files named by date and time ("2024-05-01_143005_read.dat") in one folder. The application
-/// and quillon-cli share the folder.
+/// The backups of radio transfers and saves: every completed read, the image every write sent and
+/// the content of every data file a save replaced, kept as files named by date and time
+/// ("2024-05-01_143005_read.dat") in one folder. The application and quillon-cli share the folder.
 ///
 /// Each backup is written as a new file (never through a link or over anything) and entered in
 /// the folder's record ("backup-record.txt": name and SHA-256 of every backup this program wrote).
@@ -21,8 +23,15 @@ namespace quillon {
 /// caller is about to open all stay.
 class BackupStore {
 public:
-    /// The transfer a backup keeps; its name part comes from one table in backupstore.cpp.
-    enum class Kind { Read, Write };
+    /// What a backup keeps (a read, a write, a data file's earlier content); its name part comes
+    /// from one table in backupstore.cpp.
+    enum class Kind { Read, Write, Replaced };
+    /// What became of the content a save replaced: where it was kept, or why it could not be.
+    /// Both are empty when nothing was lost (no file there before, or the same bytes).
+    struct ReplacedCopy {
+        QString path;
+        QString error;
+    };
     using Clock = std::function<QDateTime()>;
 
     /// `folder`: where the backups go (created when needed); `clock`: the time for names and
@@ -42,6 +51,16 @@ public:
     /// path, or an empty text with the reason in `error`. A backup that was written but could not
     /// be entered in the record is kept (and never pruned).
     QString keep(const MemoryImage::Bytes &image, Kind kind, QString *error);
+
+    /// Writes `content`, bytes as they were, as a backup of `kind` and enters it in the record.
+    QString keepContent(const Bytes &content, Kind kind, QString *error);
+
+    /// Encodes `image` and replaces the data file at `path` with it, as SaveDataFile does. When an
+    /// ordinary file with other bytes stood there, its content (read just before) is kept as a
+    /// Replaced backup once the new file is in place; a copy that cannot be kept never fails the
+    /// save, `replaced` says why. Returns false (with `error`) only when the file was not written.
+    bool saveDataFile(const QString &path, const MemoryImage::Bytes &image, FileError *error,
+                      ReplacedCopy *replaced);
 
     /// Removes the recorded backups whose name dates them more than a year before now, except
     /// the files in `spare` (a file about to be opened or written). Returns how many were removed.

@@ -131,5 +131,87 @@ TEST_F(VerifyAndBackups, ReadKeepsWhatItReadAndPrunesBackupsOlderThanAYear)
     EXPECT_EQ(readDataFile(backups().filePath(kept.first())), radioMemory());
 }
 
+// Every command that writes a data file over another keeps what the file held, in the record of
+// the backups, and says where; --no-backup keeps nothing, nor does a write of the same bytes.
+TEST_F(VerifyAndBackups, CommandsReplacingADataFileKeepWhatItHeld)
+{
+    startRadio();
+    const MemoryImage::Bytes raw = radioMemory();
+    QFile image(path("image.bin"));
+    ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    image.write(reinterpret_cast<const char *>(raw.data()), static_cast<qint64>(raw.size()));
+    image.close();
+    QFile csv(path("in.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("CH,RX Freq\n1,146.5\n");
+    csv.close();
+    writeDataFile(path("other.dat"), fileImage());
+
+    const QStringList commands[] = {
+        {"new", path("club.dat")},
+        {"pack", path("image.bin"), path("club.dat")},
+        {"import", path("club.dat"), path("in.csv")},
+        {"import", path("other.dat"), path("in.csv"), "--output", path("club.dat")},
+        {"read", "--port", device(), path("club.dat")},
+    };
+    for (const QStringList &args : commands) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        QFile::remove(path("club.dat"));
+        writeDataFile(path("club.dat"), fileImage());
+        QFile before(path("club.dat"));
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray held = before.readAll();
+        before.close();
+        const QStringList earlier = backups().entryList({QStringLiteral("*_replaced*.dat")});
+        QString err;
+        ASSERT_EQ(cli(args, &err), 0) << err.toStdString();
+        QStringList kept = backups().entryList({QStringLiteral("*_replaced*.dat")});
+        for (const QString &name : earlier)
+            kept.removeOne(name);
+        ASSERT_EQ(kept.size(), 1);
+        const QString copy = backups().filePath(kept.first());
+        QFile copied(copy);
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copied.readAll(), held);
+        EXPECT_TRUE(err.contains(QStringLiteral("Replaced file kept as ") + copy + QLatin1Char('\n')))
+            << err.toStdString();
+        QFile record(backups().filePath(BackupStore::RecordName()));
+        ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(record.readAll().contains(kept.first().toUtf8() + ' '));
+        if (args.first() == QLatin1String("read"))
+            startRadio();
+
+        // The same again, with --no-backup, keeps nothing.
+        writeDataFile(path("club.dat"), fileImage());
+        ASSERT_EQ(cli(args + QStringList{"--no-backup"}, &err), 0) << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("Replaced file"))) << err.toStdString();
+        EXPECT_EQ(backups().entryList({QStringLiteral("*_replaced*.dat")}).size(), earlier.size() + 1);
+        if (args.first() == QLatin1String("read"))
+            startRadio();
+    }
+
+    // Writing the bytes the file holds loses nothing: no copy, no line.
+    const int copies = backups().entryList({QStringLiteral("*_replaced*.dat")}).size();
+    QString err;
+    ASSERT_EQ(cli({"new", path("same.dat")}, &err), 0);
+    ASSERT_EQ(cli({"new", path("same.dat")}, &err), 0);
+    EXPECT_FALSE(err.contains(QStringLiteral("Replaced file"))) << err.toStdString();
+    EXPECT_EQ(backups().entryList({QStringLiteral("*_replaced*.dat")}).size(), copies);
+}
+
+// A backups folder that cannot be made: the data file is written all the same, and stderr says
+// why no copy was kept.
+TEST_F(VerifyAndBackups, ACopyThatCannotBeKeptDoesNotFailTheCommand)
+{
+    writeDataFile(path("club.dat"), fileImage());
+    QFile blocker(path("data"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // XDG_DATA_HOME is a file, not a folder
+    blocker.close();
+    QString err;
+    ASSERT_EQ(cli({"new", path("club.dat")}, &err), 0) << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("Replaced file not kept: "))) << err.toStdString();
+    EXPECT_EQ(readDataFile(path("club.dat")), radioMemory());
+}
+
 } // namespace
 } // namespace quillon

@@ -195,3 +195,88 @@ TEST(BackupStore, DefaultFolderIsTheApplicationsWhicheverFaceAsks)
 
 } // namespace
 } // namespace quillon
+
+namespace quillon {
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+} // namespace
+
+// A save over a file keeps the bytes it held, data file or not, as a backup in the record, which
+// pruning removes after a year. A save that loses nothing (no file before, the same bytes, an
+// empty file) or writes nothing keeps no copy.
+TEST(BackupStore, ASaveKeepsWhatItReplacesUnderTheSamePruning)
+{
+    QTemporaryDir dir;
+    FakeClock time;
+    time.now = QDateTime(QDate(2023, 1, 2), QTime(8, 0, 1));
+    BackupStore store(dir.filePath(QStringLiteral("backups")), time.clock());
+    const QString file = dir.filePath(QStringLiteral("club.dat"));
+    FileError error;
+    BackupStore::ReplacedCopy copy;
+    const auto nothingKept = [&copy] { return copy.path.isEmpty() && copy.error.isEmpty(); };
+
+    ASSERT_TRUE(store.saveDataFile(file, image(1), &error, &copy));
+    EXPECT_TRUE(nothingKept());
+    ASSERT_TRUE(store.saveDataFile(file, image(1), &error, &copy));
+    EXPECT_TRUE(nothingKept());
+
+    const QByteArray first = fileBytes(file);
+    ASSERT_TRUE(store.saveDataFile(file, image(2), &error, &copy));
+    EXPECT_EQ(QFileInfo(copy.path).fileName(), QStringLiteral("2023-01-02_080001_replaced.dat"));
+    EXPECT_EQ(fileBytes(copy.path), first);
+    MemoryImage::Bytes saved{};
+    ASSERT_EQ(OpenDataFile(file, &saved, &error), OpenResult::Opened);
+    EXPECT_EQ(saved, image(2));
+
+    putFile(file, "not a data file");
+    ASSERT_TRUE(store.saveDataFile(file, image(3), &error, &copy));
+    EXPECT_EQ(QFileInfo(copy.path).fileName(), QStringLiteral("2023-01-02_080001_replaced-2.dat"));
+    EXPECT_EQ(fileBytes(copy.path), QByteArray("not a data file"));
+
+    putFile(file, QByteArray());
+    ASSERT_TRUE(store.saveDataFile(file, image(4), &error, &copy));
+    EXPECT_TRUE(nothingKept());
+    // A folder is not replaced, and nothing of it is kept.
+    EXPECT_FALSE(store.saveDataFile(dir.path(), image(4), &error, &copy));
+    EXPECT_TRUE(nothingKept());
+    EXPECT_EQ(QDir(store.folder()).entryList({QStringLiteral("*.dat")}).size(), 2);
+
+    EXPECT_TRUE(fileBytes(store.folder() + QLatin1Char('/') + BackupStore::RecordName())
+                    .contains("2023-01-02_080001_replaced-2.dat "));
+    time.now = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
+    EXPECT_EQ(store.prune(), 2);
+    EXPECT_TRUE(QDir(store.folder()).entryList({QStringLiteral("*.dat")}).isEmpty());
+}
+
+// A copy that cannot be kept never fails the save: the file is written and the reason told.
+TEST(BackupStore, ASaveWhoseCopyCannotBeKeptStillSaves)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("club.dat"));
+    FileError error;
+    ASSERT_TRUE(SaveDataFile(file, image(1), &error));
+    putFile(dir.filePath(QStringLiteral("taken")), "a file where the folder would be");
+    BackupStore store(dir.filePath(QStringLiteral("taken")));
+    BackupStore::ReplacedCopy copy;
+    ASSERT_TRUE(store.saveDataFile(file, image(2), &error, &copy));
+    EXPECT_TRUE(copy.path.isEmpty());
+    EXPECT_TRUE(copy.error.contains(QStringLiteral("taken"))) << copy.error.toStdString();
+    MemoryImage::Bytes saved{};
+    ASSERT_EQ(OpenDataFile(file, &saved, &error), OpenResult::Opened);
+    EXPECT_EQ(saved, image(2));
+}
+
+} // namespace quillon

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "files/backupstore.h"
 #include "files/channelcsv.h"
 #include "files/csv.h"
 #include "files/csvtext.h"
@@ -28,6 +29,8 @@ constexpr int kImportedWithWarnings = 9254;
 constexpr int kExportChannelsTitle = 9700;
 constexpr int kChirpCsvFiles = 9701;
 constexpr int kCsvTooLarge = 9702;
+constexpr int kReplacedKept = 9920;
+constexpr int kReplacedNotKept = 9921;
 
 /// The reason for a failed read or write: the system's own text, or ours when the path is a
 /// device, pipe or folder.
@@ -160,14 +163,23 @@ bool FileCommands::saveAs()
 
 bool FileCommands::writeDocument()
 {
+    const QString path = QString::fromStdString(m_document.path());
     FileError error;
-    if (!SaveDataFile(QString::fromStdString(m_document.path()), m_document.image().bytes(), &error)) {
+    BackupStore::ReplacedCopy replaced;
+    const bool saved = m_backups ? m_backups->saveDataFile(path, m_document.image().bytes(), &error, &replaced)
+                                 : SaveDataFile(path, m_document.image().bytes(), &error);
+    if (!saved) {
         // The document stays modified (the close sequence asks again); the chosen path is kept for
         // the next Save.
         Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToReplace),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
         return false;
     }
+    // A copy that could not be kept is told, but the document was saved.
+    if (!replaced.path.isEmpty())
+        emit statusLine(UiText(kReplacedKept).arg(replaced.path));
+    else if (!replaced.error.isEmpty())
+        emit statusLine(UiText(kReplacedNotKept).arg(replaced.error));
     emit documentSaved();
     m_document.takeSnapshot();
     return true;

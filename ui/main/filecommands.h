@@ -7,6 +7,7 @@ class QWidget;
 
 namespace quillon {
 
+class BackupStore;
 class ChannelGrid;
 class Document;
 struct FileError;
@@ -30,6 +31,10 @@ public:
     static QString chirpCsvFilter();
 
     FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent = nullptr);
+
+    /// From now on Save and Save As keep the content of a data file they replace in `backups`,
+    /// and say where (or why it could not be kept) with statusLine.
+    void keepReplacedFiles(BackupStore &backups) { m_backups = &backups; }
 
     /// File > New: after "All data will be cleared." is confirmed, the default document.
     void newDocument();
@@ -65,6 +70,8 @@ signals:
     void documentReplaced();
     /// The document was written to `DocumentPath`: the title changes.
     void documentSaved();
+    /// A line for the status log (where the content a save replaced was kept).
+    void statusLine(const QString &text);
 
 private:
     bool writeDocument();
@@ -72,6 +79,7 @@ private:
     QWidget *m_window;
     Document &m_document;
     ChannelGrid &m_grid;
+    BackupStore *m_backups = nullptr;
 };
 
 } // namespace quillon

@@ -164,6 +164,9 @@ void frmMain::buildWindow()
     setCentralWidget(m_workArea);
 
     m_fileCommands = new FileCommands(this, m_document, *m_grid, this);
+    m_fileCommands->keepReplacedFiles(*m_backups);
+    connect(m_fileCommands, &FileCommands::statusLine, this,
+            [this](const QString &text) { appendStatusLog(text + QStringLiteral("\r\n")); });
     buildRadioTransfer();
 
     auto *help = new QAction(this);

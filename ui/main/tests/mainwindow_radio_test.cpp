@@ -14,12 +14,14 @@
 
 #include <memory>
 
+#include "files/backupstore.h"
 #include "files/datafile.h"
 #include "model/channelrecord.h"
 #include "model/defaultimage.h"
 #include "text/stringtable.h"
 #include "tools/ptyradio.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/main/filecommands.h"
 #include "ui/main/fleetwindow.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/mainstatusbar.h"
@@ -98,6 +100,7 @@ private slots:
     void readOfAModifiedDocumentAsksAsOpenDoes();
     void cancelledWriteSaysTheRadioIsPartlyWritten();
     void readKeepsABackup();
+    void saveAfterReadKeepsTheReplacedFile();
     void verifyAfterWriteFindsARowStoredWrongly();
     void aWriteTheRadioDoesNotReadBackSaysWrittenNotVerified();
     void writeToSeveralRadiosKeepsItsLogBesideTheBackups();
@@ -203,6 +206,28 @@ MemoryImage::Bytes dataFileImage(const QString &path)
     return DecodeDataFile(Bytes(content.begin(), content.end())).value_or(MemoryImage::Bytes{});
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(content);
+}
+
+QByteArray defaultDataFile()
+{
+    MemoryImage image;
+    LoadDefaultImage(image, BandTable());
+    const auto content = EncodeDataFile(image.bytes());
+    return QByteArray(reinterpret_cast<const char *>(content->data()), static_cast<qsizetype>(content->size()));
+}
+
 } // namespace
 
 // A completed read is kept as a backup of what the radio holds, and the status log says where.
@@ -220,6 +245,43 @@ void MainWindowRadioTest::readKeepsABackup()
     QVERIFY(dataFileImage(backups.filePath(files[0])) == radioMemory());
     QVERIFY(w.window->statusLog().endsWith(QStringLiteral("Backup kept: ") + backups.filePath(files[0])
                                            + QStringLiteral("\r\n")));
+}
+
+// Save after Read from Radio replaces the file that was open: what the file held is kept as a
+// backup in the record, and the status log says where. Save As over another file while no copy
+// can be kept saves all the same, and the log says why.
+void MainWindowRadioTest::saveAfterReadKeepsTheReplacedFile()
+{
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Ok};
+    RadioWindow w;
+    const QString club = w.dir.filePath(QStringLiteral("club.dat"));
+    putFile(club, defaultDataFile());
+    QVERIFY(w.window->openFile(club));
+    QTest::qWait(300);
+    w.window->menuItem(QStringLiteral("mnuTransfer_Read"))->trigger();
+    QVERIFY(w.waitForEnd());
+    QVERIFY(w.window->fileCommands()->save());
+    QVERIFY(dataFileImage(club) == radioMemory());
+
+    QDir backups(w.window->backups().folder());
+    const QStringList copies = backups.entryList({QStringLiteral("*_replaced.dat")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(fileBytes(backups.filePath(copies[0])), defaultDataFile());
+    QVERIFY(fileBytes(backups.filePath(BackupStore::RecordName())).contains(copies[0].toUtf8() + ' '));
+    QVERIFY2(w.window->statusLog().endsWith(QStringLiteral("Replaced file kept as ") + backups.filePath(copies[0])
+                                            + QStringLiteral("\r\n")),
+             qPrintable(w.window->statusLog()));
+
+    const QString other = w.dir.filePath(QStringLiteral("other.dat"));
+    putFile(other, defaultDataFile());
+    QVERIFY(backups.removeRecursively());
+    putFile(backups.path(), "a file where the backups folder would be");
+    prompter.fileNames = {other};
+    QVERIFY(w.window->fileCommands()->saveAs());
+    QVERIFY(dataFileImage(other) == radioMemory());
+    QVERIFY2(w.window->statusLog().contains(QStringLiteral("\nReplaced file not kept: ")),
+             qPrintable(w.window->statusLog()));
 }
 
 // Verify after write is on by default. The virtual radio stores row 5 wrongly: the write
