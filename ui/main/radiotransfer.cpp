@@ -32,7 +32,7 @@ constexpr int kRowDiffers = 9314;
 constexpr int kWrittenNotVerified = 9775;      // ComStatus after a write the radio did not read back
 constexpr int kWrittenVerifyFailed = 9776;     // ComStatus after a write that read back different
 constexpr int kVerifyFailedTitle = 9940;
-constexpr int kReadBackDiffers = 9941;         // "Written, but the radio read back ... in:"
+constexpr int kReadBackDiffers = 9941;         // "The radio read back ... in:", the places below
 constexpr int kWriteAgainButton = 9945;
 constexpr int kCloseButton = 9946;
 constexpr int kMorePlaces = 9947;              // "... and %1 more (see the status log)"
@@ -256,7 +256,8 @@ void RadioTransfer::finish(LinkOutcome outcome, const QStringList &differences)
     if (m_link.transfer().partlyWritten())
         Prompter::current().ask(m_window, kProductName, text(kPartlyWritten), Icon::Warning, Buttons::Ok, Answer::Ok);
     emit finished(outcome);
-    const bool writeAgain = !differences.isEmpty() && showDifferences(static_cast<int>(m_report.differingRows.size()), differences);
+    const bool writeAgain =
+        !differences.isEmpty() && showDifferences(static_cast<int>(m_report.differingRows.size()), differences);
     if (write)
         emit writeEnded(m_report);
     if (writeAgain)
