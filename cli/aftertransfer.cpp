@@ -5,7 +5,9 @@
 #include <QEventLoop>
 
 #include "cli/command.h"
+#include "cli/terminaltext.h"
 #include "link/verifysession.h"
+#include "link/writeverify.h"
 #include "text/stringtable.h"
 
 namespace quillon::cli {
@@ -19,6 +21,7 @@ constexpr int kVerifyNotPossible = 9313;
 constexpr int kRowDiffers = 9314;
 constexpr int kBackupKept = 9315;
 constexpr int kBackupNotWritten = 9316;
+constexpr int kDiffersAt = 9948; // "Differs: %1", a channel or setting that came back different
 
 QString text(int baseId)
 {
@@ -90,6 +93,11 @@ int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int>
                            .arg(row)
                            .arg(QString::number(row * MemoryImage::kRowSize, 16).toUpper().rightJustified(3, QLatin1Char('0')))
                            .arg(rowHex(sent.bytes(), row), rowHex(session.readBack(), row)));
+        // The same places in the user's terms; a channel's name comes from the file, so its
+        // control characters are shown, not obeyed.
+        for (const std::string &place :
+             WriteVerify::DifferenceLines(WriteVerify::Describe(sent, session.readBack()), sent, LanguageIndex()))
+            PrintError(text(kDiffersAt).arg(QString::fromStdString(ForTerminal(place))));
         return kFailed;
     case VerifySession::Result::NotPossible:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "link/clonetransfer.h"
@@ -18,6 +19,27 @@ LinkOptions ReadBackOptions();
 
 /// The rows of a write (0-239) whose bytes in `readBack` differ from those in `sent`.
 std::vector<int> DifferingRows(const MemoryImage::Bytes &sent, const MemoryImage::Bytes &readBack);
+
+/// Where a read-back differs from what was written, in the terms the user edits.
+struct Difference {
+    /// Channels (1-128) whose record or name came back different, ascending.
+    std::vector<int> channels;
+    /// Settings that came back different, in address order: "Function settings: squelch level";
+    /// a part's name alone ("Function settings") for bits of it that no field names.
+    std::vector<std::string> settings;
+    /// Rows (0-239) with differing bytes outside the channels and the named settings, ascending.
+    std::vector<int> otherRows;
+
+    bool empty() const { return channels.empty() && settings.empty() && otherRows.empty(); }
+};
+
+/// Compares the rows a write sends (0-239) of `sent` and `readBack`.
+Difference Describe(const MemoryImage &sent, const MemoryImage::Bytes &readBack);
+
+/// One line per place of `difference` in `language`: "Channel 5 (REPEAT1)" (the name is the one
+/// written; a channel without a name is "Channel 12"), then the settings as Describe names them,
+/// then "Row 3 (0x030)".
+std::vector<std::string> DifferenceLines(const Difference &difference, const MemoryImage &sent, int language);
 
 } // namespace WriteVerify
 

@@ -81,6 +81,8 @@ TEST_F(VerifyAndBackups, VerifyCatchesARowTheRadioStoresWronglyAndTheWriteIsKept
     EXPECT_TRUE(err.contains(QStringLiteral("Writing completed!\nPort Closed.\n"))) << err.toStdString();
     EXPECT_TRUE(err.contains(QStringLiteral("Verification failed: 1 rows differ.\nRow 5 (0x050): written ")))
         << err.toStdString();
+    // After the rows, the same places in the user's terms: row 5 holds channel 5's record.
+    EXPECT_TRUE(err.contains(QStringLiteral("\nDiffers: Channel 5\n"))) << err.toStdString();
     const QStringList kept = backups().entryList({QStringLiteral("*_write.dat")});
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(readDataFile(backups().filePath(kept.first())), fileImage());

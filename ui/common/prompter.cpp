@@ -90,6 +90,27 @@ Answer DesktopPrompter::ask(QWidget *parent, const QString &title, const QString
     }
 }
 
+int DesktopPrompter::choose(QWidget *parent, const QString &title, const QString &text, Icon icon,
+                            const QStringList &buttons, int defaultButton)
+{
+    QMessageBox box(messageIcon(icon), title, text, QMessageBox::NoButton, parent);
+    // Names and texts from the memory image are shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton *> pushButtons;
+    for (int i = 0; i < buttons.size(); ++i)
+        pushButtons.push_back(
+            box.addButton(buttons.at(i), i + 1 == buttons.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    if (defaultButton >= 0 && defaultButton < static_cast<int>(pushButtons.size()))
+        box.setDefaultButton(pushButtons[static_cast<std::size_t>(defaultButton)]);
+    if (!pushButtons.empty())
+        box.setEscapeButton(pushButtons.back());
+    box.exec();
+    const auto clicked = std::find(pushButtons.begin(), pushButtons.end(), box.clickedButton());
+    if (clicked == pushButtons.end())
+        return static_cast<int>(buttons.size()) - 1;
+    return static_cast<int>(clicked - pushButtons.begin());
+}
+
 QString DesktopPrompter::openFileName(QWidget *parent, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, QString(), QString(), dialogFilter(filter), nullptr,
@@ -134,12 +155,23 @@ QString DesktopPrompter::saveFileNameOfType(QWidget *parent, const QString &titl
 Answer ScriptedPrompter::ask(QWidget *, const QString &title, const QString &text, Icon icon, Buttons buttons,
                              Answer defaultButton)
 {
-    questions.push_back({title, text, icon, buttons, defaultButton});
+    questions.push_back({title, text, icon, buttons, defaultButton, {}});
     if (answers.empty())
         return defaultButton;
     const Answer answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+int ScriptedPrompter::choose(QWidget *, const QString &title, const QString &text, Icon icon,
+                             const QStringList &buttons, int defaultButton)
+{
+    questions.push_back({title, text, icon, Buttons::Ok, Answer::Ok, buttons});
+    if (choices.empty())
+        return defaultButton;
+    const int choice = choices.front();
+    choices.pop_front();
+    return choice;
 }
 
 QString ScriptedPrompter::openFileName(QWidget *, const QString &)

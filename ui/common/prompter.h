@@ -30,6 +30,10 @@ public:
     /// as Cancel (No for Yes/No boxes, Ok for Ok-only boxes).
     virtual Answer ask(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons,
                        Answer defaultButton) = 0;
+    /// Shows `text` as plain text in a modal message box with buttons labelled `buttons` (the
+    /// last one also answers Esc and closing the box) and returns the index of the one chosen.
+    virtual int choose(QWidget *parent, const QString &title, const QString &text, Icon icon,
+                       const QStringList &buttons, int defaultButton) = 0;
     /// Open dialog for an existing file; empty when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
     /// Save dialog that asks before overwriting; empty when cancelled.
@@ -52,6 +56,8 @@ class DesktopPrompter : public Prompter {
 public:
     Answer ask(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons,
                Answer defaultButton) override;
+    int choose(QWidget *parent, const QString &title, const QString &text, Icon icon, const QStringList &buttons,
+               int defaultButton) override;
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
     QString saveFileNameOfType(QWidget *parent, const QString &title, const QString &initialName,
@@ -67,6 +73,8 @@ public:
         Icon icon;
         Buttons buttons;
         Answer defaultButton;
+        /// The buttons' labels of a box that offers a choice of its own (choose).
+        QStringList choices;
     };
 
     ScriptedPrompter() { setCurrent(this); }
@@ -74,6 +82,9 @@ public:
 
     /// Answers for the next questions, in order; when empty, the default button is chosen.
     std::deque<Answer> answers;
+    /// Button indexes chosen in the next boxes that offer a choice of their own, in order; when
+    /// empty, the default button is chosen.
+    std::deque<int> choices;
     /// File names for the next file dialogs, in order; when empty, the dialog is cancelled.
     std::deque<QString> fileNames;
 
@@ -90,6 +101,8 @@ public:
 
     Answer ask(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons,
                Answer defaultButton) override;
+    int choose(QWidget *parent, const QString &title, const QString &text, Icon icon, const QStringList &buttons,
+               int defaultButton) override;
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
     QString saveFileNameOfType(QWidget *parent, const QString &title, const QString &initialName,

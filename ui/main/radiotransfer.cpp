@@ -8,6 +8,7 @@
 
 #include "link/porterror.h"
 #include "link/verifysession.h"
+#include "link/writeverify.h"
 #include "model/document.h"
 #include "text/stringtable.h"
 #include "ui/common/prompter.h"
@@ -28,9 +29,16 @@ constexpr int kVerifyPassed = 9311;
 constexpr int kVerifyFailed = 9312;
 constexpr int kVerifyNotPossible = 9313;
 constexpr int kRowDiffers = 9314;
-constexpr int kDifferingRows = 9328;
 constexpr int kWrittenNotVerified = 9775;      // ComStatus after a write the radio did not read back
 constexpr int kWrittenVerifyFailed = 9776;     // ComStatus after a write that read back different
+constexpr int kVerifyFailedTitle = 9940;
+constexpr int kReadBackDiffers = 9941;         // "The radio read back ... in:", the places below
+constexpr int kWriteAgainButton = 9945;
+constexpr int kCloseButton = 9946;
+constexpr int kMorePlaces = 9947;              // "... and %1 more (see the status log)"
+constexpr int kDiffersAt = 9948;               // status log: "Differs: %1"
+constexpr int kWriteAgainNote = 9949;
+constexpr int kPlacesShown = 16;               // places listed in the box; the status log has all
 
 QString rowHex(const MemoryImage::Bytes &bytes, int row)
 {
@@ -90,9 +98,16 @@ void RadioTransfer::ReadFromRadio()
 
 void RadioTransfer::WriteToRadio(Confirmation confirmation)
 {
+    // Write to Several Radios (the confirmation given) offers its own Repeat for a radio.
+    startWrite(confirmation, confirmation == Confirmation::Ask);
+}
+
+void RadioTransfer::startWrite(Confirmation confirmation, bool offerWriteAgain)
+{
     if (m_busy)
         return;
     m_busy = true;
+    m_offerWriteAgain = offerWriteAgain;
     m_direction = LinkDirection::Write;
     m_report = WriteReport();
     checkPort([this, confirmation] {
@@ -222,7 +237,7 @@ void RadioTransfer::end(LinkOutcome outcome)
     finish(outcome);
 }
 
-void RadioTransfer::finish(LinkOutcome outcome, const QString &warning)
+void RadioTransfer::finish(LinkOutcome outcome, const QStringList &differences)
 {
     emit transferOver();
     showProgress(false);
@@ -241,10 +256,33 @@ void RadioTransfer::finish(LinkOutcome outcome, const QString &warning)
     if (m_link.transfer().partlyWritten())
         Prompter::current().ask(m_window, kProductName, text(kPartlyWritten), Icon::Warning, Buttons::Ok, Answer::Ok);
     emit finished(outcome);
-    if (!warning.isEmpty())
-        Prompter::current().ask(m_window, kProductName, warning, Icon::Warning, Buttons::Ok, Answer::Ok);
+    const bool writeAgain =
+        !differences.isEmpty() && showDifferences(static_cast<int>(m_report.differingRows.size()), differences);
     if (write)
         emit writeEnded(m_report);
+    if (writeAgain)
+        startWrite(Confirmation::Given, true);
+}
+
+// The box of a verification that failed: the places that differ, with Write Again (when offered)
+// and Close. True for Write Again.
+bool RadioTransfer::showDifferences(int rowCount, const QStringList &differences)
+{
+    QStringList shown = differences.mid(0, kPlacesShown);
+    if (differences.size() > kPlacesShown)
+        shown << text(kMorePlaces).arg(differences.size() - kPlacesShown);
+    QString message = text(kVerifyFailed).arg(rowCount) + QLatin1Char('\n') + text(kReadBackDiffers);
+    for (const QString &place : shown)
+        message += QStringLiteral("\n    ") + place;
+    QStringList buttons;
+    if (m_offerWriteAgain) {
+        message += QStringLiteral("\n\n") + text(kWriteAgainNote);
+        buttons << text(kWriteAgainButton);
+    }
+    buttons << text(kCloseButton);
+    const int choice = Prompter::current().choose(m_window, text(kVerifyFailedTitle), message, Icon::Warning, buttons,
+                                                  static_cast<int>(buttons.size()) - 1);
+    return m_offerWriteAgain && choice == 0;
 }
 
 void RadioTransfer::startVerify()
@@ -264,7 +302,7 @@ void RadioTransfer::endVerify()
     m_verify = nullptr;
     session->deleteLater();
     const MemoryImage::Bytes &sent = m_document.image().bytes();
-    QString warning;
+    QStringList differences;
     m_report.verification = session->result();
     m_report.differingRows = session->differingRows();
     switch (session->result()) {
@@ -274,17 +312,18 @@ void RadioTransfer::endVerify()
     case VerifySession::Result::Differs: {
         const std::vector<int> &rows = session->differingRows();
         m_hooks.appendLog(text(kVerifyFailed).arg(rows.size()) + QStringLiteral("\r\n"));
-        QStringList numbers;
         for (int row : rows) {
             m_hooks.appendLog(text(kRowDiffers)
                                   .arg(row)
                                   .arg(QString::number(row * MemoryImage::kRowSize, 16).toUpper().rightJustified(3, QLatin1Char('0')))
                                   .arg(rowHex(sent, row), rowHex(session->readBack(), row))
                               + QStringLiteral("\r\n"));
-            numbers << QString::number(row);
         }
-        warning = text(kVerifyFailed).arg(rows.size()) + QLatin1Char('\n')
-                  + text(kDifferingRows).arg(numbers.join(QStringLiteral(", ")));
+        const WriteVerify::Difference difference = WriteVerify::Describe(m_document.image(), session->readBack());
+        for (const std::string &line : WriteVerify::DifferenceLines(difference, m_document.image(), LanguageIndex())) {
+            differences << QString::fromStdString(line);
+            m_hooks.appendLog(text(kDiffersAt).arg(differences.back()) + QStringLiteral("\r\n"));
+        }
         m_hooks.setComStatus(text(kWrittenVerifyFailed));
         break;
     }
@@ -294,7 +333,7 @@ void RadioTransfer::endVerify()
         m_hooks.setComStatus(text(kWrittenNotVerified));
         break;
     }
-    finish(LinkOutcome::Completed, warning);
+    finish(LinkOutcome::Completed, differences);
 }
 
 void RadioTransfer::showProgress(bool shown)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -34,8 +35,9 @@ class Document;
 ///
 /// A completed read is kept as a backup, and so is the image a completed write sent. With verify
 /// after write on, a completed write is followed by a second session that reads rows 0-239 back
-/// and compares them; the progress bar covers both phases, differing rows go to the status log
-/// and a warning box, and a radio that does not answer within ten seconds makes the verification
+/// and compares them; the progress bar covers both phases, differing rows go to the status log,
+/// and a box names the channels (number and name) and settings that came back different and
+/// offers Write Again (the same write, verified again) and Close. A radio that does not answer within ten seconds makes the verification
 /// not possible (the write itself stays completed, and the ComStatus panel says it was written but
 /// not verified).
 class RadioTransfer : public QObject {
@@ -127,7 +129,9 @@ private:
     void setProgress(int value, int maximum);
     void startVerify();
     void endVerify();
-    void finish(LinkOutcome outcome, const QString &warning = {});
+    void startWrite(Confirmation confirmation, bool offerWriteAgain);
+    void finish(LinkOutcome outcome, const QStringList &differences = {});
+    bool showDifferences(int rowCount, const QStringList &differences);
     void endWithoutTransfer(LinkOutcome outcome);
 
     QWidget *m_window;
@@ -138,6 +142,7 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     QShortcut *m_escape = nullptr;
     bool m_busy = false;
+    bool m_offerWriteAgain = false; // the verification-failed box offers Write Again
     LinkDirection m_direction = LinkDirection::Read; // of the command under way
     WriteReport m_report;
     VerifySession *m_verify = nullptr;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "files/backupstore.h"
@@ -102,6 +103,7 @@ private slots:
     void readKeepsABackup();
     void saveAfterReadKeepsTheReplacedFile();
     void verifyAfterWriteFindsARowStoredWrongly();
+    void aFailedVerifyNamesTheChannelAndWriteAgainWritesAgain();
     void aWriteTheRadioDoesNotReadBackSaysWrittenNotVerified();
     void writeToSeveralRadiosKeepsItsLogBesideTheBackups();
 };
@@ -314,7 +316,10 @@ void MainWindowRadioTest::verifyAfterWriteFindsARowStoredWrongly()
              qPrintable(log));
     QCOMPARE(prompter.questions.size(), std::size_t(2));
     QCOMPARE(prompter.questions[1].icon, Icon::Warning);
-    QCOMPARE(prompter.questions[1].text, QStringLiteral("Verification failed: 1 rows differ.\nDiffering rows: 5"));
+    QCOMPARE(prompter.questions[1].text,
+             QStringLiteral("Verification failed: 1 rows differ.\nThe radio read back something other than what was "
+                            "written in:\n    Channel 5\n\nWrite Again writes the same data to the radio and "
+                            "verifies it again."));
     // The write fills the first half of the bar, the read-back the second.
     QVERIFY(maximum > 0);
     QVERIFY2(highest > maximum / 2, qPrintable(QStringLiteral("%1 of %2").arg(highest).arg(maximum)));
@@ -323,6 +328,39 @@ void MainWindowRadioTest::verifyAfterWriteFindsARowStoredWrongly()
     const QStringList files = backups.entryList({QStringLiteral("*_write.dat")}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY(dataFileImage(backups.filePath(files[0])) == sent);
+}
+
+// The box of a failed verification names the channel (number and name) that came back different,
+// the status log and status bar say so, and Write Again writes the same data, verified again,
+// without asking first; Close ends it.
+void MainWindowRadioTest::aFailedVerifyNamesTheChannelAndWriteAgainWritesAgain()
+{
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Ok};
+    prompter.choices = {0}; // Write Again, then Close (the default)
+    RadioFaults faults;
+    faults.corruptRow = 5; // channel 5's record
+    RadioWindow w(faults);
+    QTest::qWait(300);
+    WriteChannelName(w.window->document().edit().image(), 5, "REPEAT1");
+    w.window->menuItem(QStringLiteral("mnuTransfer_Write"))->trigger();
+    QVERIFY(QTest::qWaitFor([&prompter] { return prompter.questions.size() == 3; }, 60000));
+    QVERIFY(w.waitForEnd(60000));
+
+    QCOMPARE(prompter.questions.size(), std::size_t(3)); // "Write data to radio." once
+    for (std::size_t i : {std::size_t(1), std::size_t(2)}) {
+        const auto &box = prompter.questions[i];
+        QCOMPARE(box.title, QStringLiteral("Verification Failed"));
+        QCOMPARE(box.icon, Icon::Warning);
+        QCOMPARE(box.choices, (QStringList{QStringLiteral("Write &Again"), QStringLiteral("Close")}));
+        QVERIFY2(box.text.contains(QStringLiteral(":\n    Channel 5 (REPEAT1)\n\n")), qPrintable(box.text));
+    }
+    QVERIFY(w.window->statusLog().contains(QStringLiteral("Differs: Channel 5 (REPEAT1)\r\n")));
+    QCOMPARE(w.window->statusPanels()->comStatus(), QStringLiteral("Written, verification failed."));
+    // Two writes of every row, each followed by its read-back.
+    const auto &frames = w.radio.stop().frames();
+    QCOMPARE(std::count_if(frames.begin(), frames.end(), [](const auto &f) { return f.kind == 'W' && f.address == 0x050; }),
+             2);
 }
 
 // The radio takes the write and then no longer answers: the memory was written, but nobody knows
