@@ -32,9 +32,7 @@ QChar FrequencyKeyChar(const QKeyEvent *event)
         && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma))
         return QLatin1Char('.');
     const QString text = event->text();
-    if (text.size() == 1 && (text[0] == QLatin1Char('.') || (text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9'))))
-        return text[0];
-    return {};
+    return text.size() == 1 ? keys::DigitOrPoint(text[0]) : QChar();
 }
 
 QChar NameKeyChar(const QKeyEvent *event)

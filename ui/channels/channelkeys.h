@@ -22,8 +22,8 @@ std::optional<ChannelCommand> ChannelCommandKey(const QKeyEvent *event);
 /// for a ShortcutOverride of a channel command.
 bool ClaimsChannelCommandShortcut(QEvent *event);
 
-/// The character a digit or full-stop key types ('0'-'9' or '.'; the keypad's decimal key gives
-/// '.' whatever the keyboard layout); a null QChar for every other key.
+/// The character a digit or decimal separator key types ('0'-'9' or '.': the comma and the
+/// keypad's decimal key give '.' whatever the keyboard layout); a null QChar for every other key.
 QChar FrequencyKeyChar(const QKeyEvent *event);
 
 /// The capital letter of a letter key A-Z, or ' ' for the space bar; a null QChar otherwise and for

@@ -2,8 +2,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
+#include "model/channelrecord.h"
 #include "ui/channels/channelkeys.h"
 
 namespace quillon {
@@ -11,19 +12,45 @@ namespace {
 
 // Characters and lengths of the three kinds of box; a validator also keeps pasted text in bounds.
 struct KindRule {
-    const char *pattern;
+    KeyRule::Map map;
     int maxLength;
 };
+
+QChar channelNameCode(QChar c)
+{
+    return IsChannelNameCode(c.unicode()) ? c : QChar();
+}
 
 KindRule ruleOf(PanelBox::Kind kind)
 {
     switch (kind) {
-    case PanelBox::Kind::Channel: return {"[0-9]*", 3};
-    case PanelBox::Kind::Frequency: return {"[0-9.]*", 9};
-    case PanelBox::Kind::Name: return {"[\\x20-\\x7A]*", 7};
+    case PanelBox::Kind::Channel: return {keys::Digit, 3};
+    case PanelBox::Kind::Frequency: return {keys::DigitOrPoint, 9};
+    case PanelBox::Kind::Name: return {channelNameCode, 7};
     }
-    return {"", 0};
+    return {nullptr, 0};
 }
+
+// Takes a text whose every character the box's rule accepts, converted by it (a comma typed or
+// pasted into a frequency becomes the decimal point); refuses the change otherwise.
+class KindValidator : public QValidator {
+public:
+    KindValidator(KeyRule::Map map, QObject *parent) : QValidator(parent), m_map(map) {}
+
+    State validate(QString &input, int &) const override
+    {
+        for (QChar &c : input) {
+            const QChar mapped = m_map(c);
+            if (mapped.isNull())
+                return Invalid;
+            c = mapped;
+        }
+        return Acceptable;
+    }
+
+private:
+    KeyRule::Map m_map;
+};
 
 // The window went away for a while (a menu, a message box, another program): the box keeps the
 // focus as far as the panel is concerned.
@@ -39,7 +66,7 @@ PanelBox::PanelBox(Kind kind, const QString &name, QWidget *parent) : QLineEdit(
     setObjectName(name);
     const KindRule rule = ruleOf(kind);
     setMaxLength(rule.maxLength);
-    setValidator(new QRegularExpressionValidator(QRegularExpression(QLatin1String(rule.pattern)), this));
+    setValidator(new KindValidator(rule.map, this));
     // No standard menu: its Paste and Undo would bypass the panel's commit rules.
     setContextMenuPolicy(Qt::NoContextMenu);
 }

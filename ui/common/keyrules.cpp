@@ -67,7 +67,12 @@ QChar Digit(QChar c)
 
 QChar DigitOrPoint(QChar c)
 {
-    return inRange(c, '0', '9') || c == u'.' ? c : QChar();
+    return inRange(c, '0', '9') ? c : DecimalPoint(c);
+}
+
+QChar DecimalPoint(QChar c)
+{
+    return c == u'.' || c == u',' ? QChar(u'.') : QChar();
 }
 
 QChar DtmfSymbol(QChar c)

@@ -39,8 +39,11 @@ namespace keys {
 
 /// "0"-"9".
 QChar Digit(QChar c);
-/// "0"-"9" and ".".
+/// "0"-"9" and "."; "," becomes "." (the decimal comma of many layouts, and what the keypad's
+/// decimal key types under some of them).
 QChar DigitOrPoint(QChar c);
+/// "." for "." or ",", a null QChar for anything else.
+QChar DecimalPoint(QChar c);
 /// DTMF symbols "0"-"9", "A"-"D", "*", "#"; "a"-"d" become "A"-"D".
 QChar DtmfSymbol(QChar c);
 /// 5-tone digits "0"-"9", "A"-"D"; "a"-"d" become "A"-"D".

@@ -20,7 +20,7 @@ constexpr int kReceiveOnlyRows[] = {3, 4}; // bands 3 and 4
 
 bool isPoint(QChar c)
 {
-    return c == QLatin1Char('.');
+    return !keys::DecimalPoint(c).isNull();
 }
 
 } // namespace
@@ -38,7 +38,7 @@ BandLimitsPage::BandLimitsPage(MemoryImage &image, BandTable &bands, QWidget *pa
     m_editor = new CellEditor(m_grid);
     m_editor->setObjectName(QStringLiteral("TxtFreqSet"));
     m_controller = new GridEditController(m_grid, m_editor);
-    // Enter on the grid opens the editor; '.' opens it on the cell's text. The band column is
+    // Enter on the grid opens the editor; the decimal separator opens it on the cell's text. The band column is
     // never edited.
     m_controller->setGridEnter(GridEditController::GridEnter::Open);
     for (int column : {MinColumn, MaxColumn}) {

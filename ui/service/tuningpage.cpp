@@ -20,7 +20,7 @@ constexpr int kMaxValue = 255;
 
 bool isPoint(QChar c)
 {
-    return c == QLatin1Char('.');
+    return !keys::DecimalPoint(c).isNull();
 }
 
 // A cell takes up to three digits; the decimal point opens the editor too, holding the cell's

@@ -87,7 +87,11 @@ private slots:
         QTest::newRow("88.122") << "88.122" << "88.12000" << "08 81 20 00" << false;
         QTest::newRow("108") << "108" << "107.97500" << "10 79 75 00" << true;
         QTest::newRow("65") << "65" << "70.00000" << "07 00 00 00" << true;
-        QTest::newRow("letters ignored") << "9x8,.5" << "98.50000" << "09 85 00 00" << false;
+        QTest::newRow("letters ignored") << "9x8;.5" << "98.50000" << "09 85 00 00" << false;
+        // The comma and the keypad's decimal key, whatever it types, are the decimal point.
+        QTest::newRow("comma") << "98,5" << "98.50000" << "09 85 00 00" << false;
+        QTest::newRow("keypad point") << "<KP9><KP8><KP.><KP5>" << "98.50000" << "09 85 00 00" << false;
+        QTest::newRow("keypad comma") << "<KP9><KP8><KP,><KP5>" << "98.50000" << "09 85 00 00" << false;
     }
     void typedFrequencies()
     {

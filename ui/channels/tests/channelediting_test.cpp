@@ -20,6 +20,7 @@ using namespace quillon::test;
 namespace {
 
 const char *const kStandard = "14 65 25 00 14 65 25 00 FF FF FF FF 04 00 46 00";
+const char *const k14652 = "14 65 20 00 14 65 20 00 FF FF FF FF 04 00 46 00";
 const char *const kRxOnly = "14 65 25 00 FF FF FF FF 70 06 FF FF 04 00 46 00";
 const char *const kNoName = "FF FF FF FF FF FF FF";
 const char *const kEmpty = "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
@@ -69,7 +70,12 @@ private slots:
         // Frequencies.
         row("RX change touches bytes 0-3 only", "14 65 25 00 14 65 25 00 70 06 23 80 34 0F 46 00", "AB", 1,
             "147.5<Enter>", "14 75 00 00 14 65 25 00 70 06 23 80 34 0F 46 00", "41 42 FF FF FF FF FF", 2);
-        row("frequency editor rejects other characters", "", "", 1, "14x6.5, y25<Enter>", kStandard, kNoName, 2);
+        row("frequency editor rejects other characters", "", "", 1, "14x6.5; y25<Enter>", kStandard, kNoName, 2);
+        // The comma and the keypad's decimal key, whatever it types, are the decimal point.
+        row("comma is the decimal point", "", "", 1, "146,52<Enter>", k14652, kNoName, 2);
+        row("keypad decimal key typing a point", "", "", 1, "146<KP.>52<Enter>", k14652, kNoName, 2);
+        row("keypad decimal key typing a comma", "", "", 1, "<KP1><KP4><KP6><KP,><KP5><KP2><Enter>", k14652,
+            kNoName, 2);
         row("backspace edits the frequency", kStandard, "", 1, "<Enter><End><Back><Back><Back><Back>7<Enter>",
             "14 65 70 00 14 65 25 00 FF FF FF FF 04 00 46 00", kNoName, 2);
         row("empty RX clears channel and name", kStandard, "AB", 1, "<Enter><Back><Enter>", kEmpty, kNoName, 2);

@@ -90,6 +90,29 @@ private slots:
         QCOMPARE(f->cell(1, 1), QStringLiteral("146.52500"));
     }
 
+    // The comma and the keypad's decimal key, whatever it types, are the decimal point.
+    void frequencyBoxesTakeDecimalSeparators_data()
+    {
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<QString>("tx");
+        QTest::newRow("comma") << "146,52" << "146,8";
+        QTest::newRow("keypad point") << "146<KP.>52" << "146<KP.>8";
+        QTest::newRow("keypad comma") << "<KP1><KP4><KP6><KP,><KP5><KP2>" << "<KP1><KP4><KP6><KP,><KP8>";
+    }
+    void frequencyBoxesTakeDecimalSeparators()
+    {
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        panel->setShown(true);
+        const auto before = f->image.bytes();
+        box("TxtRxFreqGUI")->setFocus();
+        f->type(rx + QStringLiteral("<Enter>"));
+        compareImages(f->image.bytes(), withRecord(before, 1, "14 65 20 00 14 65 20 00 FF FF FF FF 04 00 46 00"));
+        // Enter went on to the TX box, which holds the TX frequency all selected.
+        f->type(tx + QStringLiteral("<Enter>"));
+        compareImages(f->image.bytes(), withRecord(before, 1, "14 65 20 00 14 68 00 00 FF FF FF FF 04 00 46 00"));
+    }
+
     void emptyingTxDisablesEncode()
     {
         f->program(4, hex("14 65 25 00 15 00 00 00 70 06 23 80 04 00 46 00"));

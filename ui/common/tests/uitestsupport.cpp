@@ -26,7 +26,8 @@ void type(const QString &keys, QWidget *fallback)
         {"Left", Qt::Key_Left, {}},      {"Right", Qt::Key_Right, {}},  {"Up", Qt::Key_Up, {}},
         {"Down", Qt::Key_Down, {}},      {"Home", Qt::Key_Home, {}},    {"End", Qt::Key_End, {}},
         {"Del", Qt::Key_Delete, {}},     {"F1", Qt::Key_F1, {}},        {"Tab", Qt::Key_Tab, {}},
-        {"KP.", Qt::Key_Period, Qt::KeypadModifier},  {"KPEnter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"KP.", Qt::Key_Period, Qt::KeypadModifier},  {"KP,", Qt::Key_Comma, Qt::KeypadModifier},
+        {"KPEnter", Qt::Key_Enter, Qt::KeypadModifier},
         {"^C", Qt::Key_C, Qt::ControlModifier}, {"^V", Qt::Key_V, Qt::ControlModifier},
         {"^D", Qt::Key_D, Qt::ControlModifier},
     };

@@ -13,7 +13,8 @@ void showActive(QWidget *window);
 
 /// Types `keys` into the widget that has the focus (`fallback` when none has it) one key at a
 /// time: plain characters as they stand, and <Enter>, <Esc>, <Back>, <Tab>, <Left>, <Right>, <Up>,
-/// <Down>, <Home>, <End>, <Del>, <F1>, <KP0>-<KP9>, <KP.>, <KPEnter>, <^C>, <^V>, <^D> by name.
+/// <Down>, <Home>, <End>, <Del>, <F1>, <KP0>-<KP9>, <KP.>, <KP,> (the keypad's
+/// decimal key of a layout whose decimal separator is the comma), <KPEnter>, <^C>, <^V>, <^D> by name.
 void type(const QString &keys, QWidget *fallback = nullptr);
 
 /// Fails with the first address where two images differ.

@@ -217,6 +217,10 @@ void PagesTest::keys_data()
     QTest::newRow("tone 456.78") << "" << "C3" << "Txt2Tone1" << "456.7a8\n" << "456.8";
     QTest::newRow("tone holds 6") << "" << "C3" << "Txt2Tone2" << "1234.567" << "1234.5";
     QTest::newRow("tone empty") << "" << "C3" << "Txt2Tone2" << "\b\n" << "";
+    QTest::newRow("tone comma") << "" << "C3" << "Txt2Tone1" << "456,8\n" << "456.8";
+    QTest::newRow("tone keypad comma") << "" << "C3" << "Txt2Tone1" << "456{kp,}8\n" << "456.8";
+    QTest::newRow("tone cell comma") << "" << "C3" << "Grid2Tone:1:1" << "1000,5\n" << "1000.5";
+    QTest::newRow("tone cell keypad comma") << "" << "C3" << "Grid2Tone:2:1" << "1000{kp,}5\n" << "1000.5";
     // 5-Tone.
     QTest::newRow("IID 7") << "" << "C4" << "Txt5Tone" << "7\n" << "7AAAA";
     QTest::newRow("IID empty") << "" << "C4" << "Txt5Tone" << "\b\n" << "12345";

@@ -113,6 +113,10 @@ inline void Type(const QString &keys)
         } else if (keys.mid(i, 3) == QLatin1String("{v}")) {
             QTest::keyClick(target, Qt::Key_Down);
             i += 3;
+        } else if (keys.mid(i, 5) == QLatin1String("{kp,}")) {
+            // The keypad's decimal key of a layout whose decimal separator is the comma.
+            QTest::keyClick(target, Qt::Key_Comma, Qt::KeypadModifier);
+            i += 5;
         } else if (keys.mid(i, 5) == QLatin1String("{esc}")) {
             QTest::keyClick(target, Qt::Key_Escape);
             i += 5;
