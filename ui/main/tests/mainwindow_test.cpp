@@ -24,6 +24,7 @@
 
 #include <cstdlib>
 
+#include "files/backupstore.h"
 #include "model/channelrecord.h"
 #include "settings/servicepassword.h"
 #include "settings/settingsstore.h"
@@ -724,12 +725,16 @@ void MainWindowTest::showFirstLeavesTheRestUntilTheWindowIsPainted()
     options.portDevices[2] = QString::fromLocal8Bit(ptsname(master));
     options.showFirst = true;
     QVERIFY(QDir().mkpath(options.backupFolder));
-    const QString old = options.backupFolder + QStringLiteral("/2001-01-01_120000_read.dat");
+    // Pruning removes only the backups this program recorded: the old one is kept through the store.
+    BackupStore store(options.backupFolder, [] { return QDateTime(QDate(2001, 1, 1), QTime(12, 0)); });
+    QString error;
+    const QString old = store.keep(MemoryImage::Bytes{}, BackupStore::Kind::Read, &error);
+    QVERIFY2(!old.isEmpty(), qPrintable(error));
     const QString recent = options.backupFolder + QLatin1Char('/')
                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HHmmss"))
                            + QStringLiteral("_write.dat");
-    for (const QString &path : {old, recent}) {
-        QFile file(path);
+    {
+        QFile file(recent);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
