@@ -14,30 +14,20 @@
 #include <vector>
 
 #include "cli/tests/datafilefixture.h"
-#include "model/bandtable.h"
-#include "model/defaultimage.h"
+#include "cli/tests/transferimages.h"
 #include "tools/ptyradio.h"
 
 namespace quillon {
 namespace {
 
-/// Frames of a complete write: handshake, query, acknowledgement, 240 blocks, end.
-constexpr int kWriteFrames = 3 + 240 + 1;
 const QString kPrompt = QStringLiteral("or type q to finish.");
 
-MemoryImage::Bytes radioMemory()
-{
-    MemoryImage image;
-    LoadDefaultImage(image, BandTable());
-    return image.bytes();
-}
+using transfertest::kWriteFrames;
+using transfertest::radioMemory;
 
 MemoryImage::Bytes fileImage()
 {
-    MemoryImage::Bytes bytes = radioMemory();
-    for (int i = 0x10; i < 0x810; ++i)
-        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 7);
-    return bytes;
+    return transfertest::fileImage(7);
 }
 
 class FleetWrite : public ::testing::Test {

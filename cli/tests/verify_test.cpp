@@ -11,31 +11,20 @@
 #include <memory>
 
 #include "cli/tests/datafilefixture.h"
+#include "cli/tests/transferimages.h"
 #include "files/backupstore.h"
 #include "files/datafile.h"
-#include "model/bandtable.h"
-#include "model/defaultimage.h"
 #include "tools/ptyradio.h"
 
 namespace quillon {
 namespace {
 
-/// Frames of a complete write: handshake, query, acknowledgement, 240 blocks, end.
-constexpr int kWriteFrames = 3 + 240 + 1;
-
-MemoryImage::Bytes radioMemory()
-{
-    MemoryImage image;
-    LoadDefaultImage(image, BandTable());
-    return image.bytes();
-}
+using transfertest::kWriteFrames;
+using transfertest::radioMemory;
 
 MemoryImage::Bytes fileImage()
 {
-    MemoryImage::Bytes bytes = radioMemory();
-    for (int i = 0x10; i < 0x810; ++i)
-        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i * 13);
-    return bytes;
+    return transfertest::fileImage(13);
 }
 
 class VerifyAndBackups : public ::testing::Test {

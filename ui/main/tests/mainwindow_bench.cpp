@@ -1,13 +1,11 @@
 // Timings of the main window on this machine (a benchmark, not a test): the language switch with 128
 // programmed channels (RefreshChannelTable and the repaint of the table) and start-up until the
-// window is shown; opening the manual; the print preview of 128 channels. Prints medians in
-// milliseconds.
+// window is shown; opening the manual. Prints medians in milliseconds (print_bench times the print
+// preview).
 //   mainwindow_bench [RUNS]
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTest>
 
 #include <algorithm>
@@ -18,7 +16,6 @@
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/help/helplauncher.h"
-#include "ui/main/channelprinter.h"
 #include "ui/main/tests/windowfixture.h"
 
 using namespace quillon;
@@ -81,28 +78,8 @@ int main(int argc, char **argv)
         manual.push_back(clock.nsecsElapsed() / 1e6);
     }
 
-    // File > Print...: the preview dialog shown with every page of 128 channels painted.
-    std::vector<double> preview;
-    for (int i = 0; i < std::min(runs, 7); ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        QPrinter printer(QPrinter::HighResolution);
-        QPrintPreviewDialog dialog(&printer, &f.window());
-        bool painted = false;
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *target) {
-            ChannelPrinter(*grid, f.window().document(), QStringLiteral("bench.dat")).print(*target);
-            painted = true;
-        });
-        dialog.show();
-        if (!QTest::qWaitFor([&painted] { return painted; }, 30000))
-            return 1;
-        QApplication::processEvents();
-        preview.push_back(clock.nsecsElapsed() / 1e6);
-    }
-
     std::printf("runs %d\n", runs);
     std::printf("manual opened (contents shown): median %.2f ms\n", median(manual));
-    std::printf("print preview of 128 channels shown: median %.2f ms\n", median(preview));
     std::printf("start-up to window shown: median %.2f ms\n", median(startUp));
     std::printf("RefreshChannelTable + repaint (128 channels): median %.2f ms\n", median(refresh));
     std::printf("language switch (all texts + refresh + repaint): median %.2f ms\n", median(languageSwitch));
