@@ -16,7 +16,7 @@ namespace {
 constexpr int kFirstBaseId = 1000;
 constexpr int kLastBaseId = 1726;
 constexpr int kFirstOwnId = 9000;
-constexpr int kLastOwnId = 9999;
+constexpr int kLastOwnId = 10999;
 constexpr std::size_t kProductSlots = kLastBaseId - kFirstBaseId + 1;
 constexpr std::size_t kSlots = kProductSlots + (kLastOwnId - kFirstOwnId + 1);
 
@@ -73,7 +73,7 @@ bool decodeField(const std::string &raw, std::string *out, std::string *why)
 /// Reads a base id: decimal digits only, within the table's range.
 bool parseBaseId(const std::string &field, int *id)
 {
-    if (field.empty() || field.size() > 4)
+    if (field.empty() || field.size() > 5)
         return false;
     int value = 0;
     for (char c : field) {

@@ -15,7 +15,7 @@ public:
     /// The compiled-in table.
     static const StringTable &instance();
 
-    /// Text of `baseId` (1000-1726, or 9000-9999 for our own texts) in `language` (0 or 1). An unknown id or language gives
+    /// Text of `baseId` (1000-1726, or 9000-10999 for our own texts) in `language` (0 or 1). An unknown id or language gives
     /// the empty text.
     const std::string &text(int baseId, int language) const;
 

@@ -46,7 +46,7 @@ TEST(StringTableContent, HoldsExactlyTheProgramsBaseIds)
     ASSERT_EQ(kAllBaseIds.size(), 204u);
     std::vector<int> original;
     for (int id : StringTable::instance().baseIds())
-        if (id < 9000) // 9000-9999: Quillon's own texts
+        if (id < 9000) // 9000-10999: Quillon's own texts
             original.push_back(id);
     EXPECT_EQ(original, kAllBaseIds);
 }
@@ -209,7 +209,7 @@ TEST(StringTableLoad, RejectsMalformedRows)
         {"id below range", "999\tFile\t文件\n"},
         {"id above range", "1727\tFile\t文件\n"},
         {"id between the ranges", "8999\tFile\t文件\n"},
-        {"id above our own range", "10000\tFile\t文件\n"},
+        {"id above our own range", "11000\tFile\t文件\n"},
         {"Chinese entry id", "2000\tFile\t文件\n"},
         {"id twice", "1000\tFile\t文件\n1000\tEdit\t编辑\n"},
         {"empty English", "1000\t\t文件\n"},
