@@ -13,6 +13,9 @@
 namespace quillon::cli {
 namespace {
 
+// "Import Channels": the import is one named step, as in the application.
+constexpr int kImportStepText = 10007;
+
 const QCommandLineOption kLangOption(QStringLiteral("lang"), QStringLiteral("Language of the cell texts: en or zh."),
                                      QStringLiteral("en|zh"), QStringLiteral("en"));
 const QCommandLineOption kFormatOption(QStringLiteral("format"),
@@ -85,7 +88,7 @@ int runImport(const QCommandLineParser &parser)
     options.strict = parser.isSet(kStrictOption);
     options.warnings = &warnings;
     {
-        auto import = document.edit();
+        auto import = document.edit({kImportStepText});
         const bool imported =
             ImportChannelsCsv(import.image(), import.bands(), text.utf8, &error, options);
         for (const auto &warning : warnings)

@@ -94,8 +94,10 @@ void Document::replace(const Bytes &bytes, const std::string &path, Snapshot sna
     m_listeners.notify(Event::Replaced);
 }
 
-Document::EditGroup Document::edit()
+Document::EditGroup Document::edit(StepName name)
 {
+    if (m_depth == 0)
+        m_openName = name;
     return EditGroup(this);
 }
 
@@ -107,6 +109,7 @@ void Document::closeGroup()
     if (m_bands != m_recordedBands) {
         step.bands = std::make_unique<BandChange>(BandChange{m_recordedBands, m_bands});
     }
+    step.name = std::exchange(m_openName, StepName{});
     record(std::move(step));
 }
 

@@ -23,6 +23,16 @@ std::string FileNameOf(const std::string &path);
 /// "Quillon[ File Name: club.dat]" or "Quillon[ File Name: Untitled]".
 std::string DocumentTitle(const std::string &documentPath);
 
+/// What one undo step is called: a text of the string table by base id and, for a text with
+/// "%1" ("Edit Channel %1"), the number put in its place. The name is kept as an id and rendered
+/// in the window's language when a menu shows it, so a language switch renames the steps.
+struct StepName {
+    int text = 0;   ///< base id in text/strings.tsv; 0 for no name
+    int number = 0; ///< fills "%1" of the text
+    bool operator==(const StepName &other) const { return text == other.text && number == other.number; }
+    bool operator!=(const StepName &other) const { return !(*this == other); }
+};
+
 /// The application's one document: the memory image with its snapshot, the band table that goes
 /// with it, `DocumentPath` (UTF-8) and the history of edits.
 ///
@@ -49,7 +59,8 @@ public:
     };
 
     /// A group of changes that becomes one undo step when the last open group closes. Groups
-    /// opened while one is open join it. Writes go through `image()`.
+    /// opened while one is open join it, and the outermost group's name names the step. Writes
+    /// go through `image()`: the document gives no other writable image.
     class EditGroup {
     public:
         EditGroup(EditGroup &&other) noexcept;
@@ -78,11 +89,6 @@ public:
     const MemoryImage &image() const { return m_image; }
     const BandTable &bands() const { return m_bands; }
 
-    /// The image for views that keep a writable reference (the optional-features pages) and
-    /// write only while an edit group is open. A write made outside any group is still
-    /// recorded, as a step of its own.
-    MemoryImage &viewImage() { return m_image; }
-
     const std::string &path() const { return m_path; }
     /// Sets `DocumentPath` (Save, Save As).
     void setPath(const std::string &path);
@@ -95,8 +101,10 @@ public:
     /// the path becomes `path` and the history is emptied.
     void replace(const Bytes &bytes, const std::string &path, Snapshot snapshot = Snapshot::OfNewBytes);
 
-    /// Opens an edit group (RAII): everything written to the image until it closes is one step.
-    EditGroup edit();
+    /// Opens an edit group (RAII) named `name`: everything written to the image until it closes
+    /// is one step. A write made through a group's image after the group closed is still
+    /// recorded, as an unnamed step of its own.
+    EditGroup edit(StepName name);
     bool isEditing() const { return m_depth > 0; }
 
     bool canUndo() const { return !m_undo.empty() && m_depth == 0; }
@@ -105,6 +113,10 @@ public:
     bool undo();
     /// Writes the bytes of the last undone step again; false when there is none.
     bool redo();
+    /// The name of the step undo would take back, and of the step redo would write again; an
+    /// empty name (text 0) when there is none.
+    StepName undoName() const { return m_undo.empty() ? StepName{} : m_undo.back().name; }
+    StepName redoName() const { return m_redo.empty() ? StepName{} : m_redo.back().name; }
     std::size_t undoCount() const { return m_undo.size(); }
     std::size_t redoCount() const { return m_redo.size(); }
     /// Bytes held by the history (old and new bytes of every step, with their bookkeeping).
@@ -133,6 +145,7 @@ private:
     struct Step {
         std::vector<Span> spans;
         std::unique_ptr<BandChange> bands; ///< rare: held apart to keep steps small
+        StepName name;
         bool empty() const { return spans.empty() && !bands; }
     };
 
@@ -153,6 +166,8 @@ private:
     std::vector<Step> m_undo;
     std::vector<Step> m_redo;
     int m_depth = 0;
+    /// The name of the outermost open group.
+    StepName m_openName;
     bool m_replaying = false;
     Subscription m_imageSubscription;
     mutable ListenerList<Event> m_listeners;

@@ -21,10 +21,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The steps of the benchmark, named as the table names its edits.
+constexpr StepName kTyping{10006, 1};
+constexpr StepName kInsert{10000};
+
 /// Every channel holds a frequency and a name: an Insert at channel 1 moves all 128 of them.
 void fillAllChannels(Document &document)
 {
-    auto group = document.edit();
+    auto group = document.edit(kTyping);
     for (int channel = 1; channel <= Channels::kCount; ++channel) {
         ChannelRecord record(group.image(), channel);
         record.setRxFrequency(14000000 + 2500u * static_cast<unsigned>(channel));
@@ -59,7 +63,7 @@ void measureJournal(const char *what, int edits, Edit edit)
     const std::size_t journalFull = document->journalSize();
     const std::size_t stepsFull = document->undoCount();
     for (int i = 0; i < edits; ++i) {
-        auto group = document->edit();
+        auto group = document->edit(kTyping);
         edit(group.image(), i);
     }
     const std::size_t heapAfter = heapInUse();
@@ -79,7 +83,7 @@ int main(int argc, char **argv)
     Document document;
     fillAllChannels(document);
     {
-        auto group = document.edit();
+        auto group = document.edit(kInsert);
         InsertEmptyChannel(group.image(), 1);
     }
     const std::size_t insertStep = document.journalSize();

@@ -20,6 +20,9 @@ using test::put;
 
 namespace {
 
+// The name of the steps these tests make; the names themselves are tested apart.
+constexpr StepName kStep{10006, 1};
+
 using Edit = std::function<void(MemoryImage &image, const BandTable &bands)>;
 
 // One user action: everything it writes is one edit group.
@@ -94,7 +97,7 @@ TEST(Document, UndoAndRedoReplayWholeGroups)
         const auto start = document.image().bytes();
         std::vector<MemoryImage::Bytes> after;
         for (const Action &action : sequence.actions) {
-            auto group = document.edit();
+            auto group = document.edit(kStep);
             action.edit(group.image(), group.bands());
             after.push_back(document.image().bytes());
         }
@@ -123,14 +126,14 @@ TEST(Document, NewEditAfterUndoDropsTheRedoBranch)
 {
     Document document;
     for (const char *text : {"146.525", "147.525", "148.525"}) {
-        auto group = document.edit();
+        auto group = document.edit(kStep);
         SetRxFrequency(group.image(), group.bands(), 1, text);
     }
     document.undo();
     document.undo();
     EXPECT_EQ(document.redoCount(), 2u);
     {
-        auto group = document.edit();
+        auto group = document.edit(kStep);
         WriteChannelName(group.image(), 1, "NEW");
     }
     EXPECT_FALSE(document.canRedo());
@@ -144,9 +147,9 @@ TEST(Document, GroupsNestAndEmptyGroupsLeaveNoStep)
 {
     Document document;
     {
-        auto outer = document.edit();
+        auto outer = document.edit(kStep);
         {
-            auto inner = document.edit();
+            auto inner = document.edit(kStep);
             inner.image().setByte(0x834, 0x01);
         }
         EXPECT_FALSE(document.canUndo()); // still open
@@ -154,11 +157,11 @@ TEST(Document, GroupsNestAndEmptyGroupsLeaveNoStep)
     }
     EXPECT_EQ(document.undoCount(), 1u);
     {
-        auto unchanged = document.edit();
+        auto unchanged = document.edit(kStep);
         unchanged.image().setByte(0x834, 0x01); // same value
     }
     {
-        auto backAgain = document.edit();
+        auto backAgain = document.edit(kStep);
         const std::uint8_t original = document.image().byte(0x836);
         backAgain.image().setByte(0x836, static_cast<std::uint8_t>(original ^ 0xFF));
         backAgain.image().setByte(0x836, original);
@@ -166,12 +169,52 @@ TEST(Document, GroupsNestAndEmptyGroupsLeaveNoStep)
     EXPECT_EQ(document.undoCount(), 1u);
 }
 
+// Each step keeps the name of the outermost group that made it; undo and redo move the names
+// with the steps, and a write outside any group makes an unnamed step.
+TEST(Document, StepsAreNamedByTheirOutermostGroup)
+{
+    const StepName insert{10000, 0};
+    const StepName typing{10006, 5};
+    Document document;
+    EXPECT_EQ(document.undoName(), StepName{});
+    {
+        auto outer = document.edit(insert);
+        auto inner = document.edit(typing);
+        InsertEmptyChannel(inner.image(), 1);
+        inner.image().setByte(0x834, 0x01);
+    }
+    {
+        auto group = document.edit(typing);
+        WriteChannelName(group.image(), 5, "ALPHA");
+    }
+    {
+        auto nothing = document.edit(StepName{10001, 0}); // changes nothing: no step, no name
+    }
+    EXPECT_EQ(document.undoName(), typing);
+    EXPECT_EQ(document.redoName(), StepName{});
+    document.undo();
+    EXPECT_EQ(document.undoName(), insert);
+    EXPECT_EQ(document.redoName(), typing);
+    document.undo();
+    EXPECT_EQ(document.undoName(), StepName{});
+    EXPECT_EQ(document.redoName(), insert);
+    document.redo();
+    EXPECT_EQ(document.undoName(), insert);
+
+    MemoryImage &image = document.edit(typing).image();
+    image.setByte(0x835, 0x07);
+    EXPECT_EQ(document.undoName(), StepName{});
+    EXPECT_EQ(document.redoName(), StepName{});
+}
+
 TEST(Document, WriteOutsideAGroupIsAStepOfItsOwn)
 {
     Document document;
     const auto start = document.image().bytes();
-    document.viewImage().setByte(0x834, 0x07);
-    document.viewImage().setByte(0x835, 0x07);
+    // A reference to the image kept past its group's end writes outside any group.
+    MemoryImage &image = document.edit(kStep).image();
+    image.setByte(0x834, 0x07);
+    image.setByte(0x835, 0x07);
     EXPECT_EQ(document.undoCount(), 2u);
     document.undo();
     document.undo();
@@ -182,7 +225,7 @@ TEST(Document, ReplaceLoadsBandsWritesCanonicalFormsAndEmptiesTheHistory)
 {
     Document document;
     {
-        auto group = document.edit();
+        auto group = document.edit(kStep);
         group.image().setByte(0x834, 0x03);
     }
     MemoryImage source;
@@ -218,12 +261,12 @@ TEST(Document, UndoToTheSavedBytesIsUnmodified)
 {
     Document document;
     {
-        auto group = document.edit();
+        auto group = document.edit(kStep);
         group.image().setByte(0x834, 0x01);
     }
     document.takeSnapshot();
     {
-        auto group = document.edit();
+        auto group = document.edit(kStep);
         group.image().setByte(0x834, 0x02);
     }
     EXPECT_TRUE(document.isModified());
@@ -239,7 +282,7 @@ TEST(Document, DestroyedSubscriptionsHearNothing)
     int imageCalls = 0;
     int documentCalls = 0;
     {
-        auto group = document->edit();
+        auto group = document->edit(kStep);
         {
             const Subscription bytes = document->image().subscribe([&](int, int) { ++imageCalls; });
             const Subscription events = document->subscribe([&](Document::Event) { ++documentCalls; });
@@ -264,7 +307,7 @@ TEST(Document, JournalHoldsOnlyChangedBytes)
 {
     Document document;
     for (int k = 0; k < 100; ++k) {
-        auto group = document.edit();
+        auto group = document.edit(kStep);
         group.image().setByte(0x834, static_cast<std::uint8_t>(k));
     }
     EXPECT_LT(document.journalSize(), 100u * 128u);
@@ -289,7 +332,7 @@ TEST(Document, NewBandLimitsAreOneStepWithTheirBytes)
     BandTable bands = document.bands();
     bands.bands[0] = {144, 148};
     {
-        auto group = document.edit();
+        auto group = document.edit(kStep);
         group.setBands(bands);
     }
     EXPECT_TRUE(document.bands() == bands);

@@ -18,6 +18,8 @@ namespace {
 
 // The window's texts are the same in both languages.
 const char *const kTitle = "Memory Map";
+// The name of the undo step OK makes.
+constexpr int kOkStepText = 10015;
 const char *const kOk = "&OK";
 const char *const kCancel = "&Cancel";
 const char *const kStartAddress = "0000";
@@ -66,11 +68,7 @@ frmMemoryMap::frmMemoryMap(Document &document, QWidget *parent)
         rowHeadings << hex(r, 1);
     m_model = new GridModel(kRows, columnHeadings, this);
     m_model->setRowHeaders(rowHeadings);
-    const MemoryImage &image = document.image();
-    for (int address = 0; address < MemoryImage::kSize; ++address) {
-        const GridCell cell = cellOf(address);
-        m_model->setText(cell.row, cell.column, hex(image.byte(address), kHexDigits));
-    }
+    load(document);
 
     m_grid = new GridView(this);
     m_grid->setObjectName(QStringLiteral("msgMemory"));
@@ -156,19 +154,38 @@ void frmMemoryMap::showCurrentCell()
     m_value->setText(QString::number(m_model->text(current.row, current.column).toInt(nullptr, 16)));
 }
 
-void frmMemoryMap::writeBack()
+void frmMemoryMap::load(const Document &document)
 {
-    // OK by its accelerator leaves the focus in an open editor: commit it first.
-    m_editor->commitIfOpen();
+    const MemoryImage &image = document.image();
+    for (int address = 0; address < MemoryImage::kSize; ++address) {
+        const GridCell cell = cellOf(address);
+        m_model->setText(cell.row, cell.column, hex(image.byte(address), kHexDigits));
+    }
+}
+
+void frmMemoryMap::store(Document::EditGroup &group)
+{
     MemoryImage::Bytes bytes{};
     for (int address = 0; address < MemoryImage::kSize; ++address) {
         const GridCell cell = cellOf(address);
         bytes[static_cast<std::size_t>(address)] =
             static_cast<std::uint8_t>(m_model->text(cell.row, cell.column).toUInt(nullptr, 16));
     }
+    group.image().write(0, bytes.data(), MemoryImage::kSize);
+}
+
+void frmMemoryMap::commitPendingEdit()
+{
+    m_editor->commitIfOpen();
+}
+
+void frmMemoryMap::writeBack()
+{
+    // OK by its accelerator leaves the focus in an open editor: commit it first.
+    commitPendingEdit();
     {
-        auto group = m_document.edit();
-        group.image().write(0, bytes.data(), MemoryImage::kSize);
+        auto group = m_document.edit({kOkStepText});
+        store(group);
     }
     accept();
 }

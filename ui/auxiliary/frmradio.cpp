@@ -31,6 +31,7 @@ enum TextId {
     kOk = 1102,
     kCancel = 1103,
     kOutOfRange = 1229,
+    kOkStep = 10014, // the name of the undo step OK makes
 };
 
 const char *const kMHz = "(MHz)";
@@ -90,7 +91,6 @@ frmRadio::frmRadio(Document &document, QWidget *parent)
     setModal(true);
 
     // The edit copy: preset numbers on grey, frequency texts beside them.
-    const RadioPresetTexts presets = LoadRadioPresets(document.image());
     QStringList headings;
     for (int c = 0; c < kColumns; ++c)
         headings << (isFrequencyColumn(c) ? UiText(kFrequency) + QLatin1String(kMHz) : UiText(kRadio) + UiText(kCh));
@@ -100,8 +100,6 @@ frmRadio::frmRadio(Document &document, QWidget *parent)
     for (int preset = 1; preset <= RadioPresets::kCount; ++preset) {
         const GridCell cell = frequencyCell(preset);
         m_model->setText(cell.row, cell.column - 1, QString::number(preset));
-        m_model->setText(cell.row, cell.column,
-                         QString::fromStdString(presets.frequencies[static_cast<std::size_t>(preset - 1)]));
     }
 
     auto *frame = new QGroupBox(UiText(kRadio) + UiText(kChannel), this);
@@ -111,8 +109,8 @@ frmRadio::frmRadio(Document &document, QWidget *parent)
     m_channel->setObjectName(QStringLiteral("cboRadioCh"));
     for (const std::string &item : layout::ListItems(layout::BroadcastPresets::kCurrentValue, LanguageIndex()))
         m_channel->addItem(QString::fromStdString(item));
-    m_channel->setCurrentIndex(presets.current);
     m_channel->installEventFilter(this);
+    load(document);
 
     m_grid = new GridView(frame);
     m_grid->setObjectName(QStringLiteral("MSRadioGrid"));
@@ -207,19 +205,40 @@ bool frmRadio::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmRadio::writeBack()
+void frmRadio::load(const Document &document)
 {
-    // OK by its accelerator leaves the focus in an open editor: commit it first.
-    m_editor->commitIfOpen();
+    const RadioPresetTexts presets = LoadRadioPresets(document.image());
+    for (int preset = 1; preset <= RadioPresets::kCount; ++preset) {
+        const GridCell cell = frequencyCell(preset);
+        m_model->setText(cell.row, cell.column,
+                         QString::fromStdString(presets.frequencies[static_cast<std::size_t>(preset - 1)]));
+    }
+    m_channel->setCurrentIndex(presets.current);
+}
+
+void frmRadio::store(Document::EditGroup &group)
+{
     RadioPresetTexts presets;
     presets.current = m_channel->currentIndex();
     for (int preset = 1; preset <= RadioPresets::kCount; ++preset) {
         const GridCell cell = frequencyCell(preset);
         presets.frequencies[static_cast<std::size_t>(preset - 1)] = m_model->text(cell.row, cell.column).toStdString();
     }
+    StoreRadioPresets(group.image(), presets);
+}
+
+void frmRadio::commitPendingEdit()
+{
+    m_editor->commitIfOpen();
+}
+
+void frmRadio::writeBack()
+{
+    // OK by its accelerator leaves the focus in an open editor: commit it first.
+    commitPendingEdit();
     {
-        auto group = m_document.edit();
-        StoreRadioPresets(group.image(), presets);
+        auto group = m_document.edit({kOkStep});
+        store(group);
     }
     accept();
 }

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "model/document.h"
+#include "ui/common/documentpage.h"
 
 class QComboBox;
 class QPushButton;
@@ -17,12 +17,12 @@ struct GridCell;
 
 /// The broadcast radio presets window (`frmRadio`): the current preset in `cboRadioCh` and the 25
 /// preset frequencies in the grid `MSRadioGrid`, edited in a copy and written to the document
-/// only by OK, as one edit group (one undo step).
+/// only by OK, as one edit group "Radio Presets" (one undo step).
 ///
 /// The grid has 10 rows under its heading row and 6 columns: columns 0, 2 and 4 number the
 /// presets on grey, columns 1, 3 and 5 hold their frequencies. Presets 1-10 fill columns 0-1,
 /// 11-20 columns 2-3, and 21-25 rows 1-5 of columns 4-5.
-class frmRadio : public QDialog {
+class frmRadio : public QDialog, public DocumentPage {
     Q_OBJECT
 
 public:
@@ -30,6 +30,11 @@ public:
     static constexpr int kColumns = 6;
 
     explicit frmRadio(Document &document, QWidget *parent = nullptr);
+
+    void load(const Document &document) override;
+    void store(Document::EditGroup &group) override;
+    /// Commits an open cell editor.
+    void commitPendingEdit() override;
 
     QComboBox *channelList() const { return m_channel; }
     GridView *grid() const { return m_grid; }

@@ -28,6 +28,8 @@ constexpr int kEncode = static_cast<int>(Column::Encode);
 constexpr int kTxPower = static_cast<int>(Column::TxPower);
 constexpr int kName = static_cast<int>(Column::Name);
 constexpr int kMore = static_cast<int>(Column::More);
+// "Edit Channel %1": the name of the undo step a committed cell makes.
+constexpr int kEditChannelText = 10006;
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kMinimumRowHeightTwips = 300;
@@ -457,7 +459,7 @@ void ChannelGrid::commitEditor(bool moveOn, bool focusTable)
 
     const std::string value = text.toStdString();
     {
-        auto group = m_document.edit();
+        auto group = m_document.edit({kEditChannelText, channel});
         MemoryImage &image = group.image();
         switch (editor) {
         case Editor::Text:

@@ -16,6 +16,13 @@ namespace {
 
 constexpr int kRx = static_cast<int>(Column::RxFreq);
 constexpr int kInsertQuestion = 1710;
+// Names of the undo steps the commands make.
+constexpr StepName kInsertStep{10000};
+constexpr StepName kDeleteStep{10001};
+constexpr StepName kPasteStep{10002};
+constexpr StepName kClearStep{10003};
+constexpr StepName kMoveUpStep{10004};
+constexpr StepName kMoveDownStep{10005};
 
 } // namespace
 
@@ -43,7 +50,7 @@ void ChannelRowCommands::pasteChannel()
     if (channel == 0 || !m_clipboard.hasChannel())
         return;
     {
-        auto group = m_document.edit();
+        auto group = m_document.edit(kPasteStep);
         m_clipboard.pasteTo(group.image(), channel);
         CanonicaliseChannels(group.image(), channel, channel);
     }
@@ -58,7 +65,7 @@ void ChannelRowCommands::clearCurrentChannel()
     const int channel = m_grid.CurrentChannel();
     if (channel == 0)
         return;
-    auto group = m_document.edit();
+    auto group = m_document.edit(kClearStep);
     ClearChannel(group.image(), channel);
 }
 
@@ -83,7 +90,7 @@ void ChannelRowCommands::swapWith(int channel, int neighbour)
     const int first = std::min(channel, neighbour);
     const int last = std::max(channel, neighbour);
     {
-        auto group = m_document.edit();
+        auto group = m_document.edit(neighbour < channel ? kMoveUpStep : kMoveDownStep);
         SwapChannels(group.image(), channel, neighbour);
         CanonicaliseChannels(group.image(), first, last);
     }
@@ -117,7 +124,7 @@ void ChannelRowCommands::deleteChannel()
 void ChannelRowCommands::shiftFrom(int channel, void (*shift)(MemoryImage &, int))
 {
     {
-        auto group = m_document.edit();
+        auto group = m_document.edit(shift == InsertEmptyChannel ? kInsertStep : kDeleteStep);
         shift(group.image(), channel);
         CanonicaliseChannels(group.image(), channel, Channels::kCount);
     }
@@ -132,7 +139,7 @@ void ChannelRowCommands::clearChannelRow()
     if (channel == 0)
         return;
     {
-        auto group = m_document.edit();
+        auto group = m_document.edit(kClearStep);
         SetRxFrequency(group.image(), group.bands(), channel, std::string());
     }
     m_grid.selectWholeRow(channel);

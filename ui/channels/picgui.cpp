@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "model/channelrecord.h"
 #include "model/tones.h"
 #include "text/stringtable.h"
@@ -34,6 +36,8 @@ enum TextId {
 const char *const kToneFrameCaption = "QT/DQT";
 const char *const kCloseCaption = ">>";
 
+// "Edit Channel %1": the name of the undo step each of the panel's writes makes.
+constexpr int kEditChannelText = 10006;
 constexpr int kFirstChannel = 1;
 constexpr int kLastChannel = Channels::kCount;
 
@@ -99,7 +103,7 @@ PicGUI::PicGUI(Document &document, ChannelGrid &grid, QWidget *parent)
             return;
         const int number = m_channel->text().toInt();
         m_grid.setCurrentCell(qBound(kFirstChannel, number, kLastChannel), m_grid.CurrentColumn());
-        InitGUI();
+        load(m_document);
     });
     // Undo, redo and the other windows change the image under the panel: it shows the result.
     m_documentSubscription = m_document.subscribe([this](Document::Event event) {
@@ -248,7 +252,7 @@ void PicGUI::build()
         connect(box, &PanelBox::enterPressed, this, [this] {
             // Committed before the focus moves, so that a channel the RX box creates opens
             // its other controls to the move.
-            commitPending();
+            commitPendingEdit();
             focusNextChild();
         });
 
@@ -300,12 +304,12 @@ void PicGUI::setShown(bool shown)
     if (shown == m_shown)
         return;
     if (!shown)
-        commitPending();
+        commitPendingEdit();
     m_shown = shown;
     QWidget::setVisible(shown);
     if (shown) {
         raise();
-        InitGUI();
+        load(m_document);
         m_rx->setFocus(Qt::OtherFocusReason);
     }
     emit shownChanged(shown);
@@ -314,10 +318,10 @@ void PicGUI::setShown(bool shown)
 void PicGUI::reloadIfShown()
 {
     if (m_shown)
-        InitGUI();
+        load(m_document);
 }
 
-void PicGUI::commitPending()
+void PicGUI::commitPendingEdit()
 {
     QWidget *focus = QApplication::focusWidget();
     if (focus == m_channel)
@@ -337,7 +341,7 @@ int PicGUI::channel() const
     return m_grid.CurrentChannel();
 }
 
-void PicGUI::InitGUI()
+void PicGUI::load(const Document &document)
 {
     if (channel() == 0)
         m_grid.setCurrentCell(kFirstChannel, static_cast<int>(Column::RxFreq));
@@ -358,7 +362,7 @@ void PicGUI::InitGUI()
         for (Column column : kValueColumns)
             selectText(valueList(column), m_grid.cellText(n, static_cast<int>(column)));
         loadEncode();
-        const auto record = ChannelRecord::view(m_document.image(), n);
+        const auto record = ChannelRecord::view(document.image(), n);
         {
             QSignalBlocker quiet(m_type);
             m_type->setCurrentIndex(SignalTypeIndex(record.signalType()));
@@ -416,7 +420,7 @@ void PicGUI::selectText(QComboBox *list, const QString &text)
 void PicGUI::selectChannel(int number)
 {
     m_grid.setCurrentCell(number, m_grid.CurrentColumn());
-    InitGUI();
+    load(m_document);
 }
 
 void PicGUI::stepChannel(int delta, bool wrap)
@@ -451,11 +455,18 @@ void PicGUI::channelLeft()
 
 // ---- Commits ----
 
-void PicGUI::commit(const std::function<void(MemoryImage &image, const BandTable &bands)> &write)
+void PicGUI::commit(Write write)
 {
     const QScopedValueRollback<bool> own(m_committing, true);
-    auto group = m_document.edit();
-    write(group.image(), group.bands());
+    m_pending = std::move(write);
+    auto group = m_document.edit({kEditChannelText, channel()});
+    store(group);
+}
+
+void PicGUI::store(Document::EditGroup &group)
+{
+    if (const Write write = std::exchange(m_pending, nullptr))
+        write(group.image(), group.bands());
 }
 
 void PicGUI::rxLeft()
@@ -469,7 +480,7 @@ void PicGUI::rxLeft()
         m_rx->clear();
         setDetailsEnabled(false);
     } else {
-        InitGUI();
+        load(m_document);
     }
 }
 
@@ -532,7 +543,7 @@ void PicGUI::autoResponseChosen(int index)
 void PicGUI::clearClicked()
 {
     m_grid.clearChannelRow();
-    InitGUI();
+    load(m_document);
 }
 
 bool PicGUI::eventFilter(QObject *watched, QEvent *event)

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "model/channeledit.h"
-#include "model/document.h"
+#include "ui/common/documentpage.h"
 
 class QComboBox;
 class QGroupBox;
@@ -25,10 +25,11 @@ class PanelBox;
 /// table, and so leaves the table showing every change it made.
 ///
 /// Boxes commit when they lose the focus; lists write on every choice the user makes; each such
-/// write is one edit group of the document, so one undo step. Loading the panel (`InitGUI`)
-/// writes nothing. While shown, the panel reloads after every step of the document that it did
-/// not make itself (undo, redo, another window's write).
-class PicGUI : public QWidget {
+/// write is stored into an edit group "Edit Channel n" that the panel opens at that moment, so
+/// one undo step. Loading the panel (`load`, the original InitGUI) writes nothing. While shown,
+/// the panel reloads after every step of the document that it did not make itself (undo, redo,
+/// another window's write).
+class PicGUI : public QWidget, public DocumentPage {
     Q_OBJECT
 
 public:
@@ -40,12 +41,14 @@ public:
     void toggle() { setShown(!m_shown); }
 
     /// Loads the panel for the table's current channel (channel 1 when there is none).
-    void InitGUI();
-    /// InitGUI when the panel is shown (after a channel operation).
-    void reloadIfShown();
+    void load(const Document &document) override;
+    /// Writes the change the user just made (a left box, a chosen list item) into `group`.
+    void store(Document::EditGroup &group) override;
     /// Commits the box that has the focus, as leaving it would; the commands of the main window
     /// call it before their own work.
-    void commitPending();
+    void commitPendingEdit() override;
+    /// load when the panel is shown (after a channel operation).
+    void reloadIfShown();
     /// Captions and list entries in the current language.
     void applyLanguageTexts();
 
@@ -81,8 +84,9 @@ private:
     void autoResponseChosen(int index);
     void clearClicked();
 
-    /// Runs `write` as one edit group of the document.
-    void commit(const std::function<void(MemoryImage &image, const BandTable &bands)> &write);
+    using Write = std::function<void(MemoryImage &image, const BandTable &bands)>;
+    /// Stores `write` as one edit group of the document, named after the panel's channel.
+    void commit(Write write);
 
     void setDetailsEnabled(bool enabled);
     void loadEncode();
@@ -94,6 +98,8 @@ private:
     bool m_shown = false;
     /// True while the panel's own edit group closes: its step needs no reload.
     bool m_committing = false;
+    /// The change `store` writes next.
+    Write m_pending;
     Subscription m_documentSubscription;
 
     PanelBox *m_channel = nullptr;

@@ -26,6 +26,7 @@ constexpr int kNotAnOrdinaryFileToReplace = 9101;
 constexpr int kCsvFiles = 9252;
 constexpr int kChannelsNotImported = 9253;
 constexpr int kImportedWithWarnings = 9254;
+constexpr int kImportStepText = 10007; // the name of the import's undo step
 constexpr int kExportChannelsTitle = 9700;
 constexpr int kChirpCsvFiles = 9701;
 constexpr int kCsvTooLarge = 9702;
@@ -236,7 +237,7 @@ bool FileCommands::importChannels()
     }
     {
         // One edit group: the import is one undo step, and none when it changed nothing.
-        auto group = m_document.edit();
+        auto group = m_document.edit({kImportStepText});
         group.image().assign(imported.bytes());
     }
     m_grid.setFocus();

@@ -31,7 +31,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <optional>
 
 #include "files/filestore.h"
 #include "model/defaultimage.h"
@@ -79,6 +78,7 @@ const QString kHelpFileName = QStringLiteral("Halvex_e.chm");
 constexpr int kRecentFileGone = 9322;
 constexpr int kRecentIsFolder = 9501;
 constexpr int kRecentIsSpecial = 9502;
+constexpr int kManualStepText = 10008; // the name of the step Settings > Manual makes
 // Widest name shown in a menu item or tooltip, and in the status bar's port panel, in average
 // characters; longer ones are cut in the middle.
 constexpr int kMenuNameChars = 80;
@@ -266,7 +266,7 @@ void frmMain::connectCommands()
     onButton("Insert", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Insert)); });
     onButton("Delete", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Delete)); });
     onItem("mnuSet_Manual", [this] {
-        auto group = m_document.edit();
+        auto group = m_document.edit({kManualStepText});
         ManualFlag::set(group.image(), m_menus->item(QStringLiteral("mnuSet_Manual"))->isChecked());
     });
     connect(m_menus->item(QStringLiteral("mnuSet_SingleClick")), &QAction::toggled, m_grid,
@@ -340,7 +340,7 @@ void frmMain::channelCommand(int command)
 void frmMain::commitPendingEdits()
 {
     m_grid->CommitCellEdit();
-    m_panel->commitPending();
+    m_panel->commitPendingEdit();
 }
 
 void frmMain::panelShownChanged(bool shown)
@@ -362,11 +362,8 @@ void frmMain::panelShownChanged(bool shown)
 
 void frmMain::showOptionalFeatures()
 {
-    // The window's pages keep the image and write it on Save: each Save is one edit group.
-    FrmOpSign window(m_document.viewImage(), this);
-    std::optional<Document::EditGroup> save;
-    connect(&window, &FrmOpSign::aboutToSave, this, [this, &save] { save.emplace(m_document.edit()); });
-    connect(&window, &FrmOpSign::saved, this, [&save] { save.reset(); });
+    // Each Save of the window is one edit group.
+    FrmOpSign window(m_document, this);
     window.exec();
     // Save may have changed the Manual flag, which the Settings menu shows.
     if (window.wasSaved())
@@ -375,9 +372,8 @@ void frmMain::showOptionalFeatures()
 
 void frmMain::showEmbeddedMessage()
 {
-    // OK is the window's only write and closes it: the whole visit is one edit group.
-    auto group = m_document.edit();
-    frmEmbMsg window(group.image(), this);
+    // OK is the window's only write, one edit group.
+    frmEmbMsg window(m_document, this);
     window.exec();
 }
 
@@ -417,6 +413,7 @@ void frmMain::updateUndoItems()
 {
     m_menus->item(QStringLiteral("mnuEdit_Undo"))->setEnabled(m_document.canUndo() && !m_transferRunning);
     m_menus->item(QStringLiteral("mnuEdit_Redo"))->setEnabled(m_document.canRedo() && !m_transferRunning);
+    m_menus->setStepNames(m_document.undoName(), m_document.redoName());
 }
 
 void frmMain::startUp()
@@ -872,7 +869,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         return;
     }
     // A frequency or name still in the single-channel panel's box belongs to the document.
-    m_panel->commitPending();
+    m_panel->commitPendingEdit();
     if (!m_fileCommands->confirmClose()) {
         event->ignore();
         return;

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/common/documentpage.h"
 #include "ui/common/uitext.h"
 
 namespace quillon {
@@ -23,6 +24,20 @@ constexpr int kWriteToSeveralRadios = 9750;
 // Texts of the File items Import Channels and Export Channels.
 constexpr int kImportChannelsText = 9250;
 constexpr int kExportChannelsText = 9251;
+
+/// A menu caption followed by the name of a step, its accelerator kept: "&Undo" and "Insert
+/// Channel" give "&Undo Insert Channel"; a bracketed accelerator stays at the end ("撤销(&U)" and
+/// "插入信道" give "撤销 插入信道(&U)").
+QString withStepName(const QString &caption, StepName step)
+{
+    const QString name = StepNameText(step);
+    if (name.isEmpty())
+        return caption;
+    const int bracket = caption.lastIndexOf(QLatin1String("(&"));
+    if (bracket > 0 && caption.endsWith(QLatin1Char(')')))
+        return caption.left(bracket) + QLatin1Char(' ') + name + caption.mid(bracket);
+    return caption + QLatin1Char(' ') + name;
+}
 
 } // namespace
 
@@ -172,10 +187,19 @@ QList<QAction *> MainMenus::committingItems() const
     return result;
 }
 
+void MainMenus::setStepNames(StepName undo, StepName redo)
+{
+    m_undoStep = undo;
+    m_redoStep = redo;
+    item(QStringLiteral("mnuEdit_Undo"))->setText(withStepName(UiText(kUndoText), undo));
+    item(QStringLiteral("mnuEdit_Redo"))->setText(withStepName(UiText(kRedoText), redo));
+}
+
 void MainMenus::applyLanguageTexts()
 {
     for (const Caption &caption : m_captions)
         caption.action->setText(UiText(caption.id));
+    setStepNames(m_undoStep, m_redoStep);
 }
 
 } // namespace quillon

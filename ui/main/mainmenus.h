@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include "model/document.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -32,6 +34,10 @@ public:
     /// The COM Port submenu item of COM `comNumber` (1-4).
     QAction *portItem(int comNumber) const;
 
+    /// Edit > Undo and Redo name the steps they would take ("&Undo Insert Channel"); an empty
+    /// name leaves the plain caption. The names follow the language.
+    void setStepNames(StepName undo, StepName redo);
+
     /// Captions in the current language.
     void applyLanguageTexts();
 
@@ -48,6 +54,8 @@ private:
     QList<Caption> m_captions;
     QList<QMenu *> m_menus;
     QList<QAction *> m_items;
+    StepName m_undoStep;
+    StepName m_redoStep;
 };
 
 } // namespace quillon

@@ -43,7 +43,7 @@ QStringList AnalogueGainPage::outputItems()
     return items;
 }
 
-AnalogueGainPage::AnalogueGainPage(MemoryImage &image, QWidget *parent) : ServicePage(parent), m_image(image)
+AnalogueGainPage::AnalogueGainPage(QWidget *parent) : ServicePage(parent)
 {
     m_frame = new ServiceFrame(QStringLiteral("Analogue Setting Gain"), this);
     m_frame->setObjectName(QStringLiteral("fraAnalogue"));
@@ -105,28 +105,30 @@ AnalogueGainPage::AnalogueGainPage(MemoryImage &image, QWidget *parent) : Servic
     layout->addWidget(m_frame);
 }
 
-void AnalogueGainPage::load()
+void AnalogueGainPage::load(const Document &document)
 {
+    const MemoryImage &image = document.image();
     m_loading = true;
     for (int i = 0; i < kLists; ++i) {
-        m_inputs[i]->setCurrentIndex(GainTable::listIndex(m_image.byte(GainTable::inputAddress(i))));
-        m_outputs[i]->setCurrentIndex(GainTable::listIndex(m_image.byte(GainTable::outputAddress(i))));
+        m_inputs[i]->setCurrentIndex(GainTable::listIndex(image.byte(GainTable::inputAddress(i))));
+        m_outputs[i]->setCurrentIndex(GainTable::listIndex(image.byte(GainTable::outputAddress(i))));
     }
     for (int k = 0; k < kFineValues; ++k)
-        m_fine[k]->setValue(GainTable::fineValue(m_image, k));
+        m_fine[k]->setValue(GainTable::fineValue(image, k));
     m_loading = false;
 }
 
-void AnalogueGainPage::save()
+void AnalogueGainPage::store(Document::EditGroup &group)
 {
+    MemoryImage &image = group.image();
     for (int i = 0; i < kLists; ++i) {
-        m_image.setByte(GainTable::inputAddress(i), static_cast<std::uint8_t>(m_inputs[i]->currentIndex()));
-        m_image.setByte(GainTable::outputAddress(i), static_cast<std::uint8_t>(m_outputs[i]->currentIndex()));
+        image.setByte(GainTable::inputAddress(i), static_cast<std::uint8_t>(m_inputs[i]->currentIndex()));
+        image.setByte(GainTable::outputAddress(i), static_cast<std::uint8_t>(m_outputs[i]->currentIndex()));
     }
     // A number still being typed has not been clamped by leaving its box; it is held to the
     // range here, so that no value spills into the neighbouring byte.
     for (int k = 0; k < kFineValues; ++k)
-        GainTable::setFineValue(m_image, k, qMin(m_fine[k]->number(), GainTable::fineMax(k)));
+        GainTable::setFineValue(image, k, qMin(m_fine[k]->number(), GainTable::fineMax(k)));
 }
 
 // Enter in a list moves the focus to the next control.

@@ -7,7 +7,6 @@ class QComboBox;
 namespace quillon {
 
 class FineValueBox;
-class MemoryImage;
 
 /// The analogue gain page (tree node "C", frame `fraAnalogue`): the coarse input and output gains
 /// of four audio modes in the lists `Cboinput` and `Cbooutput`, and the seven fine values in the
@@ -20,10 +19,10 @@ public:
     static constexpr int kLists = 8;
     static constexpr int kFineValues = 7;
 
-    explicit AnalogueGainPage(MemoryImage &image, QWidget *parent = nullptr);
+    explicit AnalogueGainPage(QWidget *parent = nullptr);
 
-    void load() override;
-    void save() override;
+    void load(const Document &document) override;
+    void store(Document::EditGroup &group) override;
 
     QComboBox *inputList(int i) const { return m_inputs[i]; }
     QComboBox *outputList(int i) const { return m_outputs[i]; }
@@ -38,7 +37,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    MemoryImage &m_image;
     ServiceFrame *m_frame;
     QComboBox *m_inputs[kLists];
     QComboBox *m_outputs[kLists];

@@ -25,8 +25,7 @@ bool isPoint(QChar c)
 
 } // namespace
 
-BandLimitsPage::BandLimitsPage(MemoryImage &image, BandTable &bands, QWidget *parent)
-    : ServicePage(parent), m_image(image), m_bands(bands)
+BandLimitsPage::BandLimitsPage(QWidget *parent) : ServicePage(parent)
 {
     m_frame = new ServiceFrame(this);
     m_frame->setObjectName(QStringLiteral("fraFreq"));
@@ -84,29 +83,32 @@ void BandLimitsPage::applyLanguageTexts()
     placeLabels();
 }
 
-void BandLimitsPage::load()
+void BandLimitsPage::load(const Document &document)
 {
+    const BandTable &bands = document.bands();
     for (int band = 0; band < BandTable::kBandCount; ++band) {
         const int row = band + 1;
         m_model->setText(row, BandColumn, QString::number(band + 1));
-        m_model->setText(row, MinColumn, QString::number(m_bands.bands[static_cast<std::size_t>(band)].Low));
-        m_model->setText(row, MaxColumn, QString::number(m_bands.bands[static_cast<std::size_t>(band)].High));
+        m_model->setText(row, MinColumn, QString::number(bands.bands[static_cast<std::size_t>(band)].Low));
+        m_model->setText(row, MaxColumn, QString::number(bands.bands[static_cast<std::size_t>(band)].High));
     }
     m_grid->fitToContents();
     placeLabels();
 }
 
-void BandLimitsPage::save()
+void BandLimitsPage::store(Document::EditGroup &group)
 {
+    BandTable bands = group.bands();
     for (int band = 0; band < BandTable::kBandCount; ++band) {
-        auto &limits = m_bands.bands[static_cast<std::size_t>(band)];
+        auto &limits = bands.bands[static_cast<std::size_t>(band)];
         limits.Low = static_cast<std::int16_t>(m_model->text(band + 1, MinColumn).toInt());
         limits.High = static_cast<std::int16_t>(m_model->text(band + 1, MaxColumn).toInt());
     }
-    StoreBandTable(m_bands, m_image);
+    // The one write of new limits: the document's table and its bytes, in this group.
+    group.setBands(bands);
 }
 
-void BandLimitsPage::commitEditors()
+void BandLimitsPage::commitPendingEdit()
 {
     m_editor->commitIfOpen();
 }

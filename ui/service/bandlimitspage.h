@@ -6,8 +6,6 @@ class QLabel;
 
 namespace quillon {
 
-struct BandTable;
-class MemoryImage;
 class CellEditor;
 class GridEditController;
 class GridModel;
@@ -15,8 +13,9 @@ class GridView;
 struct GridCell;
 
 /// The band limits page (tree node "A", frame `fraFreq`): the lower and upper limits of the four
-/// bands in whole MHz in the grid `GridFreqSet`, edited with its cell editor `TxtFreqSet`. Saving
-/// writes the band table and encodes it at 0xD00-0xD0F.
+/// bands in whole MHz in the grid `GridFreqSet`, edited with its cell editor `TxtFreqSet`. It
+/// loads the document's band table; storing hands the new limits to the edit group, which makes
+/// them the document's band table and encodes them at 0xD00-0xD0F.
 class BandLimitsPage : public ServicePage {
     Q_OBJECT
 
@@ -27,11 +26,11 @@ public:
     static constexpr int kMaxLow = 529;
     static constexpr int kMaxHigh = 530;
 
-    BandLimitsPage(MemoryImage &image, BandTable &bands, QWidget *parent = nullptr);
+    explicit BandLimitsPage(QWidget *parent = nullptr);
 
-    void load() override;
-    void save() override;
-    void commitEditors() override;
+    void load(const Document &document) override;
+    void store(Document::EditGroup &group) override;
+    void commitPendingEdit() override;
     void applyLanguageTexts() override;
 
     GridView *grid() const { return m_grid; }
@@ -47,8 +46,6 @@ private:
     void committed(GridCell cell, const QString &text, bool byEnter);
     void placeLabels();
 
-    MemoryImage &m_image;
-    BandTable &m_bands;
     ServiceFrame *m_frame;
     GridView *m_grid;
     GridModel *m_model;

@@ -35,13 +35,23 @@ QString bandKey(int band)
     return QStringLiteral("B%1").arg(band);
 }
 
+// The names of the undo steps the window makes.
+constexpr StepName kBandLimitsStep{10009};
+constexpr StepName kAnalogueStep{10010};
+constexpr StepName kTuningStep{10011};
+constexpr StepName kAllPagesStep{10012};
+constexpr StepName kReadStep{10013};
+
 // The analogue node reads the same in both languages.
 const QString kAnalogueNodeText = QStringLiteral("Analogue Setting Gain");
 
 } // namespace
 
-frmAdv::frmAdv(MemoryImage &image, BandTable &bands, std::function<QString()> device, QWidget *parent)
-    : QDialog(parent), m_image(image), m_bands(bands), m_device(std::move(device)), m_link(image, LinkOptions::Service())
+frmAdv::frmAdv(Document &document, std::function<QString()> device, QWidget *parent)
+    : QDialog(parent),
+      m_document(document),
+      m_device(std::move(device)),
+      m_link(document.image(), LinkOptions::Service())
 {
     setObjectName(QStringLiteral("frmAdv"));
     setModal(true);
@@ -65,9 +75,9 @@ frmAdv::frmAdv(MemoryImage &image, BandTable &bands, std::function<QString()> de
         addNode(tuning, bandKey(band));
     m_tree->expandAll();
 
-    m_bandPage = new BandLimitsPage(image, bands);
-    m_gainPage = new AnalogueGainPage(image);
-    m_tuningPage = new TuningPage(image, bands);
+    m_bandPage = new BandLimitsPage;
+    m_gainPage = new AnalogueGainPage;
+    m_tuningPage = new TuningPage(document.bands());
     m_pages = new QStackedWidget;
     m_pages->setObjectName(QStringLiteral("PageArea"));
     m_pages->addWidget(m_bandPage);
@@ -119,8 +129,8 @@ frmAdv::frmAdv(MemoryImage &image, BandTable &bands, std::function<QString()> de
         connect(page, &ServicePage::applyFocusRequested, this,
                 [this] { m_buttons[ApplyButton]->setFocus(Qt::OtherFocusReason); });
     }
-    connect(m_bandPage->frame(), &ServiceFrame::clicked, this, &frmAdv::commitEditors);
-    connect(m_gainPage->frame(), &ServiceFrame::clicked, this, &frmAdv::commitEditors);
+    connect(m_bandPage->frame(), &ServiceFrame::clicked, this, &frmAdv::commitPendingEdits);
+    connect(m_gainPage->frame(), &ServiceFrame::clicked, this, &frmAdv::commitPendingEdits);
     connect(&m_link, &SerialLink::questionAsked, this,
             [this](LinkQuestion question, const QString &text) { linkQuestion(question, text); });
     connect(&m_link, &SerialLink::finished, this, &frmAdv::linkFinished);
@@ -158,7 +168,7 @@ void frmAdv::applyLanguageTexts()
 void frmAdv::refreshBandTexts()
 {
     for (int band = 0; band < TuningPage::kBands; ++band)
-        node(bandKey(band))->setText(0, UiText(ServiceText::kBand) + TuningPage::bandCaption(m_bands, band));
+        node(bandKey(band))->setText(0, UiText(ServiceText::kBand) + TuningPage::bandCaption(m_document.bands(), band));
 }
 
 QTreeWidgetItem *frmAdv::node(const QString &key) const
@@ -230,67 +240,67 @@ void frmAdv::showPage(Page page, int band)
     m_buttons[WriteButton]->setVisible(transfers);
 }
 
-void frmAdv::commitEditors()
+void frmAdv::commitPendingEdits()
 {
-    m_bandPage->commitEditors();
-    m_tuningPage->commitEditors();
+    m_bandPage->commitPendingEdit();
+    m_tuningPage->commitPendingEdit();
 }
 
 void frmAdv::loadAll()
 {
-    m_bandPage->load();
-    m_gainPage->load();
-    m_tuningPage->load();
+    m_bandPage->load(m_document);
+    m_gainPage->load(m_document);
+    m_tuningPage->load(m_document);
     m_modified = false;
 }
 
 void frmAdv::saveAll()
 {
-    m_bandPage->save();
-    m_gainPage->save();
-    m_tuningPage->save();
-}
-
-void frmAdv::writing(const std::function<void()> &write)
-{
-    emit aboutToWrite();
-    write();
-    emit written();
+    auto group = m_document.edit(kAllPagesStep);
+    m_bandPage->store(group);
+    m_gainPage->store(group);
+    m_tuningPage->store(group);
 }
 
 void frmAdv::saveShown()
 {
-    emit aboutToWrite();
     switch (m_page) {
-    case Page::BandLimits:
-        m_bandPage->save();
+    case Page::BandLimits: {
+        {
+            auto group = m_document.edit(kBandLimitsStep);
+            m_bandPage->store(group);
+        }
         // What follows the limits: captions, tree texts, deviation columns and their values.
         refreshBandTexts();
-        m_tuningPage->build();
-        m_tuningPage->load();
-        break;
-    case Page::Analogue:
-        m_gainPage->save();
-        break;
-    case Page::Tuning:
-        m_tuningPage->save();
+        m_tuningPage->build(m_document.bands());
+        m_tuningPage->load(m_document);
         break;
     }
-    emit written();
+    case Page::Analogue: {
+        auto group = m_document.edit(kAnalogueStep);
+        m_gainPage->store(group);
+        break;
+    }
+    case Page::Tuning: {
+        auto group = m_document.edit(kTuningStep);
+        m_tuningPage->store(group);
+        break;
+    }
+    }
 }
 
 void frmAdv::loadShown()
 {
     switch (m_page) {
-    case Page::BandLimits: m_bandPage->load(); break;
-    case Page::Analogue: m_gainPage->load(); break;
-    case Page::Tuning: m_tuningPage->load(); break;
+    case Page::BandLimits: m_bandPage->load(m_document); break;
+    case Page::Analogue: m_gainPage->load(m_document); break;
+    case Page::Tuning: m_tuningPage->load(m_document); break;
     }
 }
 
 void frmAdv::Apply()
 {
-    commitEditors();
+    commitPendingEdits();
     if (!m_modified)
         return;
     m_modified = false;
@@ -311,14 +321,14 @@ void frmAdv::Read()
 
 void frmAdv::Write()
 {
-    commitEditors();
+    commitPendingEdits();
     if (m_modified) {
         const Answer answer = Prompter::current().ask(this, kProductName, UiText(ServiceText::kApplyChanges),
                                                       Icon::Question, Buttons::YesNoCancel, Answer::Yes);
         if (answer == Answer::Cancel)
             return;
         if (answer == Answer::Yes)
-            writing([this] { saveAll(); });
+            saveAll();
         else
             loadAll();
         m_modified = false;
@@ -361,8 +371,10 @@ void frmAdv::linkFinished(LinkOutcome outcome)
     if (outcome == LinkOutcome::Completed) {
         const bool read = m_link.transfer().direction() == LinkDirection::Read;
         // The rows reach the image only now: a failed or stopped read leaves it as it was.
-        if (read)
-            writing([this] { m_link.transfer().applyReceived(m_image); });
+        if (read) {
+            auto group = m_document.edit(kReadStep);
+            m_link.transfer().applyReceived(group.image());
+        }
         Prompter::current().ask(this, kProductName,
                                 UiText(read ? ServiceText::kReadingCompleted : ServiceText::kWritingCompleted),
                                 Icon::Information, Buttons::Ok, Answer::Ok);
@@ -388,7 +400,7 @@ void frmAdv::endTransfer()
 void frmAdv::mousePressEvent(QMouseEvent *event)
 {
     QDialog::mousePressEvent(event);
-    commitEditors();
+    commitPendingEdits();
 }
 
 // Closing the window by any means ends a running transfer, which closes the port.

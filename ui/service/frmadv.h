@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "link/seriallink.h"
+#include "model/document.h"
 
 class QLabel;
 class QPushButton;
@@ -15,16 +16,17 @@ class QTreeWidgetItem;
 
 namespace quillon {
 
-struct BandTable;
 class AnalogueGainPage;
 class BandLimitsPage;
-class MemoryImage;
 class TuningPage;
 
 /// The service window `frmAdv`: the page tree `TreeAdv` (band limits, analogue gains, the tuning
 /// pages of the four bands), the buttons `CmdAdv` (Read, Write, Apply, Close) and the status text
 /// `Label2` shown while the service link moves rows 240-255. Edits stay in the pages' controls
-/// until Apply writes the shown page into the image; one modified flag covers the whole window.
+/// until Apply writes the shown page into the document; one modified flag covers the whole window.
+/// The window writes only through edit groups it opens itself, each one undo step: Apply (the
+/// shown page), Write's saving of every page, and a completed Read (the received rows). New band
+/// limits reach the document only through such a group.
 class frmAdv : public QDialog {
     Q_OBJECT
 
@@ -36,7 +38,7 @@ public:
     static constexpr int kSplitterMarginTwips = 2060;
 
     /// `device` gives the serial device of the selected COM port for the service link.
-    frmAdv(MemoryImage &image, BandTable &bands, std::function<QString()> device, QWidget *parent = nullptr);
+    frmAdv(Document &document, std::function<QString()> device, QWidget *parent = nullptr);
     ~frmAdv() override;
 
     bool isModified() const { return m_modified; }
@@ -63,12 +65,6 @@ public:
     /// Pixels for a length in twips on this window's screen.
     int twipsToPixels(int twips) const;
 
-signals:
-    /// The window is about to write pages or received rows into the image; written() follows
-    /// at once. A host may make each such write one step of its history.
-    void aboutToWrite();
-    void written();
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void done(int result) override;
@@ -78,7 +74,7 @@ private:
     void nodeChanged(QTreeWidgetItem *item);
     void keepHighlightOnCurrent();
     void showPage(Page page, int band);
-    void commitEditors();
+    void commitPendingEdits();
     void loadAll();
     void saveAll();
     void saveShown();
@@ -88,12 +84,9 @@ private:
     void linkQuestion(LinkQuestion question, const QString &text);
     void linkFinished(LinkOutcome outcome);
     void endTransfer();
-    /// Runs `write` between aboutToWrite and written.
-    void writing(const std::function<void()> &write);
     void applyLanguageTexts();
 
-    MemoryImage &m_image;
-    BandTable &m_bands;
+    Document &m_document;
     std::function<QString()> m_device;
     SerialLink m_link;
 

@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <optional>
-
 #include "model/document.h"
 #include "settings/servicepassword.h"
 #include "settings/settingsstore.h"
@@ -56,16 +54,7 @@ void OpenServiceMode(QWidget *parent, SettingsStore &settings, Document &documen
     login.exec();
     if (!login.LoginSucceeded())
         return;
-    // The window edits a copy of the band table; each write hands it to the document with the bytes.
-    BandTable bands = document.bands();
-    std::optional<Document::EditGroup> group;
-    frmAdv window(document.viewImage(), bands, std::move(device), parent);
-    QObject::connect(&window, &frmAdv::aboutToWrite, &window, [&] { group.emplace(document.edit()); });
-    QObject::connect(&window, &frmAdv::written, &window, [&] {
-        if (bands != document.bands())
-            group->setBands(bands);
-        group.reset();
-    });
+    frmAdv window(document, std::move(device), parent);
     window.exec();
 }
 

@@ -3,22 +3,18 @@
 #include <QGroupBox>
 #include <QWidget>
 
+#include "ui/common/documentpage.h"
+
 namespace quillon {
 
-/// A page of the service window. The window loads it from the memory image, saves it into the
-/// image on Apply, and hears from it when the user changed a value.
-class ServicePage : public QWidget {
+/// A page of the service window. The window loads it from the document, stores it into the
+/// edit group it opens on Apply (and on Write's saving), and hears from it when the user changed
+/// a value. `commitPendingEdit` commits an open cell editor as if it had lost the focus.
+class ServicePage : public QWidget, public DocumentPage {
     Q_OBJECT
 
 public:
     using QWidget::QWidget;
-
-    /// Fills the controls from the image (the band limits page from the band table).
-    virtual void load() = 0;
-    /// Writes the controls into the image.
-    virtual void save() = 0;
-    /// Commits an open cell editor as if it had lost the focus.
-    virtual void commitEditors() {}
     /// Texts in the current language.
     virtual void applyLanguageTexts() {}
 

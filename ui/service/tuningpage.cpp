@@ -39,8 +39,7 @@ const char *const kToneGroups[] = {"67.0-77.0",   "79.7-91.5",   "94.8-107.2",  
 
 } // namespace
 
-TuningPage::TuningPage(MemoryImage &image, const BandTable &bands, QWidget *parent)
-    : ServicePage(parent), m_image(image), m_bands(bands)
+TuningPage::TuningPage(const BandTable &bands, QWidget *parent) : ServicePage(parent)
 {
     m_stack = new QStackedLayout(this);
     for (int band = 0; band < kBands; ++band) {
@@ -82,6 +81,7 @@ TuningPage::TuningPage(MemoryImage &image, const BandTable &bands, QWidget *pare
         m_stack->addWidget(frame);
     }
     applyLanguageTexts();
+    build(bands);
 }
 
 TuningPage::Grid TuningPage::makeGrid(QWidget *parent, const QString &name, const QString &editorName, int rows)
@@ -122,28 +122,30 @@ void TuningPage::applyLanguageTexts()
         grid.model->setHeaders(points);
         grid.model->setRowHeaders(rows);
     }
-    build();
+    const QString tail = QLatin1Char(' ') + UiText(ServiceText::kTailCode);
+    QStringList deviationRows;
+    for (const char *group : kToneGroups)
+        deviationRows << QString::fromLatin1(group);
+    deviationRows << QStringLiteral("QT") + tail << QStringLiteral("DQT") + tail
+                  << QStringLiteral("DQT ") + UiText(ServiceText::kDeviation);
+    for (Grid &grid : m_deviation) {
+        grid.model->setRowHeaders(deviationRows);
+        grid.view->fitToContents();
+    }
 }
 
-void TuningPage::build()
+void TuningPage::build(const BandTable &bands)
 {
-    const QString tail = QLatin1Char(' ') + UiText(ServiceText::kTailCode);
-    QStringList rows;
-    for (const char *group : kToneGroups)
-        rows << QString::fromLatin1(group);
-    rows << QStringLiteral("QT") + tail << QStringLiteral("DQT") + tail
-         << QStringLiteral("DQT ") + UiText(ServiceText::kDeviation);
     for (int band = 0; band < kBands; ++band)
-        m_frames[band]->setTitle(bandCaption(m_bands, band));
+        m_frames[band]->setTitle(bandCaption(bands, band));
     for (int band = 0; band < kDeviationBands; ++band) {
         const Grid &grid = m_deviation[band];
         grid.editor->commitIfOpen();
-        const auto &limits = m_bands.bands[static_cast<std::size_t>(band)];
+        const auto &limits = bands.bands[static_cast<std::size_t>(band)];
         QStringList columns;
         for (const auto &[start, end] : DeviationTable::columns(band, limits.Low, limits.High))
             columns << QStringLiteral("%1-%2").arg(start).arg(end);
         grid.model->setHeaders(columns);
-        grid.model->setRowHeaders(rows);
         for (int column = 0; column < static_cast<int>(columns.size()); ++column)
             grid.controller->setColumnRule(column, cellRule());
         grid.controller->setEnterPath(paths::Across(0, static_cast<int>(columns.size()) - 1, DeviationTable::kRowCount));
@@ -151,13 +153,14 @@ void TuningPage::build()
     }
 }
 
-void TuningPage::load()
+void TuningPage::load(const Document &document)
 {
+    const MemoryImage &image = document.image();
     for (int band = 0; band < kBands; ++band) {
         for (int row = 0; row < TuningTable::kRowCount; ++row) {
             for (int point = 0; point < TuningTable::kPointCount; ++point)
                 m_tuning[band].model->setText(row + 1, point,
-                                              QString::number(m_image.byte(TuningTable::address(band, row, point))));
+                                              QString::number(image.byte(TuningTable::address(band, row, point))));
         }
         m_tuning[band].view->fitToContents();
     }
@@ -166,14 +169,15 @@ void TuningPage::load()
         for (int column = 0; column < grid.model->columns(); ++column) {
             for (int row = 0; row < DeviationTable::kRowCount; ++row)
                 grid.model->setText(row + 1, column,
-                                    QString::number(m_image.byte(DeviationTable::address(band, column, row))));
+                                    QString::number(image.byte(DeviationTable::address(band, column, row))));
         }
         grid.view->fitToContents();
     }
 }
 
-void TuningPage::save()
+void TuningPage::store(Document::EditGroup &group)
 {
+    MemoryImage &image = group.image();
     // Rows of the grids count from 1, the table rows from 0.
     const auto number = [](const Grid &grid, int row, int column) {
         return static_cast<std::uint8_t>(qMin(grid.model->text(row + 1, column).toInt(), kMaxValue));
@@ -184,20 +188,20 @@ void TuningPage::save()
             if (TuningTable::receiveOnly(band) && row != TuningTable::kSensitivityRow)
                 continue;
             for (int point = 0; point < TuningTable::kPointCount; ++point)
-                m_image.setByte(TuningTable::address(band, row, point), number(m_tuning[band], row, point));
+                image.setByte(TuningTable::address(band, row, point), number(m_tuning[band], row, point));
         }
     }
-    m_image.fill(DeviationTable::kClearAddress, DeviationTable::kClearSize, 0xFF);
+    image.fill(DeviationTable::kClearAddress, DeviationTable::kClearSize, 0xFF);
     for (int band = 0; band < kDeviationBands; ++band) {
         const Grid &grid = m_deviation[band];
         for (int column = 0; column < grid.model->columns(); ++column) {
             for (int row = 0; row < DeviationTable::kRowCount; ++row)
-                m_image.setByte(DeviationTable::address(band, column, row), number(grid, row, column));
+                image.setByte(DeviationTable::address(band, column, row), number(grid, row, column));
         }
     }
 }
 
-void TuningPage::commitEditors()
+void TuningPage::commitPendingEdit()
 {
     for (const Grid &grid : m_tuning)
         grid.editor->commitIfOpen();
@@ -207,7 +211,7 @@ void TuningPage::commitEditors()
 
 void TuningPage::showBand(int band)
 {
-    commitEditors();
+    commitPendingEdit();
     m_shown = band;
     m_stack->setCurrentIndex(band);
 }
@@ -244,7 +248,7 @@ void TuningPage::frameClicked(int band)
         if (grid && grid->editor->isOpen())
             open = grid->view;
     }
-    commitEditors();
+    commitPendingEdit();
     if (open)
         open->setFocus(Qt::OtherFocusReason);
 }

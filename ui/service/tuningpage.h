@@ -7,7 +7,6 @@ class QStackedLayout;
 namespace quillon {
 
 struct BandTable;
-class MemoryImage;
 class CellEditor;
 class GridEditController;
 class GridModel;
@@ -25,14 +24,14 @@ public:
     static constexpr int kBands = 4;
     static constexpr int kDeviationBands = 2;
 
-    TuningPage(MemoryImage &image, const BandTable &bands, QWidget *parent = nullptr);
+    explicit TuningPage(const BandTable &bands, QWidget *parent = nullptr);
 
     /// Frame captions and deviation columns from the band limits.
-    void build();
-    void load() override;
-    /// Saves all four bands.
-    void save() override;
-    void commitEditors() override;
+    void build(const BandTable &bands);
+    void load(const Document &document) override;
+    /// Stores all four bands.
+    void store(Document::EditGroup &group) override;
+    void commitPendingEdit() override;
     void applyLanguageTexts() override;
 
     void showBand(int band);
@@ -59,8 +58,6 @@ private:
     void tuningPathEnded(int band);
     void frameClicked(int band);
 
-    MemoryImage &m_image;
-    const BandTable &m_bands;
     QStackedLayout *m_stack;
     ServiceFrame *m_frames[kBands];
     Grid m_tuning[kBands];

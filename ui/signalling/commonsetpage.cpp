@@ -33,8 +33,8 @@ QString autoResetText(int seconds)
 
 } // namespace
 
-CommonSetPage::CommonSetPage(MemoryImage &image, QWidget *parent)
-    : SignallingPage(image, parent),
+CommonSetPage::CommonSetPage(QWidget *parent)
+    : SignallingPage(parent),
       m_delay(new RuleEdit(this)),
       m_autoReset(new RuleEdit(this)),
       m_delaySpin(new SpinButtons(this)),
@@ -86,19 +86,21 @@ CommonSetPage::CommonSetPage(MemoryImage &image, QWidget *parent)
     });
 }
 
-void CommonSetPage::LoadFromImage()
+void CommonSetPage::load(const Document &document)
 {
-    m_delay->setBoxText(QString::number(layout::ReadValue(m_image, kDigitDelay, kDigitDelayValue).number));
-    m_autoReset->setBoxText(autoResetText(static_cast<int>(layout::ReadValue(m_image, kAutoResetTimer, kAutoResetValue).number)));
-    m_sideTone->setChecked(kDtmfSideTone.get(m_image));
+    const MemoryImage &image = document.image();
+    m_delay->setBoxText(QString::number(layout::ReadValue(image, kDigitDelay, kDigitDelayValue).number));
+    m_autoReset->setBoxText(autoResetText(static_cast<int>(layout::ReadValue(image, kAutoResetTimer, kAutoResetValue).number)));
+    m_sideTone->setChecked(kDtmfSideTone.get(image));
 }
 
-void CommonSetPage::StoreToImage()
+void CommonSetPage::store(Document::EditGroup &group)
 {
+    MemoryImage &image = group.image();
     const long long delay = layout::ValidNumber(kDigitDelayValue, LeadingInteger(m_delay->text()));
-    layout::WriteValue(m_image, kDigitDelay, kDigitDelayValue, layout::ValueOf(delay));
-    kDtmfSideTone.set(m_image, m_sideTone->isChecked());
-    layout::WriteValue(m_image, kAutoResetTimer, kAutoResetValue, layout::ValueOf(autoResetValue()));
+    layout::WriteValue(image, kDigitDelay, kDigitDelayValue, layout::ValueOf(delay));
+    kDtmfSideTone.set(image, m_sideTone->isChecked());
+    layout::WriteValue(image, kAutoResetTimer, kAutoResetValue, layout::ValueOf(autoResetValue()));
 }
 
 void CommonSetPage::validateDelay()

@@ -16,10 +16,10 @@ class CommonSetPage : public SignallingPage {
     Q_OBJECT
 
 public:
-    CommonSetPage(MemoryImage &image, QWidget *parent = nullptr);
+    CommonSetPage(QWidget *parent = nullptr);
 
-    void LoadFromImage() override;
-    void StoreToImage() override;
+    void load(const Document &document) override;
+    void store(Document::EditGroup &group) override;
 
 private:
     void validateDelay();

@@ -23,8 +23,8 @@ using layout::Dtmf::kTimeValue;
 
 } // namespace
 
-DtmfPage::DtmfPage(MemoryImage &image, QWidget *parent)
-    : SignallingPage(image, parent),
+DtmfPage::DtmfPage(QWidget *parent)
+    : SignallingPage(parent),
       m_grid(new SignalGrid({UiText(1048), UiText(1050)}, this)),
       m_editor(new CellEditor(m_grid))
 {
@@ -80,26 +80,28 @@ DtmfPage::DtmfPage(MemoryImage &image, QWidget *parent)
     wireCodeList(m_grid, m_editor, {keys::DtmfSymbol, kCodeLength}, keys::DtmfSymbol);
 }
 
-void DtmfPage::LoadFromImage()
+void DtmfPage::load(const Document &document)
 {
+    const MemoryImage &image = document.image();
     m_editor->discard();
     for (int i = 0; i < 3; ++i)
-        m_times[i]->setBoxText(QString::number(layout::ReadValue(m_image, kTimes[i], kTimeValue).number));
+        m_times[i]->setBoxText(QString::number(layout::ReadValue(image, kTimes[i], kTimeValue).number));
     for (int n = 0; n < SignalGrid::kRows; ++n)
         m_grid->cells()->setText(
-            n + 1, 1, QString::fromStdString(ReadDtmfCode(m_image, kCodes[n].address, kCodeLength)).left(kCodeLength));
+            n + 1, 1, QString::fromStdString(ReadDtmfCode(image, kCodes[n].address, kCodeLength)).left(kCodeLength));
 }
 
-void DtmfPage::StoreToImage()
+void DtmfPage::store(Document::EditGroup &group)
 {
+    MemoryImage &image = group.image();
     for (int i = 0; i < 3; ++i)
-        layout::WriteValue(m_image, kTimes[i], kTimeValue,
+        layout::WriteValue(image, kTimes[i], kTimeValue,
                            layout::ValueOf(layout::ValidNumber(kTimeValue, LeadingInteger(m_times[i]->text()))));
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        WriteDtmfCode(m_image, kCodes[n].address, kCodeLength, m_grid->cells()->text(n + 1, 1).toStdString());
+        WriteDtmfCode(image, kCodes[n].address, kCodeLength, m_grid->cells()->text(n + 1, 1).toStdString());
 }
 
-void DtmfPage::CommitPendingEdit()
+void DtmfPage::commitPendingEdit()
 {
     m_editor->commitIfOpen();
 }

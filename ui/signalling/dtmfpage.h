@@ -22,11 +22,11 @@ class DtmfPage : public SignallingPage {
 public:
     static constexpr int kCodeLength = layout::Dtmf::kCodeLength;
 
-    DtmfPage(MemoryImage &image, QWidget *parent = nullptr);
+    DtmfPage(QWidget *parent = nullptr);
 
-    void LoadFromImage() override;
-    void StoreToImage() override;
-    void CommitPendingEdit() override;
+    void load(const Document &document) override;
+    void store(Document::EditGroup &group) override;
+    void commitPendingEdit() override;
 
 private:
     void validateTime(int box);

@@ -27,8 +27,8 @@ const layout::ValueType kListValues[3] = {ft::kStandardValue, ft::kRespondWaitVa
 
 } // namespace
 
-FiveTonePage::FiveTonePage(MemoryImage &image, QWidget *parent)
-    : SignallingPage(image, parent), m_iid(new RuleEdit(this))
+FiveTonePage::FiveTonePage(QWidget *parent)
+    : SignallingPage(parent), m_iid(new RuleEdit(this))
 {
     m_iid->setObjectName(QStringLiteral("Txt5Tone"));
     m_iid->setRule({keys::FiveToneDigit, kIidLength});
@@ -94,27 +94,29 @@ FiveTonePage::FiveTonePage(MemoryImage &image, QWidget *parent)
     showStandard(0);
 }
 
-void FiveTonePage::LoadFromImage()
+void FiveTonePage::load(const Document &document)
 {
+    const MemoryImage &image = document.image();
     for (int i = 0; i < 3; ++i)
-        LoadList(m_lists[i], m_image, kListFields[i], kListValues[i]);
+        LoadList(m_lists[i], image, kListFields[i], kListValues[i]);
     showStandard(m_lists[kStandard]->currentIndex());
 
     QString iid;
     for (int i = 0; i < kIidLength; ++i) {
-        const int byte = m_image.byte(ft::kIid.address + i);
+        const int byte = image.byte(ft::kIid.address + i);
         if (byte <= ft::kHighestIidDigit)
             iid += QString::number(byte, 16).toUpper();
     }
     m_iid->setBoxText(iid);
 }
 
-void FiveTonePage::StoreToImage()
+void FiveTonePage::store(Document::EditGroup &group)
 {
+    MemoryImage &image = group.image();
     for (int i = 0; i < 3; ++i)
-        StoreList(m_lists[i], m_image, kListFields[i], kListValues[i]);
+        StoreList(m_lists[i], image, kListFields[i], kListValues[i]);
 
-    m_image.fill(ft::kIid.address, ft::kIid.size, ft::kIidFiller);
+    image.fill(ft::kIid.address, ft::kIid.size, ft::kIidFiller);
     int position = 0;
     for (QChar c : m_iid->text()) {
         bool ok = false;
@@ -123,7 +125,7 @@ void FiveTonePage::StoreToImage()
             continue; // no stored form
         if (position == kIidLength)
             break;
-        m_image.setByte(ft::kIid.address + position++, static_cast<std::uint8_t>(digit));
+        image.setByte(ft::kIid.address + position++, static_cast<std::uint8_t>(digit));
     }
 }
 

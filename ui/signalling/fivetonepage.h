@@ -21,10 +21,10 @@ class FiveTonePage : public SignallingPage {
 public:
     static constexpr int kIidLength = layout::FiveTone::kIidLength;
 
-    FiveTonePage(MemoryImage &image, QWidget *parent = nullptr);
+    FiveTonePage(QWidget *parent = nullptr);
 
-    void LoadFromImage() override;
-    void StoreToImage() override;
+    void load(const Document &document) override;
+    void store(Document::EditGroup &group) override;
 
 private:
     void showStandard(int standard);

@@ -12,15 +12,22 @@
 #include "ui/signalling/signalformat.h"
 
 namespace quillon {
-frmEmbMsg::frmEmbMsg(MemoryImage &image, QWidget *parent)
+namespace {
+
+// The window's title names the step OK makes.
+constexpr int kTitleText = 1316;
+
+} // namespace
+
+frmEmbMsg::frmEmbMsg(Document &document, QWidget *parent)
     : QDialog(parent),
-      m_image(image),
+      m_document(document),
       m_text(new RuleEdit(this)),
       m_ok(new QPushButton(UiText(1102), this)),
       m_cancel(new QPushButton(UiText(1103), this))
 {
     setObjectName(QStringLiteral("frmEmbMsg"));
-    setWindowTitle(UiText(1316));
+    setWindowTitle(UiText(kTitleText));
     m_text->setObjectName(QStringLiteral("txtMsg"));
     m_ok->setObjectName(QStringLiteral("CmdOk"));
     m_cancel->setObjectName(QStringLiteral("CmdCancel"));
@@ -35,7 +42,7 @@ frmEmbMsg::frmEmbMsg(MemoryImage &image, QWidget *parent)
     m_text->setMinimumWidth(std::max(m_text->fontMetrics().horizontalAdvance(QLatin1Char('W')) * kLength + 16,
                                      titleWidth));
 
-    m_text->setBoxText(FromSingleByteCodes(ReadPaddedText(image, layout::EmbeddedMessage::kText)));
+    load(document);
 
     m_ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
@@ -52,9 +59,22 @@ frmEmbMsg::frmEmbMsg(MemoryImage &image, QWidget *parent)
     m_text->setFocus();
 }
 
+void frmEmbMsg::load(const Document &document)
+{
+    m_text->setBoxText(FromSingleByteCodes(ReadPaddedText(document.image(), layout::EmbeddedMessage::kText)));
+}
+
+void frmEmbMsg::store(Document::EditGroup &group)
+{
+    WritePaddedText(group.image(), layout::EmbeddedMessage::kText, SingleByteCodes(m_text->text()));
+}
+
 void frmEmbMsg::Ok()
 {
-    WritePaddedText(m_image, layout::EmbeddedMessage::kText, SingleByteCodes(m_text->text()));
+    {
+        auto group = m_document.edit({kTitleText});
+        store(group);
+    }
     accept();
 }
 

@@ -25,6 +25,8 @@ namespace quillon {
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
+// The window's title names the step a Save makes.
+constexpr int kSaveStepText = 1400;
 
 struct PageInfo {
     const char *key;
@@ -44,15 +46,15 @@ QString pageTitle(Page page)
 
 } // namespace
 
-FrmOpSign::FrmOpSign(MemoryImage &image, QWidget *parent)
+FrmOpSign::FrmOpSign(Document &document, QWidget *parent)
     : QDialog(parent),
-      m_image(image),
+      m_document(document),
       m_tree(new QTreeWidget(this)),
       m_frame(new QGroupBox(this)),
       m_pages(new QStackedWidget(m_frame))
 {
     setObjectName(QStringLiteral("FrmOpSign"));
-    setWindowTitle(UiText(1400));
+    setWindowTitle(UiText(kSaveStepText));
     m_tree->setObjectName(QStringLiteral("TreeOPS"));
     m_frame->setObjectName(QStringLiteral("FraOPS"));
 
@@ -81,9 +83,9 @@ FrmOpSign::FrmOpSign(MemoryImage &image, QWidget *parent)
 
     // The pages, in page-number order, then the buttons: Tab goes from a page's last control to Save.
     m_pttId = new PttIdPage(m_pages);
-    m_functionSetting = new FunctionSettingPage(image, m_pttId, m_pages);
-    m_stored = {new CommonSetPage(image, m_pages), new DtmfPage(image, m_pages), new MskPage(image, m_pages),
-                new TwoTonePage(image, m_pages), new FiveTonePage(image, m_pages), m_functionSetting};
+    m_functionSetting = new FunctionSettingPage(m_pttId, m_pages);
+    m_stored = {new CommonSetPage(m_pages), new DtmfPage(m_pages), new MskPage(m_pages),
+                new TwoTonePage(m_pages), new FiveTonePage(m_pages), m_functionSetting};
     m_save = new QPushButton(UiText(1669), this);
     m_reset = new QPushButton(UiText(1667), this);
     m_close = new QPushButton(UiText(1046), this);
@@ -125,8 +127,7 @@ FrmOpSign::FrmOpSign(MemoryImage &image, QWidget *parent)
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &FrmOpSign::selectNode);
 
-    for (SignallingPage *page : m_stored)
-        page->LoadFromImage();
+    Reset();
     m_tree->setCurrentItem(mainSet->child(0));
     showPage(Page::FunctionSetting);
     m_save->show();
@@ -151,18 +152,19 @@ void FrmOpSign::Save()
     if (QWidget *focused = focusWidget(); focused && focused != m_save)
         m_save->setFocus(Qt::OtherFocusReason);
     for (SignallingPage *page : m_stored)
-        page->CommitPendingEdit();
-    emit aboutToSave();
-    for (SignallingPage *page : m_stored)
-        page->StoreToImage();
+        page->commitPendingEdit();
+    {
+        auto group = m_document.edit({kSaveStepText});
+        for (SignallingPage *page : m_stored)
+            page->store(group);
+    }
     m_saved = true;
-    emit saved(manualChecked());
 }
 
 void FrmOpSign::Reset()
 {
     for (SignallingPage *page : m_stored)
-        page->LoadFromImage();
+        page->load(m_document);
 }
 
 void FrmOpSign::selectNode(QTreeWidgetItem *node, QTreeWidgetItem *previous)

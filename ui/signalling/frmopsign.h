@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "model/memoryimage.h"
+#include "model/document.h"
 #include "ui/signalling/signallingpage.h"
 
 class QGroupBox;
@@ -20,16 +20,16 @@ class PttIdPage;
 
 /// The optional-features window: the radio-wide function settings and the tables of the optional
 /// signalling systems, as seven pages chosen in a tree. The pages are an edit copy: they load from
-/// the image when the window opens and on Reset, and only Save writes them back (all of them,
-/// visited or not). Close writes nothing.
+/// the document when the window opens and on Reset, and only Save writes them back (all of them,
+/// visited or not), each Save one edit group "Optional Features". Close writes nothing.
 ///
-/// Use: `FrmOpSign window(image, mainWindow); window.exec();` then, when wasSaved(), set the
+/// Use: `FrmOpSign window(document, mainWindow); window.exec();` then, when wasSaved(), set the
 /// Manual check mark from manualChecked() (bit 4 of 0x831).
 class FrmOpSign : public QDialog {
     Q_OBJECT
 
 public:
-    FrmOpSign(MemoryImage &image, QWidget *parent = nullptr);
+    FrmOpSign(Document &document, QWidget *parent = nullptr);
 
     /// True once Save has run in this window.
     bool wasSaved() const { return m_saved; }
@@ -40,16 +40,10 @@ public:
     Page currentPage() const { return m_currentPage; }
     SignallingPage *page(Page page) const;
 
-    /// CmdOps(0): stores pages 0-5 in order.
+    /// CmdOps(0): stores pages 0-5 in order, as one edit group.
     void Save();
     /// CmdOps(1): loads pages 0-5 in order.
     void Reset();
-
-signals:
-    /// Save is about to write the pages into the image (the writes end with `saved`).
-    void aboutToSave();
-    /// Save wrote the pages; `manual` is the state of bit 4 of 0x831.
-    void saved(bool manual);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -58,7 +52,7 @@ private:
     void selectNode(QTreeWidgetItem *node, QTreeWidgetItem *previous);
     void showPage(Page page);
 
-    MemoryImage &m_image;
+    Document &m_document;
     QTreeWidget *m_tree;       // TreeOPS
     QGroupBox *m_frame;        // FraOPS
     QStackedWidget *m_pages;   // FraOp(0-6)

@@ -22,8 +22,8 @@ namespace fs = layout::FunctionSettings;
 
 } // namespace
 
-FunctionSettingPage::FunctionSettingPage(MemoryImage &image, PttIdPage *pttId, QWidget *parent)
-    : SignallingPage(image, parent), m_pttId(pttId)
+FunctionSettingPage::FunctionSettingPage(PttIdPage *pttId, QWidget *parent)
+    : SignallingPage(parent), m_pttId(pttId)
 {
     for (const ListSetting &setting : listSettings()) {
         auto *list = new QComboBox(this);
@@ -107,9 +107,9 @@ QCheckBox *FunctionSettingPage::addCheck(const char *name, int text)
     return check;
 }
 
-void FunctionSettingPage::LoadFromImage()
+void FunctionSettingPage::load(const Document &document)
 {
-    const MemoryImage &image = m_image;
+    const MemoryImage &image = document.image();
     for (const ListSetting &setting : listSettings())
         LoadList(this->*setting.list, image, setting.field, setting.type);
     m_relay->setChecked(fs::kRelayTransfer.get(image));
@@ -118,15 +118,16 @@ void FunctionSettingPage::LoadFromImage()
     m_inhibitReceiver->setChecked(fs::kInhibitReceiver.get(image));
     m_cancelCodeSquelch->setChecked(fs::kCancelCodeSquelch.get(image));
 
-    m_pttId->Load(image);
+    m_pttId->load(document);
+    m_storedMessage = storedMessage(image);
     loadMessage();
     m_message->setEnabled(m_messageMode->currentIndex() == fs::kMessageModeText);
 }
 
-void FunctionSettingPage::StoreToImage()
+void FunctionSettingPage::store(Document::EditGroup &group)
 {
     // 0x831 is written whole: every bit of it is one of these fields.
-    MemoryImage &image = m_image;
+    MemoryImage &image = group.image();
     for (const ListSetting &setting : listSettings())
         StoreList(this->*setting.list, image, setting.field, setting.type);
     fs::kRelayTransfer.set(image, m_relay->isChecked());
@@ -135,10 +136,16 @@ void FunctionSettingPage::StoreToImage()
     fs::kInhibitReceiver.set(image, m_inhibitReceiver->isChecked());
     fs::kCancelCodeSquelch.set(image, m_cancelCodeSquelch->isChecked());
 
-    m_pttId->Store(image);
+    m_pttId->store(group);
 
     // The message is stored whatever the mode; letters in upper case, 0xFF after the text.
     WritePaddedText(image, fs::kPowerOnMessage, UpperCaseLetters(SingleByteCodes(m_message->text())));
+    m_storedMessage = storedMessage(image);
+}
+
+QString FunctionSettingPage::storedMessage(const MemoryImage &image)
+{
+    return FromSingleByteCodes(ReadPaddedText(image, fs::kPowerOnMessage, TextEnd::AtFirstPad));
 }
 
 const std::vector<FunctionSettingPage::ListSetting> &FunctionSettingPage::listSettings()
@@ -168,14 +175,14 @@ bool FunctionSettingPage::manualChecked() const
 
 void FunctionSettingPage::loadMessage()
 {
-    m_message->setBoxText(FromSingleByteCodes(ReadPaddedText(m_image, fs::kPowerOnMessage, TextEnd::AtFirstPad)));
+    m_message->setBoxText(m_storedMessage);
 }
 
 void FunctionSettingPage::showMessageMode(int mode)
 {
     if (mode == fs::kMessageModeText) {
         m_message->setEnabled(true);
-        loadMessage(); // an unsaved edit of the text is dropped
+        loadMessage(); // an unsaved edit of the text is dropped for the stored one
     } else {
         m_message->setEnabled(false);
     }

@@ -24,10 +24,10 @@ class FunctionSettingPage : public SignallingPage {
 public:
     static constexpr int kMessageLength = layout::FunctionSettings::kPowerOnMessage.size;
 
-    FunctionSettingPage(MemoryImage &image, PttIdPage *pttId, QWidget *parent = nullptr);
+    FunctionSettingPage(PttIdPage *pttId, QWidget *parent = nullptr);
 
-    void LoadFromImage() override;
-    void StoreToImage() override;
+    void load(const Document &document) override;
+    void store(Document::EditGroup &group) override;
 
     /// State of the Manual check box (0x831 bit 4 after a store).
     bool manualChecked() const;
@@ -43,7 +43,9 @@ private:
 
     static const std::vector<ListSetting> &listSettings();
     QCheckBox *addCheck(const char *name, int text);
+    /// Shows the power-on message as last loaded or stored.
     void loadMessage();
+    static QString storedMessage(const MemoryImage &image);
     void showMessageMode(int mode);
 
     PttIdPage *m_pttId;
@@ -66,6 +68,7 @@ private:
     QCheckBox *m_cancelCodeSquelch = nullptr; // chkOp
     QCheckBox *m_voxInhibit = nullptr;  // chkVoxInt, never shown
     RuleEdit *m_message = nullptr;      // txtPoweronmsg
+    QString m_storedMessage;            // the message in the image as of the last load or store
 };
 
 } // namespace quillon

@@ -23,8 +23,8 @@ using layout::Msk::kId;
 
 } // namespace
 
-MskPage::MskPage(MemoryImage &image, QWidget *parent)
-    : SignallingPage(image, parent),
+MskPage::MskPage(QWidget *parent)
+    : SignallingPage(parent),
       m_id(new RuleEdit(this)),
       m_grid(nullptr),
       m_editor(nullptr)
@@ -56,11 +56,12 @@ MskPage::MskPage(MemoryImage &image, QWidget *parent)
     wireCodeList(m_grid, m_editor, {keys::MskDigit, kCodeLength}, keys::MskFirstKey);
 }
 
-void MskPage::LoadFromImage()
+void MskPage::load(const Document &document)
 {
+    const MemoryImage &image = document.image();
     // A code shows at most as many characters as it has bytes (bytes above 0x0F read as two).
-    const auto code = [this](int address) {
-        return QString::fromStdString(ReadMskCode(m_image, address, kCodeLength)).left(kCodeLength);
+    const auto code = [&image](int address) {
+        return QString::fromStdString(ReadMskCode(image, address, kCodeLength)).left(kCodeLength);
     };
     m_editor->discard();
     m_id->setBoxText(code(kId.address));
@@ -68,14 +69,15 @@ void MskPage::LoadFromImage()
         m_grid->cells()->setText(n + 1, 1, code(kCallList[n].address));
 }
 
-void MskPage::StoreToImage()
+void MskPage::store(Document::EditGroup &group)
 {
-    WriteMskCode(m_image, kId.address, kCodeLength, m_id->text().toStdString());
+    MemoryImage &image = group.image();
+    WriteMskCode(image, kId.address, kCodeLength, m_id->text().toStdString());
     for (int n = 0; n < SignalGrid::kRows; ++n)
-        WriteMskCode(m_image, kCallList[n].address, kCodeLength, m_grid->cells()->text(n + 1, 1).toStdString());
+        WriteMskCode(image, kCallList[n].address, kCodeLength, m_grid->cells()->text(n + 1, 1).toStdString());
 }
 
-void MskPage::CommitPendingEdit()
+void MskPage::commitPendingEdit()
 {
     m_editor->commitIfOpen();
 }

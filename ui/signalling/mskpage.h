@@ -20,11 +20,11 @@ class MskPage : public SignallingPage {
 public:
     static constexpr int kCodeLength = layout::Msk::kCodeLength;
 
-    MskPage(MemoryImage &image, QWidget *parent = nullptr);
+    MskPage(QWidget *parent = nullptr);
 
-    void LoadFromImage() override;
-    void StoreToImage() override;
-    void CommitPendingEdit() override;
+    void load(const Document &document) override;
+    void store(Document::EditGroup &group) override;
+    void commitPendingEdit() override;
 
 private:
     RuleEdit *m_id;       // TxtMSK(0)

@@ -79,8 +79,9 @@ void PttIdPage::chooseType(int type)
     m_eot->setBoxText(QString());
 }
 
-void PttIdPage::Load(const MemoryImage &image)
+void PttIdPage::load(const Document &document)
 {
+    const MemoryImage &image = document.image();
     m_ani->setChecked(kAni.get(image));
     const int type = kPttIdType.get(image) ? Dtmf : Msk;
     m_type->setCurrentIndex(type);
@@ -101,8 +102,9 @@ void PttIdPage::Load(const MemoryImage &image)
     m_eot->setBoxText(eot.left(kMskEotLength));
 }
 
-void PttIdPage::Store(MemoryImage &image) const
+void PttIdPage::store(Document::EditGroup &group)
 {
+    MemoryImage &image = group.image();
     kAni.set(image, m_ani->isChecked());
     const bool dtmf = m_type->currentIndex() == Dtmf;
     kPttIdType.set(image, dtmf);

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "model/memoryimage.h"
+#include "ui/common/documentpage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -13,13 +13,13 @@ namespace quillon {
 class RuleEdit;
 
 /// Page "PTT ID Setting": the PTT ID type (0x832 bit 4: MSK or DTMF), ANI (0x832 bit 2) and the
-/// BOT and EOT codes of the chosen type. The page has no load and store of its own: the
-/// "Function Setting" page loads and stores it with its own controls.
+/// BOT and EOT codes of the chosen type. The "Function Setting" page loads and stores it with
+/// its own controls.
 ///
 /// DTMF codes: 7 DtmfDigit bytes each at 0xD90 (BOT) and 0xD98 (EOT). MSK codes: 4 decimal digit
 /// bytes at 0xDA0 (BOT) and 6 single-byte characters at 0xDA8 (EOT). The codes of the type not
 /// chosen stay in the image untouched.
-class PttIdPage : public QWidget {
+class PttIdPage : public QWidget, public DocumentPage {
     Q_OBJECT
 
 public:
@@ -27,8 +27,8 @@ public:
 
     explicit PttIdPage(QWidget *parent = nullptr);
 
-    void Load(const MemoryImage &image);
-    void Store(MemoryImage &image) const;
+    void load(const Document &document) override;
+    void store(Document::EditGroup &group) override;
 
     void setSaveButton(QWidget *button) { m_saveButton = button; }
 

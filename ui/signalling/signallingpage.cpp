@@ -6,7 +6,7 @@
 
 namespace quillon {
 
-SignallingPage::SignallingPage(MemoryImage &image, QWidget *parent) : QWidget(parent), m_image(image) {}
+SignallingPage::SignallingPage(QWidget *parent) : QWidget(parent) {}
 
 void SignallingPage::focusSave()
 {

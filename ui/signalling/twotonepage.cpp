@@ -56,8 +56,8 @@ QString toneHeader(const QString &letter)
 
 } // namespace
 
-TwoTonePage::TwoTonePage(MemoryImage &image, QWidget *parent)
-    : SignallingPage(image, parent),
+TwoTonePage::TwoTonePage(QWidget *parent)
+    : SignallingPage(parent),
       m_grid(new SignalGrid({UiText(1048), toneHeader(QStringLiteral("A")), toneHeader(QStringLiteral("B")),
                              UiText(1696)},
                             this)),
@@ -141,18 +141,19 @@ QString TwoTonePage::ReadTone(const MemoryImage &image, int address)
     return tone.empty ? QString() : QString::fromStdString(layout::NumberText(tt::kToneValue, tone.number));
 }
 
-void TwoTonePage::LoadFromImage()
+void TwoTonePage::load(const Document &document)
 {
+    const MemoryImage &image = document.image();
     m_editor->discard();
     for (int i = 0; i < 3; ++i) {
-        const QString stored = ReadTone(m_image, tt::kTones[i].address);
+        const QString stored = ReadTone(image, tt::kTones[i].address);
         m_tones[i]->setBoxText(stored.isEmpty() ? kDefaultTones[i] : stored);
-        LoadList(m_lists[i], m_image, tt::kLists[i], tt::kListValues[i]);
+        LoadList(m_lists[i], image, tt::kLists[i], tt::kListValues[i]);
     }
     for (int n = 0; n < SignalGrid::kRows; ++n) {
         const int row = n + 1;
-        QString tones[2] = {ReadTone(m_image, tt::kFirstTone[n].address), ReadTone(m_image, tt::kSecondTone[n].address)};
-        QString gap = QString::number(layout::ReadValue(m_image, tt::kGap[n], tt::kGapValue).number);
+        QString tones[2] = {ReadTone(image, tt::kFirstTone[n].address), ReadTone(image, tt::kSecondTone[n].address)};
+        QString gap = QString::number(layout::ReadValue(image, tt::kGap[n], tt::kGapValue).number);
         for (int t = 0; t < 2; ++t) {
             if (row == 1) {
                 if (tones[t].isEmpty())
@@ -171,24 +172,25 @@ void TwoTonePage::LoadFromImage()
     }
 }
 
-void TwoTonePage::StoreToImage()
+void TwoTonePage::store(Document::EditGroup &group)
 {
+    MemoryImage &image = group.image();
     for (int i = 0; i < 3; ++i) {
         // An empty box is stored as 0 Hz.
-        writeTone(m_image, tt::kTones[i], m_tones[i]->text().isEmpty() ? QStringLiteral("0") : m_tones[i]->text());
-        StoreList(m_lists[i], m_image, tt::kLists[i], tt::kListValues[i]);
+        writeTone(image, tt::kTones[i], m_tones[i]->text().isEmpty() ? QStringLiteral("0") : m_tones[i]->text());
+        StoreList(m_lists[i], image, tt::kLists[i], tt::kListValues[i]);
     }
     for (int n = 0; n < SignalGrid::kRows; ++n) {
         const layout::Field tones[2] = {tt::kFirstTone[n], tt::kSecondTone[n]};
         for (int t = 0; t < 2; ++t)
-            writeTone(m_image, tones[t], m_grid->cells()->text(n + 1, kFirstTone + t));
+            writeTone(image, tones[t], m_grid->cells()->text(n + 1, kFirstTone + t));
         const QString gap = m_grid->cells()->text(n + 1, kGap);
         const long long value = gap.isEmpty() ? kHighestGap : LeadingNumber(gap).scaled(0);
-        layout::WriteValue(m_image, tt::kGap[n], tt::kGapValue, layout::ValueOf(value));
+        layout::WriteValue(image, tt::kGap[n], tt::kGapValue, layout::ValueOf(value));
     }
 }
 
-void TwoTonePage::CommitPendingEdit()
+void TwoTonePage::commitPendingEdit()
 {
     m_editor->commitIfOpen();
 }

@@ -23,11 +23,11 @@ class TwoTonePage : public SignallingPage {
     Q_OBJECT
 
 public:
-    TwoTonePage(MemoryImage &image, QWidget *parent = nullptr);
+    TwoTonePage(QWidget *parent = nullptr);
 
-    void LoadFromImage() override;
-    void StoreToImage() override;
-    void CommitPendingEdit() override;
+    void load(const Document &document) override;
+    void store(Document::EditGroup &group) override;
+    void commitPendingEdit() override;
 
     /// Text of the tone stored at `address` ("321.7"), or empty when the tone is not set.
     static QString ReadTone(const MemoryImage &image, int address);

@@ -12,6 +12,7 @@
 #include "ui/auxiliary/frmmemorymap.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/gridview.h"
+#include "ui/common/tests/documentimage.h"
 #include "ui/common/tests/uitestsupport.h"
 
 using namespace quillon;
@@ -26,7 +27,7 @@ private slots:
         // Every byte different from its neighbours.
         document = std::make_unique<Document>();
         {
-            auto group = document->edit();
+            auto group = document->edit(test::kTestSetUp);
             for (int a = 0; a < MemoryImage::kSize; ++a)
                 group.image().setByte(a, static_cast<std::uint8_t>(a * 7 + 3));
         }

@@ -14,6 +14,7 @@
 #include "ui/common/gridview.h"
 #include "ui/common/tests/uitestsupport.h"
 #include "ui/common/prompter.h"
+#include "ui/common/tests/documentimage.h"
 
 using namespace quillon;
 using namespace quillon::test;
@@ -46,7 +47,7 @@ private slots:
         // The default image with preset 2 at 100.1 MHz, preset 25 at 107.975 MHz, CH3 current.
         document = std::make_unique<Document>();
         {
-            auto group = document->edit();
+            auto group = document->edit(test::kTestSetUp);
             const std::uint8_t p2[] = {0x10, 0x01, 0x00, 0x00};
             const std::uint8_t p25[] = {0x10, 0x79, 0x75, 0x00};
             group.image().write(RadioPresets::presetAddress(2), p2, 4);
@@ -124,7 +125,7 @@ private slots:
 
     void currentAboveRangeSavedAsFirst()
     {
-        document->viewImage().setByte(RadioPresets::kCurrentAddress, 200);
+        document->edit(test::kTestSetUp).image().setByte(RadioPresets::kCurrentAddress, 200);
         before = image().bytes();
         frmRadio other(*document);
         QCOMPARE(other.channelList()->currentIndex(), 0);

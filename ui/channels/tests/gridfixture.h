@@ -11,6 +11,7 @@
 
 #include "model/document.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/tests/documentimage.h"
 
 class QAction;
 class QComboBox;
@@ -58,7 +59,7 @@ struct GridFixture {
 
     Document document;
     /// The document's image, written directly to set up a test (each write its own undo step).
-    MemoryImage &image = document.viewImage();
+    MemoryImage &image = SetUpImage(document);
     std::unique_ptr<QMainWindow> window;
     ChannelGrid *grid = nullptr;
     QLineEdit *elsewhere = nullptr;

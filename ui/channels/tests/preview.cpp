@@ -12,6 +12,7 @@
 #include "model/tones.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/tests/documentimage.h"
 
 using namespace quillon;
 
@@ -24,7 +25,7 @@ int main(int argc, char **argv)
         QApplication::setFont(QFont(QApplication::font().family(), 15));
 
     Document document;
-    MemoryImage &image = document.viewImage();
+    MemoryImage &image = test::SetUpImage(document);
     const BandTable &bands = document.bands();
     const char *names[] = {"BASE", "MOBILE", "REPEAT", "", "SIMPLEX", "CH.6", "Z", "ABCDEFG"};
     for (int n = 1; n <= 12; ++n) {

@@ -139,7 +139,7 @@ void FileCommandsTest::saveUntitledOffersUntitledDat()
     QVERIFY(readDataFile(path) == f.window().image().bytes());
 
     // A titled document is saved again without a dialog.
-    f.window().document().edit().image().setByte(0x840, 0x12);
+    f.window().document().edit(test::kTestSetUp).image().setByte(0x840, 0x12);
     f.window().menuItem(QStringLiteral("mnuFile_Save"))->trigger();
     QCOMPARE(prompter.dialogs.size(), 2);
     QCOMPARE(readDataFile(path)[0x840], 0x12);

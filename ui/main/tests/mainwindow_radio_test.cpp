@@ -342,7 +342,7 @@ void MainWindowRadioTest::aFailedVerifyNamesTheChannelAndWriteAgainWritesAgain()
     faults.corruptRow = 5; // channel 5's record
     RadioWindow w(faults);
     QTest::qWait(300);
-    WriteChannelName(w.window->document().edit().image(), 5, "REPEAT1");
+    WriteChannelName(w.window->document().edit(test::kTestSetUp).image(), 5, "REPEAT1");
     w.window->menuItem(QStringLiteral("mnuTransfer_Write"))->trigger();
     QVERIFY(QTest::qWaitFor([&prompter] { return prompter.questions.size() == 3; }, 60000));
     QVERIFY(w.waitForEnd(60000));

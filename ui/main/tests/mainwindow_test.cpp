@@ -568,7 +568,7 @@ void MainWindowTest::manualItem()
 {
     WindowFixture f;
     QAction *manual = f.window().menuItem(QStringLiteral("mnuSet_Manual"));
-    MemoryImage &image = f.window().document().viewImage();
+    MemoryImage &image = test::SetUpImage(f.window().document());
     // The check mark follows the image at every refresh of the table.
     for (const bool on : {false, true}) {
         image.setBit(0x831, 4, on);

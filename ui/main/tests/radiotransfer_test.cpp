@@ -16,6 +16,7 @@
 #include "text/stringtable.h"
 #include "tools/ptyradio.h"
 #include "ui/common/prompter.h"
+#include "ui/common/tests/documentimage.h"
 #include "ui/main/radiotransfer.h"
 
 using namespace quillon;
@@ -58,7 +59,7 @@ private:
     QProgressBar *m_bar = nullptr;
     QPushButton *m_cancel = nullptr;
     Document m_document;
-    MemoryImage &m_image = m_document.viewImage();
+    MemoryImage &m_image = test::SetUpImage(m_document);
     const BandTable &m_bands = m_document.bands();
     std::unique_ptr<RadioTransfer> m_transfer;
     std::unique_ptr<VirtualRadio> m_radio;

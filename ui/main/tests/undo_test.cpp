@@ -1,8 +1,11 @@
 // Undo and Redo in the main window: every edit of the document is one step back and forward.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +13,7 @@
 
 #include "model/channelrecord.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/documentpage.h"
 #include "ui/common/prompter.h"
 #include "windowfixture.h"
 
@@ -33,6 +37,9 @@ private slots:
     void insertUndoneRestoresEveryMovedRow();
     void optionalFeaturesSaveUndone();
     void replacingTheDocumentEmptiesTheHistory();
+    void undoAndRedoNameTheStep();
+    void windowsWriteOnlyThroughTheirGroup_data();
+    void windowsWriteOnlyThroughTheirGroup();
 };
 
 void UndoTest::typedChannelUndoAndRedo()
@@ -158,6 +165,127 @@ void UndoTest::replacingTheDocumentEmptiesTheHistory()
     QVERIFY(!window.document().canUndo());
     QVERIFY(!window.menuItem(QStringLiteral("mnuEdit_Undo"))->isEnabled());
     QCOMPARE(f.cell(1, 1), QString());
+}
+
+// Edit > Undo and Redo name the step they would take, in the window's language, and keep their
+// accelerators; with no step they read as before.
+void UndoTest::undoAndRedoNameTheStep()
+{
+    WindowFixture f;
+    frmMain &window = f.window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAction *undo = window.menuItem(QStringLiteral("mnuEdit_Undo"));
+    QAction *redo = window.menuItem(QStringLiteral("mnuEdit_Redo"));
+    const auto captions = [&] { return QStringList{undo->text(), redo->text()}; };
+    QCOMPARE(captions(), QStringList({"&Undo", "&Redo"}));
+
+    f.programChannels(1, 3); // a set-up step, unnamed
+    ChannelGrid *grid = window.channelGrid();
+    grid->setCurrentCell(2, 1);
+    window.toolbarButton(QStringLiteral("Insert"))->trigger();
+    grid->setCurrentCell(5, 1);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_1);
+    auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("txtMemChannel"));
+    QTest::keyClicks(editor, QStringLiteral("46.525"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(captions(), QStringList({"&Undo Edit Channel 5", "&Redo"}));
+
+    window.undo();
+    QCOMPARE(captions(), QStringList({"&Undo Insert Channel", "&Redo Edit Channel 5"}));
+    window.menuItem(QStringLiteral("mnuSet_LanC"))->trigger();
+    QCOMPARE(captions(), QStringList({"撤销 插入信道(&U)", "恢复 编辑信道 5(&R)"}));
+    window.undo();
+    QCOMPARE(captions(), QStringList({"撤销(&U)", "恢复 插入信道(&R)"}));
+    window.redo();
+    window.redo();
+    QCOMPARE(captions(), QStringList({"撤销 编辑信道 5(&U)", "恢复(&R)"}));
+    window.menuItem(QStringLiteral("mnuSet_LanE"))->trigger();
+    QCOMPARE(captions(), QStringList({"&Undo Edit Channel 5", "&Redo"}));
+    // The shortcuts stay with the items.
+    QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(redo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+}
+
+void UndoTest::windowsWriteOnlyThroughTheirGroup_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("Optional Features") << "FrmOpSign" << "Optional Features";
+    QTest::newRow("Embedded Message") << "frmEmbMsg" << "Embedded Message";
+    QTest::newRow("RADIO") << "frmRadio" << "Radio Presets";
+    QTest::newRow("Memory Map") << "frmMemoryMap" << "Memory Map";
+}
+
+// Each window that edits the image keeps its edits in its controls: changed, committed and left
+// by Cancel or Close, it writes nothing and makes no step. Its OK or Save writes once, as one step
+// named after the window.
+void UndoTest::windowsWriteOnlyThroughTheirGroup()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, step);
+    WindowFixture f;
+    frmMain &main = f.window();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const auto before = main.image().bytes();
+
+    // Changes one control of the open window, as a user would, and commits it in the window.
+    const auto change = [](QWidget *dialog) {
+        if (auto *manual = dialog->findChild<QCheckBox *>(QStringLiteral("ChkManual")))
+            manual->setChecked(!manual->isChecked());
+        if (auto *message = dialog->findChild<QLineEdit *>(QStringLiteral("txtMsg")))
+            message->setText(QStringLiteral("HELLO"));
+        if (auto *current = dialog->findChild<QComboBox *>(QStringLiteral("cboRadioCh")))
+            current->setCurrentIndex(3);
+        if (auto *map = dialog->findChild<QAbstractItemView *>(QStringLiteral("msgMemory")))
+            map->model()->setData(map->model()->index(0x83, 4), QStringLiteral("5A"), Qt::EditRole);
+        if (auto *page = dynamic_cast<DocumentPage *>(dialog))
+            page->commitPendingEdit();
+    };
+    const auto open = [&] {
+        if (window == QLatin1String("FrmOpSign"))
+            main.optionalFeaturesItem()->trigger();
+        else if (window == QLatin1String("frmEmbMsg"))
+            main.menuItem(QStringLiteral("mnuProgram_Message"))->trigger();
+        else if (window == QLatin1String("frmRadio"))
+            main.menuItem(QStringLiteral("mnuProgram_Radio"))->trigger();
+        else
+            emit main.memoryMapRequested();
+    };
+    const QString cancel = window == QLatin1String("FrmOpSign")  ? QStringLiteral("CmdOps2")
+                           : window == QLatin1String("frmEmbMsg") ? QStringLiteral("CmdCancel")
+                           : window == QLatin1String("frmRadio")  ? QStringLiteral("Command2")
+                                                                  : QStringLiteral("cmdCancel");
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog && dialog->objectName() == window);
+        change(dialog);
+        dialog->findChild<QPushButton *>(cancel)->click();
+    });
+    open();
+    QCOMPARE(main.image().bytes(), before);
+    QVERIFY(!main.document().canUndo());
+
+    const QString ok = window == QLatin1String("FrmOpSign")  ? QStringLiteral("CmdOps0")
+                       : window == QLatin1String("frmEmbMsg") ? QStringLiteral("CmdOk")
+                       : window == QLatin1String("frmRadio")  ? QStringLiteral("Command1")
+                                                              : QStringLiteral("cmdOK");
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog && dialog->objectName() == window);
+        change(dialog);
+        dialog->findChild<QPushButton *>(ok)->click();
+        if (dialog->isVisible()) // Save leaves the optional-features window open
+            dialog->close();
+    });
+    open();
+    QVERIFY(main.image().bytes() != before);
+    QCOMPARE(main.document().undoCount(), std::size_t(1));
+    QCOMPARE(main.menuItem(QStringLiteral("mnuEdit_Undo"))->text(), QStringLiteral("&Undo ") + step);
+    main.undo();
+    QCOMPARE(main.image().bytes(), before);
 }
 
 } // namespace quillon

@@ -44,7 +44,7 @@ QByteArray WindowFixture::settingsText() const
 
 void WindowFixture::programChannels(int first, int last)
 {
-    auto group = m_window->document().edit();
+    auto group = m_window->document().edit(test::kTestSetUp);
     MemoryImage &image = group.image();
     for (int channel = first; channel <= last; ++channel) {
         const double mhz = 146.0 + 0.0125 * (channel - first);

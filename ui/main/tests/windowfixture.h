@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "ui/common/tests/documentimage.h"
 #include "ui/main/frmmain.h"
 
 namespace quillon {

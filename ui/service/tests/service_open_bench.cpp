@@ -9,18 +9,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "model/bandtable.h"
-#include "model/memoryimage.h"
+#include "model/document.h"
 #include "text/stringtable.h"
 #include "ui/service/frmadv.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    quillon::MemoryImage image;
-    quillon::BandTable bands;
-    quillon::ResetBandTable(bands);
-    quillon::StoreBandTable(bands, image);
+    quillon::Document document; // the default image with the default bands
     constexpr int kRuns = 25;
     for (int language : {quillon::kEnglish, quillon::kChinese}) {
         quillon::SetLanguageIndex(language);
@@ -28,7 +24,7 @@ int main(int argc, char *argv[])
         for (int run = 0; run < kRuns; ++run) {
             QElapsedTimer clock;
             clock.start();
-            quillon::frmAdv window(image, bands, [] { return QString(); });
+            quillon::frmAdv window(document, [] { return QString(); });
             window.show();
             if (!QTest::qWaitForWindowExposed(&window))
                 return 1;

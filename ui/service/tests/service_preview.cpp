@@ -6,9 +6,7 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "model/bandtable.h"
-#include "model/defaultimage.h"
-#include "model/memoryimage.h"
+#include "model/document.h"
 #include "text/stringtable.h"
 #include "ui/common/uitext.h"
 #include "ui/service/frmadv.h"
@@ -19,11 +17,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     quillon::SetLanguageIndex(args.value(1) == QLatin1String("zh") ? quillon::kChinese : quillon::kEnglish);
     quillon::ApplyToolkitLanguage(quillon::LanguageIndex());
-    quillon::MemoryImage image;
-    quillon::BandTable bands;
-    quillon::ResetBandTable(bands);
-    quillon::LoadDefaultImage(image, bands);
-    quillon::frmAdv window(image, bands, [] { return QString(); });
+    quillon::Document document; // the default image with the default bands
+    quillon::frmAdv window(document, [] { return QString(); });
     window.show();
     window.selectNode(args.value(2, QStringLiteral("A")));
     const QString png = args.value(3);

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "model/document.h"
 #include "model/servicetables.h"
 #include "text/stringtable.h"
 #include "ui/service/analoguegainpage.h"
@@ -29,6 +30,7 @@ private slots:
     void bandLimitBounds();
     void bandLimitEnterPath();
     void bandLimitsApplyRefreshesTheTuningPages();
+    void bandLimitsApplyIsOneUndoStep();
     void erasedGainTableLoadsAndSaves();
     void fineValueRules();
     void spinnerStepsWhatTheBoxShows_data();
@@ -69,7 +71,7 @@ void ServicePagesTest::bandLimitBounds()
     QFETCH(QString, max);
     QFETCH(bool, modified);
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();
     GridView *grid = w.window->bandLimitsPage()->grid();
@@ -89,7 +91,7 @@ void ServicePagesTest::bandLimitBounds()
 void ServicePagesTest::bandLimitEnterPath()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.open();
     GridView *grid = w.window->bandLimitsPage()->grid();
     const std::tuple<int, int, int, int> moves[] = {{1, 1, 1, 2}, {1, 2, 2, 1}, {4, 2, 1, 1}};
@@ -117,7 +119,7 @@ void ServicePagesTest::bandLimitEnterPath()
 void ServicePagesTest::bandLimitsApplyRefreshesTheTuningPages()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();
     frmAdv &window = *w.window;
@@ -144,12 +146,57 @@ void ServicePagesTest::bandLimitsApplyRefreshesTheTuningPages()
     QCOMPARE(test::model(window.tuningPage()->deviationGrid(1))->columnCount(), 8);
 }
 
+// New band limits reach the document once, through Apply's edit group: the band table and
+// 0xD00-0xD0F change in one step named after the page, and one undo brings both back. Answering
+// No writes nothing.
+void ServicePagesTest::bandLimitsApplyIsOneUndoStep()
+{
+    Window w;
+    test::fillImage(w.image);
+    Document &document = w.image.document();
+    const MemoryImage::Bytes before = w.image.bytes();
+    const BandTable bandsBefore = w.bands;
+    const std::size_t steps = document.undoCount();
+    w.open();
+    GridView *grid = w.window->bandLimitsPage()->grid();
+    ScriptedPrompter prompter;
+
+    test::editCell(grid, 1, BandLimitsPage::MinColumn, QStringLiteral("144"));
+    prompter.answers = {Answer::No};
+    w.window->button(frmAdv::ApplyButton)->click();
+    QCOMPARE(w.image.bytes(), before);
+    QCOMPARE(document.undoCount(), steps);
+
+    test::editCell(grid, 1, BandLimitsPage::MinColumn, QStringLiteral("144"));
+    test::editCell(grid, 1, BandLimitsPage::MaxColumn, QStringLiteral("148"));
+    int bandWrites = 0;
+    const Subscription writes = document.image().subscribe([&](int address, int length) {
+        if (address < BandTable::kAddress + 16 && address + length > BandTable::kAddress)
+            ++bandWrites;
+    });
+    prompter.answers = {Answer::Yes};
+    w.window->button(frmAdv::ApplyButton)->click();
+    QCOMPARE(bandWrites, 1);
+    QCOMPARE(document.undoCount(), steps + 1);
+    QVERIFY(document.undoName() == (StepName{10009, 0}));
+    QCOMPARE(w.bands.bands[0].Low, 144);
+    const MemoryImage::Bytes applied = w.image.bytes();
+    QCOMPARE(applied, test::with(before, {{0xD00, 0x14}, {0xD01, 0x40}, {0xD02, 0x14}, {0xD03, 0x80}}));
+
+    QVERIFY(document.undo());
+    QCOMPARE(w.image.bytes(), before);
+    QVERIFY(w.bands == bandsBefore);
+    QVERIFY(document.redo());
+    QCOMPARE(w.image.bytes(), applied);
+    QCOMPARE(w.bands.bands[0].High, 148);
+}
+
 // An erased gain table: item 0 in every list, 16383 and 2047 in the boxes; saved unchanged it
 // becomes 0x00 in the lists' bytes, 0x3F 0xFF and 0x07 0xFF in the fine values.
 void ServicePagesTest::erasedGainTableLoadsAndSaves()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.image.fill(ServiceRegion::kAddress, ServiceRegion::kSize, 0xFF);
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();
@@ -165,7 +212,7 @@ void ServicePagesTest::erasedGainTableLoadsAndSaves()
     QCOMPARE(AnalogueGainPage::outputItems(),
              QStringList({"Mute", "-19.2db", "-16.0db", "-12.8db", "-9.6db", "-6.4db", "-3.2db", "0db"}));
 
-    page->save();
+    w.image.store(*page);
     MemoryImage::Bytes expected = before;
     for (int a = 0xF00; a <= 0xF0F; ++a)
         expected[static_cast<std::size_t>(a)] = 0x00;
@@ -177,7 +224,7 @@ void ServicePagesTest::erasedGainTableLoadsAndSaves()
 void ServicePagesTest::fineValueRules()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.open();
     frmAdv &window = *w.window;
     window.selectNode(QStringLiteral("C"));
@@ -221,7 +268,7 @@ void ServicePagesTest::fineValueRules()
     QCOMPARE(w.image.byte(GainTable::fineAddress(2)), 0x0B);
     QCOMPARE(w.image.byte(GainTable::fineAddress(2) + 1), 0xB8);
     QCOMPARE(GainTable::fineValue(w.image, 3), 0); // an empty box saves as 0
-    page->load();
+    page->load(w.image);
     QCOMPARE(page->fineBox(3)->text(), QStringLiteral("0"));
 }
 
@@ -248,7 +295,7 @@ void ServicePagesTest::spinnerStepsWhatTheBoxShows()
     QFETCH(bool, up);
     QFETCH(QString, shown);
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.open();
     w.window->selectNode(QStringLiteral("C"));
     auto *fine = w.window->findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(box));
@@ -290,8 +337,8 @@ void ServicePagesTest::tuningColumns()
     QFETCH(int, high);
     QFETCH(QStringList, headers);
     Window w;
-    test::fillImage(w.image, w.bands);
-    w.bands.bands[static_cast<std::size_t>(band)] = {static_cast<std::int16_t>(low), static_cast<std::int16_t>(high)};
+    test::fillImage(w.image);
+    w.image.setBand(band, {static_cast<std::int16_t>(low), static_cast<std::int16_t>(high)});
     w.open();
     const GridModel *model = test::model(w.window->tuningPage()->deviationGrid(band));
     QStringList shown;
@@ -310,12 +357,12 @@ void ServicePagesTest::tuningColumns()
 void ServicePagesTest::tuningSaveBytes()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
-    w.bands.bands[0] = {144, 148};
+    test::fillImage(w.image);
+    w.image.setBand(0, {144, 148});
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();
     TuningPage *page = w.window->tuningPage();
-    page->save();
+    w.image.store(*page);
     MemoryImage::Bytes expected = before;
     for (int a = 0xF2D; a <= 0xF60; ++a)
         expected[static_cast<std::size_t>(a)] = 0xFF;
@@ -325,7 +372,7 @@ void ServicePagesTest::tuningSaveBytes()
 void ServicePagesTest::tuningCellCommit()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.image.fill(ServiceRegion::kAddress, ServiceRegion::kSize, 0xFF);
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();
@@ -382,7 +429,7 @@ void ServicePagesTest::tuningCellCommit()
 void ServicePagesTest::receiveOnlyPowerRows()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.image.setByte(TuningTable::address(2, 0, 0), 0);
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();

@@ -13,6 +13,7 @@
 #include "model/memoryimage.h"
 #include "model/servicetables.h"
 #include "ui/common/prompter.h"
+#include "ui/common/tests/documentimage.h"
 #include "ui/service/frmadv.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/gridmodel.h"
@@ -36,6 +37,15 @@ inline void fillImage(MemoryImage &image, BandTable &bands)
     ResetBandTable(bands);
     StoreBandTable(bands, image);
     image.TakeSnapshot();
+}
+
+/// `fillImage` as the document of a window under test: its bytes and the default band table.
+inline void fillImage(DocumentImage &document)
+{
+    MemoryImage image;
+    BandTable bands;
+    fillImage(image, bands);
+    document.assign(image.bytes());
 }
 
 /// The image with `changes` (address, byte) applied to `before`.
@@ -78,14 +88,14 @@ inline void editCell(GridView *grid, int row, int column, const QString &keys, Q
 
 /// The window shown and active, so that the focus moves as it would on a screen.
 struct Window {
-    MemoryImage image;
-    BandTable bands;
+    DocumentImage image;
+    const BandTable &bands = image.bands();
     std::unique_ptr<frmAdv> window;
     QString device = QStringLiteral("/dev/quillon-no-such-port");
 
     void open()
     {
-        window = std::make_unique<frmAdv>(image, bands, [this] { return device; });
+        window = std::make_unique<frmAdv>(image.document(), [this] { return device; });
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

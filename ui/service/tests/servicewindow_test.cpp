@@ -209,7 +209,7 @@ void ServiceWindowTest::passwordSetWhileRunningCountsAtOnce()
 void ServiceWindowTest::treeRedirectsAndButtonsFollowThePage()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.open();
     frmAdv &window = *w.window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Advanded"));
@@ -246,7 +246,7 @@ void ServiceWindowTest::treeRedirectsAndButtonsFollowThePage()
 void ServiceWindowTest::highlightFollowsARedirectedClick()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.open();
     frmAdv &window = *w.window;
     QTreeWidget *tree = window.tree();
@@ -305,7 +305,7 @@ void ServiceWindowTest::applyOnNodeChange()
 {
     QFETCH(int, answer);
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.image.setByte(GainTable::inputAddress(0), 2);
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();
@@ -351,7 +351,7 @@ void ServiceWindowTest::applyOnNodeChange()
 void ServiceWindowTest::applyWithoutChangesAsksNothing()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();
     ScriptedPrompter prompter;
@@ -374,7 +374,7 @@ void ServiceWindowTest::writeWithUnappliedEdits()
 {
     QFETCH(int, answer);
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     const MemoryImage::Bytes before = w.image.bytes();
     w.open();
     frmAdv &window = *w.window;
@@ -421,7 +421,7 @@ void ServiceWindowTest::writeWithUnappliedEdits()
 void ServiceWindowTest::splitterKeepsItsMargins()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.open();
     frmAdv &window = *w.window;
     const int margin = window.twipsToPixels(frmAdv::kSplitterMarginTwips);
@@ -437,7 +437,7 @@ void ServiceWindowTest::splitterKeepsItsMargins()
 void ServiceWindowTest::backgroundClickCommitsTheEditor()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     w.open();
     frmAdv &window = *w.window;
     GridView *grid = window.bandLimitsPage()->grid();
@@ -455,7 +455,7 @@ void ServiceWindowTest::backgroundClickCommitsTheEditor()
 void ServiceWindowTest::closeDiscardsEdits()
 {
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     const MemoryImage::Bytes before = w.image.bytes();
     const BandTable bandsBefore = w.bands;
     w.open();
@@ -478,7 +478,7 @@ void ServiceWindowTest::readAndWriteAgainstTheVirtualRadio()
     for (std::size_t i = 0; i < radioMemory.size(); ++i)
         radioMemory[i] = static_cast<std::uint8_t>(i * 11 + 5);
     Window w;
-    test::fillImage(w.image, w.bands);
+    test::fillImage(w.image);
     std::copy(w.image.bytes().begin() + 0xD00, w.image.bytes().begin() + 0xD10, radioMemory.begin() + 0xD00);
     radioMemory[0xD06] = 0x42; // byte 6 of the query reply
     VirtualRadio radio(radioMemory);
@@ -546,7 +546,7 @@ void ServiceWindowTest::stoppedWriteSaysTheRadioIsPartlyWritten()
     for (const Case &c : cases) {
         MemoryImage::Bytes radioMemory{};
         Window w;
-        test::fillImage(w.image, w.bands);
+        test::fillImage(w.image);
         std::copy(w.image.bytes().begin() + 0xD00, w.image.bytes().begin() + 0xD10, radioMemory.begin() + 0xD00);
         VirtualRadio radio(radioMemory, c.faults);
         std::string error;

@@ -40,7 +40,7 @@ struct Window {
     }
     template <typename T> T *find(const char *name) { return Find<T>(window.get(), QLatin1String(name)); }
 
-    MemoryImage image;
+    DocumentImage image;
     MemoryImage::Bytes before{};
     std::unique_ptr<FrmOpSign> window;
 };

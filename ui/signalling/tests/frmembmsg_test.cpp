@@ -54,7 +54,7 @@ void FrmEmbMsgTest::okStoresTheText()
     QFETCH(QString, keys);
     QFETCH(QString, paste);
     QFETCH(QString, saved);
-    MemoryImage image = DefaultImage();
+    DocumentImage image(DefaultImage());
     Put(image, stored);
     const MemoryImage::Bytes before = image.bytes();
     frmEmbMsg window(image);
@@ -83,7 +83,7 @@ void FrmEmbMsgTest::okStoresTheText()
 void FrmEmbMsgTest::cancelAndCloseBoxWriteNothing()
 {
     for (int way = 0; way < 3; ++way) {
-        MemoryImage image = DefaultImage();
+        DocumentImage image(DefaultImage());
         Put(image, QStringLiteral("D10: 41 42"));
         const MemoryImage::Bytes before = image.bytes();
         frmEmbMsg window(image);
@@ -106,7 +106,7 @@ void FrmEmbMsgTest::texts()
 {
     for (int language : {kEnglish, kChinese}) {
         SetLanguageIndex(language);
-        MemoryImage image = DefaultImage();
+        DocumentImage image(DefaultImage());
         frmEmbMsg window(image);
         QCOMPARE(window.windowTitle(), language == kEnglish ? QStringLiteral("Embedded Message") : QStringLiteral("嵌入信息"));
         QCOMPARE(Find<QPushButton>(&window, QStringLiteral("CmdOk"))->text(),

@@ -56,7 +56,7 @@ void FrmOpSignTest::opensOnTheDefaultImage()
 {
     QFETCH(QString, control);
     QFETCH(QString, shown);
-    MemoryImage image = DefaultImage();
+    DocumentImage image(DefaultImage());
     FrmOpSign window(image);
     QCOMPARE(Shown(&window, control), shown);
     QVERIFY(!Find<QLineEdit>(&window, QStringLiteral("txtPoweronmsg"))->isEnabled());
@@ -64,7 +64,7 @@ void FrmOpSignTest::opensOnTheDefaultImage()
 
 void FrmOpSignTest::saveRightAfterOpeningChangesOnlyTheVoxDelay()
 {
-    MemoryImage image = DefaultImage();
+    DocumentImage image(DefaultImage());
     const MemoryImage::Bytes before = image.bytes();
     FrmOpSign window(image);
     window.show();
@@ -85,12 +85,11 @@ void FrmOpSignTest::saveRightAfterOpeningChangesOnlyTheVoxDelay()
 void FrmOpSignTest::saveStoresUnvisitedPagesAndReportsManual()
 {
     // Fallback values on pages never shown are written back by Save all the same.
-    MemoryImage image = SavedDefaultImage();
+    DocumentImage image(SavedDefaultImage());
     Put(image, QStringLiteral("D24: 5F; C46: 06; D25: 09; D38: FF 03 FF 07"));
     FrmOpSign window(image);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QSignalSpy saved(&window, &FrmOpSign::saved);
 
     Find<QCheckBox>(&window, QStringLiteral("ChkManual"))->click();
     Press(&window, QStringLiteral("CmdOps0"));
@@ -99,15 +98,14 @@ void FrmOpSignTest::saveStoresUnvisitedPagesAndReportsManual()
     QCOMPARE(Get(image, 0xD25, 1), QStringLiteral("00"));
     QCOMPARE(Get(image, 0xD38, 4), QStringLiteral("03 07 FF FF"));
     QCOMPARE(image.bit(0x831, 4), false);
-    QCOMPARE(saved.count(), 1);
-    QCOMPARE(saved.at(0).at(0).toBool(), false);
+    QVERIFY(window.wasSaved());
     QCOMPARE(window.manualChecked(), false);
 }
 
 void FrmOpSignTest::closeAndCloseBoxWriteNothing()
 {
     for (bool closeBox : {false, true}) {
-        MemoryImage image = DefaultImage();
+        DocumentImage image(DefaultImage());
         const MemoryImage::Bytes before = image.bytes();
         FrmOpSign window(image);
         window.show();
@@ -129,7 +127,7 @@ void FrmOpSignTest::closeAndCloseBoxWriteNothing()
 
 void FrmOpSignTest::resetBringsEveryPageBack()
 {
-    MemoryImage image = SavedDefaultImage();
+    DocumentImage image(SavedDefaultImage());
     Put(image, QStringLiteral("DB0: 01 02 FF"));
     const MemoryImage::Bytes before = image.bytes();
     FrmOpSign window(image);
@@ -171,7 +169,7 @@ void FrmOpSignTest::resetBringsEveryPageBack()
 
 void FrmOpSignTest::treeRootsRedirectToTheirFirstPage()
 {
-    MemoryImage image = DefaultImage();
+    DocumentImage image(DefaultImage());
     FrmOpSign window(image);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -275,7 +273,7 @@ void FrmOpSignTest::listsAndComposedTexts()
 {
     QFETCH(QString, control);
     QFETCH(QString, texts);
-    MemoryImage image = DefaultImage();
+    DocumentImage image(DefaultImage());
     FrmOpSign window(image);
     QWidget *widget = Find<QWidget>(&window, control);
     QStringList shown;
@@ -301,7 +299,7 @@ void FrmOpSignTest::listsAndComposedTexts()
 void FrmOpSignTest::chineseTexts()
 {
     SetLanguageIndex(kChinese);
-    MemoryImage image = SavedDefaultImage();
+    DocumentImage image(SavedDefaultImage());
     Put(image, QStringLiteral("D20: 00"));
     const MemoryImage::Bytes before = image.bytes();
     FrmOpSign window(image);

@@ -139,7 +139,7 @@ void PagesTest::fallbacks()
     QFETCH(QString, control);
     QFETCH(QString, shown);
     QFETCH(QString, saved);
-    MemoryImage image = SavedDefaultImage();
+    DocumentImage image(SavedDefaultImage());
     Put(image, stored);
     const MemoryImage::Bytes before = image.bytes();
     FrmOpSign window(image);
@@ -242,7 +242,7 @@ void PagesTest::keys()
     QFETCH(QString, control);
     QFETCH(QString, keys);
     QFETCH(QString, shown);
-    MemoryImage image = SavedDefaultImage();
+    DocumentImage image(SavedDefaultImage());
     Put(image, stored);
     FrmOpSign window(image);
     window.show();

@@ -59,7 +59,7 @@ void PasteTest::pasteIsFiltered()
     QFETCH(QString, clipboard);
     QFETCH(QString, text);
     QFETCH(QString, saved);
-    MemoryImage image = SavedDefaultImage();
+    DocumentImage image(SavedDefaultImage());
     Put(image, stored);
     FrmOpSign window(image);
     window.show();
@@ -92,7 +92,7 @@ void PasteTest::pasteIsFiltered()
 
 void PasteTest::pasteIntoTheMiddleKeepsTheRest()
 {
-    MemoryImage image = SavedDefaultImage();
+    DocumentImage image(SavedDefaultImage());
     Put(image, QStringLiteral("D30: 01 0E FF FF"));
     FrmOpSign window(image);
     window.show();

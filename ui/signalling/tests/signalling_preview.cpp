@@ -6,8 +6,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "model/bandtable.h"
-#include "model/defaultimage.h"
+#include "model/document.h"
 #include "text/stringtable.h"
 #include "ui/signalling/frmembmsg.h"
 #include "ui/signalling/frmopsign.h"
@@ -20,10 +19,8 @@ int main(int argc, char **argv)
     quillon::SetLanguageIndex(argc > 2 ? std::atoi(argv[2]) : 0);
     const int lifetime = argc > 3 ? std::atoi(argv[3]) : 3000;
 
-    quillon::BandTable bands;
-    quillon::ResetBandTable(bands);
-    quillon::MemoryImage image;
-    quillon::LoadDefaultImage(image, bands);
+    // A new document holds the default image.
+    quillon::Document image;
 
     QTimer::singleShot(lifetime, &app, &QApplication::quit);
     if (what == QLatin1String("emb")) {

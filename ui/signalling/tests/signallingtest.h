@@ -17,6 +17,7 @@
 #include "model/defaultimage.h"
 #include "model/memoryimage.h"
 #include "text/stringtable.h"
+#include "ui/common/tests/documentimage.h"
 #include "ui/signalling/signalgrid.h"
 
 namespace quillon::test {
@@ -49,6 +50,12 @@ inline void Put(MemoryImage &image, const QString &patch)
         for (const QString &byte : parts.at(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             image.setByte(address++, static_cast<std::uint8_t>(byte.toUInt(nullptr, 16)));
     }
+}
+
+/// Applies a patch to a test document, as one edit group.
+inline void Put(DocumentImage &image, const QString &patch)
+{
+    image.edit([&patch](MemoryImage &bytes) { Put(bytes, patch); });
 }
 
 /// The bytes at `address` as "01 02 FF".
