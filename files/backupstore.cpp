@@ -178,6 +178,14 @@ private:
     std::vector<RecordEntry> m_entries;
 };
 
+/// The time of a backup's name ("2024-05-01_143005"), read field by field: a thousand names are
+/// listed at once, and a format string is parsed anew for every one.
+QDateTime timeOfName(const QString &text)
+{
+    const auto number = [&text](int from, int length) { return QStringView(text).mid(from, length).toInt(); };
+    return QDateTime(QDate(number(0, 4), number(5, 2), number(8, 2)), QTime(number(11, 2), number(13, 2), number(15, 2)));
+}
+
 /// Paths under which the files of `paths` may be met, links resolved.
 QSet<QString> pathsOf(const QStringList &paths)
 {
@@ -319,7 +327,7 @@ QList<BackupStore::Backup> BackupStore::list() const
         const auto match = backupName().match(name);
         if (!match.hasMatch())
             continue;
-        Listed item{{dir.filePath(name), QDateTime::fromString(match.captured(1), kTimeFormat), Kind::Read, {}, -1},
+        Listed item{{dir.filePath(name), timeOfName(match.captured(1)), Kind::Read, {}, -1},
                     -1, match.captured(3).isEmpty() ? 1 : match.captured(3).mid(1).toInt()};
         for (const KindName &entry : kKinds)
             if (match.captured(2) == QLatin1String(entry.name))

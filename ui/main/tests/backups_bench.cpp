@@ -1,6 +1,6 @@
 // Timings of the Backups window on this machine (a benchmark, not a test): opening it on a folder
 // of 1,000 backups, with the channel counts in the record and with a record of the first form
-// (the visible rows' counts read from the files); comparing two full images (all 128 channels
+// (the visible rows' counts read from the files), against reading every file for its count; comparing two full images (all 128 channels
 // different) in it. Prints medians in milliseconds.
 //   backups_bench [RUNS]
 
@@ -94,6 +94,16 @@ int main(int argc, char **argv)
         counted.push_back(openWindow(store, document));
     }
 
+    // What a list without counts in the record would cost: every backup read and decoded.
+    std::vector<double> readAll;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        for (const BackupStore::Backup &backup : store.list())
+            BackupStore::ProgrammedChannels(backup.path);
+        readAll.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
     // The record as a version before the Backups window wrote it: names and digests only.
     const QString recordPath = dir.filePath(BackupStore::RecordName());
     QFile record(recordPath);
@@ -126,6 +136,7 @@ int main(int argc, char **argv)
     }
 
     std::printf("BENCH list of 1,000 backups (record read, folder listed)|%.1f|ms|-|-\n", median(list));
+    std::printf("BENCH channels of 1,000 backups counted from their files|%.1f|ms|-|-\n", median(readAll));
     std::printf("BENCH Backups window open and painted, 1,000 backups, counts in the record|%.1f|ms|<= 500|-\n",
                 median(counted));
     std::printf("BENCH Backups window open and painted, 1,000 backups, first-form record|%.1f|ms|<= 500|%.1f\n",
