@@ -298,21 +298,32 @@ std::string FormatDiff(const std::vector<DiffLine> &lines, const std::string &na
     std::size_t whereWidth = 0, fieldWidth = 0, aWidth = displayWidth(nameA);
     std::vector<std::string> where;
     for (const DiffLine &line : lines) {
-        where.push_back(line.channel ? "CH " + std::to_string(line.channel) : addressText(line.first, line.last));
+        where.push_back(DiffPlace(line));
         whereWidth = std::max(whereWidth, displayWidth(where.back()));
         fieldWidth = std::max(fieldWidth, displayWidth(line.field));
         aWidth = std::max(aWidth, displayWidth(line.a));
     }
     std::string text = padded("", whereWidth) + "  " + padded("", fieldWidth) + "  " + padded(nameA, aWidth)
                        + " | " + nameB + "\n";
-    std::set<int> channels;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const DiffLine &line = lines[i];
-        if (line.channel)
-            channels.insert(line.channel);
         text += padded(where[i], whereWidth) + "  " + padded(line.field, fieldWidth) + "  " + padded(line.a, aWidth)
                 + " | " + line.b + "\n";
     }
+    return text + DiffCount(lines, language) + "\n";
+}
+
+std::string DiffPlace(const DiffLine &line)
+{
+    return line.channel ? "CH " + std::to_string(line.channel) : addressText(line.first, line.last);
+}
+
+std::string DiffCount(const std::vector<DiffLine> &lines, int language)
+{
+    std::set<int> channels;
+    for (const DiffLine &line : lines)
+        if (line.channel)
+            channels.insert(line.channel);
     const std::size_t others = static_cast<std::size_t>(
         std::count_if(lines.begin(), lines.end(), [](const DiffLine &line) { return line.channel == 0; }));
     const StringTable &table = StringTable::instance();
@@ -320,7 +331,7 @@ std::string FormatDiff(const std::vector<DiffLine> &lines, const std::string &na
         table.text(channels.size() == 1 ? kOneChannelText : kChannelsText, language), {std::to_string(channels.size())});
     const std::string otherCount =
         FillText(table.text(others == 1 ? kOneOtherText : kOthersText, language), {std::to_string(others)});
-    return text + FillText(table.text(kCountsText, language), {channelCount, otherCount}) + "\n";
+    return FillText(table.text(kCountsText, language), {channelCount, otherCount});
 }
 
 } // namespace quillon

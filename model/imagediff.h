@@ -28,6 +28,12 @@ struct DiffLine {
 /// Channels come first, then the rest in address order.
 std::vector<DiffLine> DiffImages(const MemoryImage &a, const MemoryImage &b, int language);
 
+/// Where a line is: "CH 5" for a channel's line, else its addresses ("0x834", "0xD10-0xD11").
+std::string DiffPlace(const DiffLine &line);
+
+/// The closing count of a comparison in `language`: "1 channel, 2 other differences".
+std::string DiffCount(const std::vector<DiffLine> &lines, int language);
+
 /// The lines as text for a person: where ("CH 5" or the address), field, the first image's text and
 /// the second's, aligned in columns under a heading of the two names (a CJK character counts as two
 /// columns, as on a terminal), and a closing count of the channels and other differences in

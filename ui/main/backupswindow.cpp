@@ -1,18 +1,20 @@
 #include "ui/main/backupswindow.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "files/backupstore.h"
@@ -37,6 +39,11 @@ constexpr int kSameData = 10318;
 constexpr int kNotADataFile = 10319;
 constexpr int kComparedHeading = 10321;
 constexpr int kNoBackups = 10322;
+constexpr int kPlaceHeading = 10323;
+constexpr int kFieldHeading = 10324;
+
+// The comparison's columns: where, field, the backup's text, the document's.
+constexpr int kDiffColumns = 4;
 
 } // namespace
 
@@ -64,26 +71,42 @@ BackupsWindow::BackupsWindow(const BackupStore &backups, const Document &documen
     m_list->setColumnWidth(static_cast<int>(BackupListModel::Column::Time),
                            metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + padding);
     m_list->setColumnWidth(static_cast<int>(BackupListModel::Column::Kind), metrics.averageCharWidth() * 10 + padding);
-    m_list->setColumnWidth(static_cast<int>(BackupListModel::Column::Source), metrics.averageCharWidth() * 36);
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    const int channels = static_cast<int>(BackupListModel::Column::Channels);
+    m_list->setColumnWidth(channels, m_list->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                         m_model->headerData(channels, Qt::Horizontal, Qt::DisplayRole).toString())
+                                         + padding);
+    m_list->horizontalHeader()->setSectionResizeMode(static_cast<int>(BackupListModel::Column::Source),
+                                                     QHeaderView::Stretch);
     m_list->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
     connect(m_list, &QTableView::activated, this, [this] { openSelected(); });
 
     m_diffHeading = new QLabel;
     m_diffHeading->setObjectName(QStringLiteral("LblDiff"));
     m_diffHeading->setWordWrap(true);
-    m_diff = new QPlainTextEdit;
-    m_diff->setObjectName(QStringLiteral("TxtDiff"));
-    m_diff->setReadOnly(true);
-    m_diff->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_diff->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_diff = new QTableWidget(0, kDiffColumns);
+    m_diff->setObjectName(QStringLiteral("TblDiff"));
+    m_diff->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_diff->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_diff->setTabKeyNavigation(false);
+    m_diff->setWordWrap(false);
+    m_diff->verticalHeader()->hide();
+    m_diff->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+    m_diff->horizontalHeader()->setStretchLastSection(true);
+    m_diff->setHorizontalHeaderLabels({UiText(kPlaceHeading), UiText(kFieldHeading), QString(), QString()});
+    // Ctrl+C copies whole lines as text; the view itself would copy the current cell only.
+    m_diff->installEventFilter(this);
+    m_diffSummary = new QLabel;
+    m_diffSummary->setObjectName(QStringLiteral("LblDiffSummary"));
+    m_diffSummary->setWordWrap(true);
+    m_diffSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (m_model->rowCount() == 0)
-        m_diff->setPlainText(UiText(kNoBackups));
+        m_diffSummary->setText(UiText(kNoBackups));
     auto *diffPane = new QWidget;
     auto *diffLayout = new QVBoxLayout(diffPane);
     diffLayout->setContentsMargins(0, 0, 0, 0);
     diffLayout->addWidget(m_diffHeading);
-    diffLayout->addWidget(m_diff);
+    diffLayout->addWidget(m_diff, 1);
+    diffLayout->addWidget(m_diffSummary);
 
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->setChildrenCollapsible(false);
@@ -133,7 +156,8 @@ BackupsWindow::BackupsWindow(const BackupStore &backups, const Document &documen
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         updateButtons();
         m_diffHeading->clear();
-        m_diff->clear();
+        m_diffSummary->clear();
+        m_diff->setRowCount(0);
     });
     updateButtons();
     m_list->setFocus();
@@ -162,6 +186,48 @@ void BackupsWindow::openSelected()
         accept();
 }
 
+void BackupsWindow::showDifferences(const std::vector<DiffLine> &lines, const QString &backupName)
+{
+    m_lines = lines;
+    m_diff->setRowCount(0);
+    m_diff->setHorizontalHeaderLabels({UiText(kPlaceHeading), UiText(kFieldHeading), backupName,
+                                       QString::fromStdString(FileNameOf(m_document.path()))});
+    m_diff->setRowCount(static_cast<int>(lines.size()));
+    for (int row = 0; row < m_diff->rowCount(); ++row) {
+        const DiffLine &line = lines[static_cast<std::size_t>(row)];
+        const std::string texts[kDiffColumns] = {DiffPlace(line), line.field, line.a, line.b};
+        for (int column = 0; column < kDiffColumns; ++column)
+            m_diff->setItem(row, column, new QTableWidgetItem(QString::fromStdString(texts[column])));
+    }
+    if (!lines.empty()) {
+        m_diff->resizeColumnsToContents();
+        m_diff->setCurrentCell(0, 0);
+    }
+}
+
+bool BackupsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_diff && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        copyDifferences();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void BackupsWindow::copyDifferences()
+{
+    std::vector<DiffLine> chosen;
+    for (int row = 0; row < m_diff->rowCount(); ++row)
+        if (m_diff->selectionModel()->isRowSelected(row, {}))
+            chosen.push_back(m_lines[static_cast<std::size_t>(row)]);
+    if (chosen.empty())
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(
+        FormatDiff(chosen, m_diff->horizontalHeaderItem(2)->text().toStdString(),
+                   m_diff->horizontalHeaderItem(3)->text().toStdString(), LanguageIndex())));
+}
+
 void BackupsWindow::compareSelected()
 {
     const int row = selectedRow();
@@ -172,19 +238,16 @@ void BackupsWindow::compareSelected()
     m_diffHeading->setText(UiText(kComparedHeading).arg(name));
     MemoryImage::Bytes bytes{};
     if (OpenDataFile(path, &bytes, nullptr) != OpenResult::Opened) {
-        m_diff->setPlainText(UiText(kNotADataFile));
+        showDifferences({}, name);
+        m_diffSummary->setText(UiText(kNotADataFile));
         return;
     }
     MemoryImage backup;
     backup.assign(bytes);
     const int language = LanguageIndex();
     const std::vector<DiffLine> lines = DiffImages(backup, m_document.image(), language);
-    if (lines.empty()) {
-        m_diff->setPlainText(UiText(kSameData));
-        return;
-    }
-    m_diff->setPlainText(QString::fromStdString(
-        FormatDiff(lines, name.toStdString(), FileNameOf(m_document.path()), language)));
+    showDifferences(lines, name);
+    m_diffSummary->setText(lines.empty() ? UiText(kSameData) : QString::fromStdString(DiffCount(lines, language)));
 }
 
 void BackupsWindow::showFolder()

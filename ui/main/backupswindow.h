@@ -5,10 +5,13 @@
 #include <QUrl>
 
 #include <functional>
+#include <vector>
+
+#include "model/imagediff.h"
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class QTableWidget;
 class QPushButton;
 class QTableView;
 
@@ -21,8 +24,9 @@ class Document;
 /// File > Backups... (`frmBackups`): the backups of the folder, newest first, with time, kind,
 /// source and programmed channels (`BackupList`). Open (`CmdOpen`, also Enter and a double click)
 /// loads the selected backup as an untitled document through `open` and closes the window;
-/// Compare (`CmdCompare`) shows in `TxtDiff` what differs between the backup and the document,
-/// as quillon-cli diff lists it; Show Folder (`CmdShowFolder`) opens the folder in the desktop's
+/// Compare (`CmdCompare`) shows in `TblDiff` what differs between the backup and the document,
+/// line by line as quillon-cli diff lists it (place, field, the backup's text, the document's),
+/// with the closing count below (`LblDiffSummary`); Ctrl+C copies the selected lines as text; Show Folder (`CmdShowFolder`) opens the folder in the desktop's
 /// file manager. The folder's path stands in a selectable box (`TxtFolder`); when no file manager
 /// answers, the window says so and selects the path there.
 class BackupsWindow : public QDialog {
@@ -43,11 +47,18 @@ public:
     void compareSelected();
     /// Show Folder.
     void showFolder();
+    /// Ctrl+C in the comparison: the selected lines as quillon-cli diff prints them.
+    void copyDifferences();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     /// The row of the current backup; -1 when the list is empty.
     int selectedRow() const;
     void updateButtons();
+    /// The lines of a comparison in the table, headed by the backup's and the document's names.
+    void showDifferences(const std::vector<DiffLine> &lines, const QString &backupName);
 
     const Document &m_document;
     QString m_folder;
@@ -58,7 +69,9 @@ private:
     QLineEdit *m_folderBox = nullptr;
     QLabel *m_folderNote = nullptr;
     QLabel *m_diffHeading = nullptr;
-    QPlainTextEdit *m_diff = nullptr;
+    QTableWidget *m_diff = nullptr;
+    QLabel *m_diffSummary = nullptr;
+    std::vector<DiffLine> m_lines;
     QPushButton *m_openButton = nullptr;
     QPushButton *m_compareButton = nullptr;
 };

@@ -1,16 +1,19 @@
 // File > Backups...: the list of backups, Open as an untitled document, Compare with the document
-// (what quillon-cli diff prints), and Show Folder without a file manager.
+// (what quillon-cli diff prints, line by line and as copied text), and Show Folder without a file
+// manager.
 
 #include <QAbstractItemModel>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include "files/backupstore.h"
@@ -189,16 +192,32 @@ void BackupsWindowTest::compareShowsWhatQuillonCliDiffPrints()
 
     SetLanguageIndex(language);
     BackupsWindow *window = openBackupsWindow(f.window());
-    auto *diff = window->findChild<QPlainTextEdit *>(QStringLiteral("TxtDiff"));
-    QVERIFY(diff->isReadOnly());
+    auto *table = window->findChild<QTableWidget *>(QStringLiteral("TblDiff"));
+    auto *summary = window->findChild<QLabel *>(QStringLiteral("LblDiffSummary"));
     window->findChild<QPushButton *>(QStringLiteral("CmdCompare"))->click();
-    QCOMPARE(diff->toPlainText(), printed);
+    // Line by line, the table holds what the command prints, without its padding.
+    const QStringList printedLines = printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QFileInfo(backup).fileName());
+    QCOMPARE(table->horizontalHeaderItem(3)->text(), QStringLiteral("club.dat"));
+    QCOMPARE(table->rowCount(), printedLines.size() - 2);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString shown = table->item(row, 0)->text() + ' ' + table->item(row, 1)->text() + ' '
+                              + table->item(row, 2)->text() + " | " + table->item(row, 3)->text();
+        QCOMPARE(shown.simplified(), printedLines[row + 1].simplified());
+    }
+    QCOMPARE(summary->text(), printedLines.last());
+    // Copied whole, it is the very text.
+    table->setFocus();
+    table->selectAll();
+    QTest::keySequence(table, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), printed);
 
     // The older backup holds the document's data.
     auto *list = window->findChild<QTableView *>(QStringLiteral("BackupList"));
     QTest::keyClick(list, Qt::Key_Down);
     window->findChild<QPushButton *>(QStringLiteral("CmdCompare"))->click();
-    QCOMPARE(diff->toPlainText(), QString::fromStdString(Text(10318)));
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(summary->text(), QString::fromStdString(Text(10318)));
     QVERIFY(prompter.questions.empty());
 }
 
