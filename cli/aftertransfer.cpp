@@ -65,10 +65,10 @@ void PruneBackups(const QString &spare)
     BackupStore().prune({spare});
 }
 
-void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind)
+void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind, const QString &device)
 {
     QString error;
-    const QString path = BackupStore().keep(image, kind, &error);
+    const QString path = BackupStore().keep(image, kind, &error, device);
     PrintError(path.isEmpty() ? text(kBackupNotWritten).arg(error) : text(kBackupKept).arg(path));
 }
 

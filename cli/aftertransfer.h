@@ -21,9 +21,9 @@ const QCommandLineOption &VerifyOption();
 /// file the command reads or writes, which stays even when it is an old backup.
 void PruneBackups(const QString &spare);
 
-/// Keeps `image` as a backup and says where on stderr; a backup that cannot be written is a line
+/// Keeps `image` as a backup of a transfer through `device` and says where on stderr; a backup that cannot be written is a line
 /// on stderr, never a failed transfer.
-void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind);
+void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind, const QString &device);
 
 /// Reads rows 0-239 back from `device` after a completed write of `sent` and compares them.
 /// Returns the exit status: kOk when the radio holds every row, kFailed when rows differ (they

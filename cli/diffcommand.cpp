@@ -8,7 +8,8 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fileio.h"
-#include "cli/imagediff.h"
+#include "cli/terminaltext.h"
+#include "model/imagediff.h"
 #include "text/stringtable.h"
 
 namespace quillon::cli {
@@ -17,7 +18,7 @@ namespace {
 const QCommandLineOption &langOption()
 {
     static const QCommandLineOption option(QStringLiteral("lang"),
-                                           QStringLiteral("Language of the channel texts: en or zh."),
+                                           QStringLiteral("Language of the channel texts, the values and the count: en or zh."),
                                            QStringLiteral("en|zh"), QStringLiteral("en"));
     return option;
 }
@@ -37,11 +38,18 @@ int runDiff(const QCommandLineParser &parser)
     MemoryImage a, b;
     a.assign(bytesA);
     b.assign(bytesB);
-    const auto lines = DiffImages(a, b, lang == QLatin1String("zh") ? kChinese : kEnglish);
+    const int language = lang == QLatin1String("zh") ? kChinese : kEnglish;
+    std::vector<DiffLine> lines = DiffImages(a, b, language);
     if (lines.empty())
         return kOk;
-    const std::string text = FormatDiff(lines, QFileInfo(args.at(0)).fileName().toStdString(),
-                                        QFileInfo(args.at(1)).fileName().toStdString());
+    // Names and texts come from the files: their control characters are shown, not obeyed.
+    for (DiffLine &line : lines) {
+        line.field = ForTerminal(line.field);
+        line.a = ForTerminal(line.a);
+        line.b = ForTerminal(line.b);
+    }
+    const std::string text = FormatDiff(lines, ForTerminal(QFileInfo(args.at(0)).fileName().toStdString()),
+                                        ForTerminal(QFileInfo(args.at(1)).fileName().toStdString()), language);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return kFailed;
 }

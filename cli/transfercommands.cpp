@@ -199,7 +199,7 @@ int runRead(const QCommandLineParser &parser)
     MemoryImage image;
     session.transfer().applyReceived(image);
     if (backup)
-        KeepBackup(image.bytes(), BackupStore::Kind::Read);
+        KeepBackup(image.bytes(), BackupStore::Kind::Read, device);
     return StoreDataFile(path, image.bytes(), backup) ? kOk : kFailed;
 }
 
@@ -215,7 +215,7 @@ RadioWrite writeRadio(const QCommandLineParser &parser, const QString &device, i
         return write;
     }
     if (!parser.isSet(NoBackupOption()))
-        KeepBackup(image.bytes(), BackupStore::Kind::Write);
+        KeepBackup(image.bytes(), BackupStore::Kind::Write, device);
     if (!parser.isSet(VerifyOption())) {
         write.result = FleetResult::Written;
         return write;

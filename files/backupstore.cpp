@@ -6,14 +6,18 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 #include <QStandardPaths>
+#include <QUrl>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "files/datafile.h"
 #include "files/filestore.h"
+#include "model/channelrecord.h"
 
 namespace quillon {
 namespace {
@@ -76,11 +80,38 @@ QByteArray digest(const Bytes &content)
         .toHex();
 }
 
-/// One line of the record: a backup's file name and the SHA-256 of what was written.
+/// The record's stand-in for an empty or unknown column.
+const QByteArray kNone = QByteArrayLiteral("-");
+
+/// One line of the record: a backup's file name, the SHA-256 of what was written and, since the
+/// Backups window lists them, where it came from (percent-encoded UTF-8, so that it holds no
+/// space) and its programmed channels. Lines of the first form have the first two columns only.
 struct RecordEntry {
     QString name;
     QByteArray digest;
+    QString source;
+    int channels = -1;
 };
+
+QByteArray sourceColumn(const QString &source)
+{
+    return source.isEmpty() ? kNone : QUrl::toPercentEncoding(source, QByteArray(), kNone);
+}
+
+QString sourceOf(const QString &column)
+{
+    return column == QLatin1String(kNone) ? QString() : QUrl::fromPercentEncoding(column.toLatin1());
+}
+
+int programmedChannels(const MemoryImage::Bytes &bytes)
+{
+    MemoryImage image;
+    image.assign(bytes);
+    int count = 0;
+    for (int channel = 1; channel <= Channels::kCount; ++channel)
+        count += ChannelRecord::view(image, channel).isEmpty() ? 0 : 1;
+    return count;
+}
 
 /// The record of a folder, read and rewritten under its lock.
 class Record {
@@ -114,8 +145,16 @@ public:
             if (line.startsWith(QLatin1Char('#')))
                 continue;
             const QStringList parts = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (parts.size() == 2)
-                m_entries.push_back({parts[0], parts[1].toLatin1()});
+            if (parts.size() < 2 || parts.size() > 4)
+                continue;
+            RecordEntry entry{parts[0], parts[1].toLatin1(), QString(), -1};
+            if (parts.size() > 2)
+                entry.source = sourceOf(parts[2]);
+            bool counted = false;
+            const int channels = parts.size() > 3 ? parts[3].toInt(&counted) : -1;
+            if (counted && channels >= 0 && channels <= Channels::kCount)
+                entry.channels = channels;
+            m_entries.push_back(entry);
         }
         return true;
     }
@@ -124,10 +163,12 @@ public:
 
     bool save() const
     {
-        QByteArray text = "# Backups written by Quillon, one a line: the file name and the SHA-256 of its content.\n"
+        QByteArray text = "# Backups written by Quillon, one a line: the file name, the SHA-256 of its content,\n"
+                          "# where it came from (percent-encoded) and its programmed channels; - for unknown.\n"
                           "# Pruning removes only backups listed here that still hold that content.\n";
         for (const RecordEntry &entry : m_entries)
-            text += entry.name.toUtf8() + ' ' + entry.digest + '\n';
+            text += entry.name.toUtf8() + ' ' + entry.digest + ' ' + sourceColumn(entry.source) + ' '
+                    + (entry.channels < 0 ? kNone : QByteArray::number(entry.channels)) + '\n';
         return ReplaceFile(m_path, Bytes(text.begin(), text.end()), nullptr);
     }
 
@@ -136,6 +177,14 @@ private:
     QLockFile m_lock;
     std::vector<RecordEntry> m_entries;
 };
+
+/// The time of a backup's name ("2024-05-01_143005"), read field by field: a thousand names are
+/// listed at once, and a format string is parsed anew for every one.
+QDateTime timeOfName(const QString &text)
+{
+    const auto number = [&text](int from, int length) { return QStringView(text).mid(from, length).toInt(); };
+    return QDateTime(QDate(number(0, 4), number(5, 2), number(8, 2)), QTime(number(11, 2), number(13, 2), number(15, 2)));
+}
 
 /// Paths under which the files of `paths` may be met, links resolved.
 QSet<QString> pathsOf(const QStringList &paths)
@@ -173,17 +222,24 @@ QString BackupStore::RecordName()
     return kRecordName;
 }
 
-QString BackupStore::keep(const MemoryImage::Bytes &image, Kind kind, QString *error)
+QString BackupStore::keep(const MemoryImage::Bytes &image, Kind kind, QString *error, const QString &source)
 {
     const auto content = EncodeDataFile(image);
     if (!content) {
         *error = QStringLiteral("The data could not be encoded.");
         return QString();
     }
-    return keepContent(*content, kind, error);
+    return keepBytes(*content, kind, source, programmedChannels(image), error);
 }
 
-QString BackupStore::keepContent(const Bytes &content, Kind kind, QString *error)
+QString BackupStore::keepContent(const Bytes &content, Kind kind, QString *error, const QString &source)
+{
+    // What a save replaced is usually a data file; anything else is kept all the same, uncounted.
+    const auto image = DecodeDataFile(content);
+    return keepBytes(content, kind, source, image ? programmedChannels(*image) : -1, error);
+}
+
+QString BackupStore::keepBytes(const Bytes &content, Kind kind, const QString &source, int channels, QString *error)
 {
     if (!QDir().mkpath(m_folder)) {
         *error = QStringLiteral("cannot create the folder %1").arg(m_folder);
@@ -204,7 +260,7 @@ QString BackupStore::keepContent(const Bytes &content, Kind kind, QString *error
     }
     Record record(m_folder);
     if (record.open()) {
-        record.entries().push_back({name, digest(content)});
+        record.entries().push_back({name, digest(content), source, channels});
         record.save();
     }
     return m_folder + QLatin1Char('/') + name;
@@ -239,8 +295,70 @@ bool BackupStore::saveDataFile(const QString &path, const MemoryImage::Bytes &im
     }
     // Kept once the new file is in place: a save that failed replaced nothing.
     if (loses)
-        replaced->path = keepContent(before, Kind::Replaced, &replaced->error);
+        replaced->path = keepContent(before, Kind::Replaced, &replaced->error, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     return true;
+}
+
+QList<BackupStore::Backup> BackupStore::list() const
+{
+    QList<Backup> backups;
+    const QDir dir(m_folder);
+    if (!dir.exists())
+        return backups;
+    // What the record says, by name; its order is the order the backups were kept in.
+    struct Known {
+        int order;
+        const RecordEntry *entry;
+    };
+    Record record(m_folder);
+    const bool recorded = record.open();
+    QHash<QString, Known> known;
+    if (recorded) {
+        for (std::size_t i = 0; i < record.entries().size(); ++i)
+            known.insert(record.entries()[i].name, {static_cast<int>(i), &record.entries()[i]});
+    }
+    struct Listed {
+        Backup backup;
+        int order;
+        int counter;
+    };
+    std::vector<Listed> listed;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden)) {
+        const auto match = backupName().match(name);
+        if (!match.hasMatch())
+            continue;
+        Listed item{{dir.filePath(name), timeOfName(match.captured(1)), Kind::Read, {}, -1},
+                    -1, match.captured(3).isEmpty() ? 1 : match.captured(3).mid(1).toInt()};
+        for (const KindName &entry : kKinds)
+            if (match.captured(2) == QLatin1String(entry.name))
+                item.backup.kind = entry.kind;
+        const auto found = known.constFind(name);
+        if (found != known.constEnd()) {
+            item.order = found->order;
+            item.backup.source = found->entry->source;
+            item.backup.channels = found->entry->channels;
+        }
+        listed.push_back(std::move(item));
+    }
+    std::sort(listed.begin(), listed.end(), [](const Listed &x, const Listed &y) {
+        if (x.backup.time != y.backup.time)
+            return x.backup.time > y.backup.time;
+        if (x.order != y.order)
+            return x.order > y.order;
+        return x.counter > y.counter;
+    });
+    backups.reserve(static_cast<qsizetype>(listed.size()));
+    for (Listed &item : listed)
+        backups.push_back(std::move(item.backup));
+    return backups;
+}
+
+int BackupStore::ProgrammedChannels(const QString &path)
+{
+    MemoryImage::Bytes image{};
+    if (OpenDataFile(path, &image, nullptr) != OpenResult::Opened)
+        return -1;
+    return programmedChannels(image);
 }
 
 int BackupStore::prune(const QStringList &spare)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,8 @@ namespace quillon {
 /// ("2024-05-01_143005_read.dat") in one folder. The application and quillon-cli share the folder.
 ///
 /// Each backup is written as a new file (never through a link or over anything) and entered in
-/// the folder's record ("backup-record.txt": name and SHA-256 of every backup this program wrote).
+/// the folder's record ("backup-record.txt": name and SHA-256 of every backup this program wrote,
+/// with where it came from and how many channels it programs, for the Backups window).
 /// Pruning removes only files of that record whose content is still what was written; a file
 /// merely named like a backup, a backup of a version without the record, a link and a file the
 /// caller is about to open all stay.
@@ -33,6 +35,18 @@ public:
         QString error;
     };
     using Clock = std::function<QDateTime()>;
+    /// One backup of the folder as the Backups window lists it.
+    struct Backup {
+        QString path;
+        QDateTime time; ///< from the name
+        Kind kind = Kind::Read;
+        /// The port a read or write went through, or the data file whose content a save replaced;
+        /// empty when unknown (a backup of a version that did not record it, or none in the record).
+        QString source;
+        /// Programmed channels as recorded when the backup was kept; -1 when the record does not
+        /// say (ProgrammedChannels counts them from the file).
+        int channels = -1;
+    };
 
     /// `folder`: where the backups go (created when needed); `clock`: the time for names and
     /// pruning (tests give a fake one).
@@ -47,13 +61,23 @@ public:
 
     QString folder() const { return m_folder; }
 
-    /// Writes `image` as a backup of a `kind` transfer and enters it in the record. Returns its
-    /// path, or an empty text with the reason in `error`. A backup that was written but could not
-    /// be entered in the record is kept (and never pruned).
-    QString keep(const MemoryImage::Bytes &image, Kind kind, QString *error);
+    /// Writes `image` as a backup of a `kind` transfer through `source` (the port) and enters it in
+    /// the record. Returns its path, or an empty text with the reason in `error`. A backup that was
+    /// written but could not be entered in the record is kept (and never pruned).
+    QString keep(const MemoryImage::Bytes &image, Kind kind, QString *error, const QString &source = QString());
 
-    /// Writes `content`, bytes as they were, as a backup of `kind` and enters it in the record.
-    QString keepContent(const Bytes &content, Kind kind, QString *error);
+    /// Writes `content`, bytes as they were, as a backup of `kind` from `source` (the data file it
+    /// was read from) and enters it in the record.
+    QString keepContent(const Bytes &content, Kind kind, QString *error, const QString &source = QString());
+
+    /// The backups in the folder, newest first (several in one second in the order they were
+    /// kept): every file named like a backup, with what the record says of it. Reads the record
+    /// and the folder, not the backups themselves.
+    QList<Backup> list() const;
+
+    /// The channels programmed in the data file at `path` (a channel with a receive frequency);
+    /// -1 when it cannot be read as a data file.
+    static int ProgrammedChannels(const QString &path);
 
     /// Encodes `image` and replaces the data file at `path` with it, as SaveDataFile does. When an
     /// ordinary file with other bytes stood there, its content (read just before) is kept as a
@@ -67,6 +91,8 @@ public:
     int prune(const QStringList &spare = {});
 
 private:
+    QString keepBytes(const Bytes &content, Kind kind, const QString &source, int channels, QString *error);
+
     QString m_folder;
     Clock m_clock;
 };

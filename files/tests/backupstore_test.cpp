@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "files/backupstore.h"
@@ -77,6 +79,71 @@ QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// An image with channels 1..`count` programmed at 146.52500 MHz, the rest empty.
+MemoryImage::Bytes programmed(int count)
+{
+    MemoryImage::Bytes bytes{};
+    bytes.fill(0xFF);
+    for (int channel = 1; channel <= count; ++channel) {
+        const std::size_t record = 0x10 + static_cast<std::size_t>(channel - 1) * 16;
+        for (std::size_t k = 0; k < 8; ++k)
+            bytes[record + k] = std::array<std::uint8_t, 4>{0x14, 0x65, 0x25, 0x00}[k % 4];
+    }
+    return bytes;
+}
+
+// The Backups window's list: newest first (several in one second in the order kept), kind from
+// the name, source and channel count from the record; a backup of an older record or none at all
+// is listed with an unknown source, and its channels are counted from the file.
+TEST(BackupStore, ListsNewestFirstWithKindSourceAndChannels)
+{
+    QTemporaryDir dir;
+    FakeClock time;
+    BackupStore store(dir.path(), time.clock());
+    QString error;
+    time.now = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
+    const QString read = store.keep(programmed(3), BackupStore::Kind::Read, &error, QStringLiteral("/dev/ttyUSB0"));
+    // A save replacing "my plan.dat" in the same second: the copy is named before the read.
+    const QString plan = dir.filePath(QStringLiteral("my plan.dat"));
+    ASSERT_TRUE(SaveDataFile(plan, programmed(128), nullptr));
+    BackupStore::ReplacedCopy copy;
+    ASSERT_TRUE(store.saveDataFile(plan, programmed(1), nullptr, &copy));
+    time.now = QDateTime(QDate(2024, 5, 2), QTime(10, 0));
+    const QString write = store.keep(programmed(0), BackupStore::Kind::Write, &error, QStringLiteral("COM3"));
+    // A record line of the first form, and a backup the record does not know.
+    const QString recordPath = dir.filePath(BackupStore::RecordName());
+    QByteArray record = readBytes(recordPath);
+    record.replace(QByteArrayLiteral(" %2Fdev%2FttyUSB0 3\n"), QByteArrayLiteral("\n"));
+    writeBytes(recordPath, record);
+    const QString unknown = dir.filePath(QStringLiteral("2023-01-01_080000_write.dat"));
+    ASSERT_TRUE(SaveDataFile(unknown, programmed(7), nullptr));
+    writeBytes(dir.filePath(QStringLiteral("notes.dat")), "not a backup");
+
+    const QList<BackupStore::Backup> backups = store.list();
+    std::vector<std::string> got;
+    for (const BackupStore::Backup &b : backups)
+        got.push_back(QFileInfo(b.path).fileName().toStdString() + "|" + b.time.toString(Qt::ISODate).toStdString()
+                      + "|" + std::to_string(static_cast<int>(b.kind)) + "|" + b.source.toStdString() + "|"
+                      + std::to_string(b.channels));
+    const std::string planSource = QDir::toNativeSeparators(QFileInfo(plan).absoluteFilePath()).toStdString();
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "2024-05-02_100000_write.dat|2024-05-02T10:00:00|1|COM3|0",
+                       "2024-05-01_090000_replaced.dat|2024-05-01T09:00:00|2|" + planSource + "|128",
+                       "2024-05-01_090000_read.dat|2024-05-01T09:00:00|0||-1",
+                       "2023-01-01_080000_write.dat|2023-01-01T08:00:00|1||-1",
+                   }));
+    EXPECT_EQ(backups[0].path, write);
+    EXPECT_EQ(backups[1].path, copy.path);
+    EXPECT_EQ(BackupStore::ProgrammedChannels(read), 3);
+    EXPECT_EQ(BackupStore::ProgrammedChannels(unknown), 7);
+    EXPECT_EQ(BackupStore::ProgrammedChannels(dir.filePath(QStringLiteral("notes.dat"))), -1);
+    // The record still prunes by the first form's lines, and keeps the new columns it rewrites.
+    time.now = QDateTime(QDate(2025, 5, 1), QTime(12, 0));
+    EXPECT_EQ(store.prune(), 2);
+    EXPECT_TRUE(readBytes(recordPath).contains("_write.dat "));
+    EXPECT_TRUE(readBytes(recordPath).contains(" COM3 0\n"));
 }
 
 // Pruning removes what this program wrote and nothing else: not a user's file under a backup

@@ -41,6 +41,7 @@ const std::vector<HelpTopic> &HelpTopics()
         {0, "frmMemoryMap", "auxiliary.html", "memory-map"},
         {0, "frmLogin", "service.html", ""},
         {0, "frmAdv", "service.html", ""},
+        {0, "frmBackups", "transfers.html", "backups-window"},
     };
     return topics;
 }

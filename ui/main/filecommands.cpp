@@ -1,5 +1,6 @@
 #include "ui/main/filecommands.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "files/backupstore.h"
@@ -32,6 +33,7 @@ constexpr int kChirpCsvFiles = 9701;
 constexpr int kCsvTooLarge = 9702;
 constexpr int kReplacedKept = 9920;
 constexpr int kReplacedNotKept = 9921;
+constexpr int kBackupOpenedText = 10320;
 
 /// The reason for a failed read or write: the system's own text, or ours when the path is a
 /// device, pipe or folder.
@@ -115,13 +117,12 @@ bool FileCommands::open()
     return openFile(path);
 }
 
-bool FileCommands::openFile(const QString &path)
+bool FileCommands::readDataFile(const QString &path, MemoryImage::Bytes *bytes)
 {
-    MemoryImage::Bytes bytes{};
     FileError error;
-    switch (OpenDataFile(path, &bytes, &error)) {
+    switch (OpenDataFile(path, bytes, &error)) {
     case OpenResult::Opened:
-        break;
+        return true;
     case OpenResult::Unreadable:
         Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToOpen), Icon::Warning,
                                 Buttons::Ok, Answer::Ok);
@@ -133,6 +134,32 @@ bool FileCommands::openFile(const QString &path)
                                 Buttons::Ok, Answer::Ok);
         return false;
     }
+    return false;
+}
+
+bool FileCommands::openBackup(const QString &path)
+{
+    m_grid.CommitCellEdit();
+    if (!offerToSave())
+        return false;
+    MemoryImage::Bytes bytes{};
+    if (!readDataFile(path, &bytes))
+        return false;
+    // Untitled, so that Save asks for a name and the backup itself is never written over. Like a
+    // read from the radio, the document counts as modified when it differs from what was held.
+    m_document.replace(bytes, kUntitled, Document::Snapshot::OfOldBytes);
+    m_grid.RefreshChannelTable();
+    emit documentReplaced();
+    emit statusLine(UiText(kBackupOpenedText).arg(QDir::toNativeSeparators(path)));
+    m_grid.setFocus();
+    return true;
+}
+
+bool FileCommands::openFile(const QString &path)
+{
+    MemoryImage::Bytes bytes{};
+    if (!readDataFile(path, &bytes))
+        return false;
     m_document.replace(bytes, path.toStdString());
     m_grid.RefreshChannelTable();
     emit documentReplaced();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "model/memoryimage.h"
+
 class QWidget;
 
 namespace quillon {
@@ -44,6 +46,10 @@ public:
     /// Opens `path` without any question (a file named on the command line, or the path chosen
     /// in the Open dialog). True when the file was accepted.
     bool openFile(const QString &path);
+    /// Open in the Backups window: offers to save a modified document, then loads the backup at
+    /// `path` as an untitled document (Save asks for a name, so the backup stays as it was). True
+    /// when the backup was loaded.
+    bool openBackup(const QString &path);
     /// The question of Open (and of Read from Radio) for a modified document: save it now? Yes
     /// saves. False when the command should stop: Cancel, or a save that was cancelled or failed.
     bool offerToSave();
@@ -75,6 +81,8 @@ signals:
 
 private:
     bool writeDocument();
+    /// Reads and checks the data file at `path`, with the message of a file that is refused.
+    bool readDataFile(const QString &path, MemoryImage::Bytes *bytes);
 
     QWidget *m_window;
     Document &m_document;

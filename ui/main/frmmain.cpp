@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -27,7 +26,6 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolTip>
-#include <QUrl>
 
 #include <cstdio>
 #include <exception>
@@ -49,6 +47,7 @@
 #include "ui/help/helplauncher.h"
 #include "ui/help/helptopics.h"
 #include "ui/main/appicon.h"
+#include "ui/main/backupswindow.h"
 #include "ui/main/channelbuttonpane.h"
 #include "ui/main/channelprinter.h"
 #include "ui/main/filecommands.h"
@@ -85,7 +84,6 @@ constexpr int kMenuNameChars = 80;
 constexpr int kPanelNameChars = 60;
 constexpr int kPdfFilter = 9329;
 constexpr int kPdfNotWritten = 9330;
-constexpr int kBackupsNotOpened = 9334;
 constexpr int kBackupKept = 9315;
 constexpr int kBackupNotWritten = 9316;
 constexpr int kPortDevice = 9349;
@@ -696,18 +694,19 @@ void frmMain::keepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind
 {
     // A backup that cannot be written is a line in the status log, never a failed transfer.
     QString error;
-    const QString path = m_backups->keep(image, kind, &error);
+    const QString path = m_backups->keep(image, kind, &error, portDevice(m_commPortNumber));
     appendStatusLog((path.isEmpty() ? UiText(kBackupNotWritten).arg(error) : UiText(kBackupKept).arg(path))
                     + QStringLiteral("\r\n"));
 }
 
 void frmMain::showBackups()
 {
-    const QString folder = m_backups->folder();
-    QDir().mkpath(folder);
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        Prompter::current().ask(this, kProductName, UiText(kBackupsNotOpened).arg(QDir::toNativeSeparators(folder)),
-                                Icon::Warning, Buttons::Ok, Answer::Ok);
+    auto *window = new BackupsWindow(*m_backups, m_document,
+                                     [this](const QString &path) { return m_fileCommands->openBackup(path); }, {},
+                                     this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
 }
 
 void frmMain::writeToSeveralRadios()

@@ -134,7 +134,7 @@ public:
     HelpLauncher &helpLauncher() const { return *m_help; }
     void showAbout();
 
-    /// File > Backups...: the backups folder in the desktop's file manager.
+    /// File > Backups...: the Backups window over the main window.
     void showBackups();
     BackupStore &backups() const { return *m_backups; }
     /// File > Recent Files, newest first.

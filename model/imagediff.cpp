@@ -1,4 +1,4 @@
-#include "cli/imagediff.h"
+#include "model/imagediff.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,14 +6,20 @@
 #include <set>
 #include <utility>
 
-#include "cli/terminaltext.h"
 #include "model/channeledit.h"
 #include "model/channelrecord.h"
 #include "model/memorylayout.h"
 #include "text/stringtable.h"
 
-namespace quillon::cli {
+namespace quillon {
 namespace {
+
+// The closing count: "1 channel, 2 other differences".
+constexpr int kOneChannelText = 10300;
+constexpr int kChannelsText = 10301;
+constexpr int kOneOtherText = 10302;
+constexpr int kOthersText = 10303;
+constexpr int kCountsText = 10304;
 
 /// A part of the memory outside the channel records and names, by first and last address. The
 /// parts with fields come from the memory layouts; the others have no fields of their own.
@@ -109,12 +115,12 @@ void addByteRuns(const MemoryImage &a, const MemoryImage &b, int first, int last
 /// reads as another (a list's fallback item) adds what is stored; so do both when two stored
 /// forms read as the same value and neither is a fallback.
 std::pair<std::string, std::string> valueTexts(const MemoryImage &a, const MemoryImage &b,
-                                               const layout::DescribedField &f)
+                                               const layout::DescribedField &f, int language)
 {
     const layout::Value valueA = layout::ReadValue(a, f.field, f.value);
     const layout::Value valueB = layout::ReadValue(b, f.field, f.value);
-    std::string textA = layout::ValueText(f.value, valueA, kEnglish);
-    std::string textB = layout::ValueText(f.value, valueB, kEnglish);
+    std::string textA = layout::ValueText(f.value, valueA, language);
+    std::string textB = layout::ValueText(f.value, valueB, language);
     const bool alike = textA == textB && !valueA.fallback && !valueB.fallback;
     auto withStored = [&f](const MemoryImage &image, const std::string &text) {
         const std::string stored = f.field.size == 1 ? std::to_string(f.field.get(image))
@@ -138,7 +144,7 @@ bool fieldDiffers(const MemoryImage &a, const MemoryImage &b, layout::Field fiel
 /// One line per field of `region` that differs: a field with a value gives its values with their
 /// units, a field of plain bytes its differing bytes; bits that no field names differ under the
 /// region's own name.
-void diffRegion(const MemoryImage &a, const MemoryImage &b, const layout::LayoutRegion &region,
+void diffRegion(const MemoryImage &a, const MemoryImage &b, const layout::LayoutRegion &region, int language,
                 std::vector<DiffLine> &out)
 {
     std::vector<DiffLine> lines;
@@ -149,7 +155,7 @@ void diffRegion(const MemoryImage &a, const MemoryImage &b, const layout::Layout
         if (f.value.kind == layout::ValueKind::Raw) {
             addByteRuns(a, b, f.field.address, f.field.last(), 0, f.name, lines);
         } else if (fieldDiffers(a, b, f.field)) {
-            auto [textA, textB] = valueTexts(a, b, f);
+            auto [textA, textB] = valueTexts(a, b, f, language);
             lines.push_back({0, f.name, f.field.address, f.field.last(), std::move(textA), std::move(textB)});
         }
     }
@@ -265,7 +271,7 @@ std::vector<DiffLine> DiffImages(const MemoryImage &a, const MemoryImage &b, int
         });
         int last = address;
         if (part != parts.end() && part->region) {
-            diffRegion(a, b, *part->region, lines);
+            diffRegion(a, b, *part->region, language, lines);
             address = part->last + 1;
             continue;
         }
@@ -286,40 +292,46 @@ std::vector<DiffLine> DiffImages(const MemoryImage &a, const MemoryImage &b, int
     return lines;
 }
 
-std::string FormatDiff(const std::vector<DiffLine> &shown, const std::string &fileA, const std::string &fileB)
+std::string FormatDiff(const std::vector<DiffLine> &lines, const std::string &nameA, const std::string &nameB,
+                       int language)
 {
-    // Names and texts come from the files: their control characters are shown, not obeyed.
-    const std::string nameA = ForTerminal(fileA);
-    const std::string nameB = ForTerminal(fileB);
-    std::vector<DiffLine> lines = shown;
-    for (DiffLine &line : lines) {
-        line.field = ForTerminal(line.field);
-        line.a = ForTerminal(line.a);
-        line.b = ForTerminal(line.b);
-    }
     std::size_t whereWidth = 0, fieldWidth = 0, aWidth = displayWidth(nameA);
     std::vector<std::string> where;
     for (const DiffLine &line : lines) {
-        where.push_back(line.channel ? "CH " + std::to_string(line.channel) : addressText(line.first, line.last));
+        where.push_back(DiffPlace(line));
         whereWidth = std::max(whereWidth, displayWidth(where.back()));
         fieldWidth = std::max(fieldWidth, displayWidth(line.field));
         aWidth = std::max(aWidth, displayWidth(line.a));
     }
     std::string text = padded("", whereWidth) + "  " + padded("", fieldWidth) + "  " + padded(nameA, aWidth)
                        + " | " + nameB + "\n";
-    std::set<int> channels;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const DiffLine &line = lines[i];
-        if (line.channel)
-            channels.insert(line.channel);
         text += padded(where[i], whereWidth) + "  " + padded(line.field, fieldWidth) + "  " + padded(line.a, aWidth)
                 + " | " + line.b + "\n";
     }
-    const std::size_t others = static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [](const DiffLine &line) { return line.channel == 0; }));
-    text += std::to_string(channels.size()) + (channels.size() == 1 ? " channel, " : " channels, ")
-            + std::to_string(others) + (others == 1 ? " other difference\n" : " other differences\n");
-    return text;
+    return text + DiffCount(lines, language) + "\n";
 }
 
-} // namespace quillon::cli
+std::string DiffPlace(const DiffLine &line)
+{
+    return line.channel ? "CH " + std::to_string(line.channel) : addressText(line.first, line.last);
+}
+
+std::string DiffCount(const std::vector<DiffLine> &lines, int language)
+{
+    std::set<int> channels;
+    for (const DiffLine &line : lines)
+        if (line.channel)
+            channels.insert(line.channel);
+    const std::size_t others = static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [](const DiffLine &line) { return line.channel == 0; }));
+    const StringTable &table = StringTable::instance();
+    const std::string channelCount = FillText(
+        table.text(channels.size() == 1 ? kOneChannelText : kChannelsText, language), {std::to_string(channels.size())});
+    const std::string otherCount =
+        FillText(table.text(others == 1 ? kOneOtherText : kOthersText, language), {std::to_string(others)});
+    return FillText(table.text(kCountsText, language), {channelCount, otherCount});
+}
+
+} // namespace quillon

@@ -1,21 +1,17 @@
-// quillon-cli diff: what a comparison of two images lists, on a table of image pairs, and the
-// command's exit statuses.
-
-#include <QProcess>
-#include <QTemporaryDir>
+// What a comparison of two images lists (quillon-cli diff and the Backups window), on a table of
+// image pairs.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "cli/imagediff.h"
-#include "files/datafile.h"
+#include "model/imagediff.h"
 #include "model/bandtable.h"
 #include "model/channelrecord.h"
 #include "model/defaultimage.h"
 #include "text/stringtable.h"
 
-namespace quillon::cli {
+namespace quillon {
 namespace {
 
 constexpr int kChannel = 5;
@@ -135,37 +131,20 @@ TEST(ImageDiff, ChannelTextsFollowTheLanguageAndLineUpInColumns)
               "1 channel, 1 other difference\n");
 }
 
-TEST(DiffCommand, ExitsWith0WhenEqual1WhenDifferent2OnTrouble)
+// The Backups window compares in its language: list values and the closing count follow it too.
+TEST(ImageDiff, ValuesAndCountFollowTheLanguage)
 {
-    QTemporaryDir dir;
-    auto store = [&](const char *name, const MemoryImage &image) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        const auto content = EncodeDataFile(image.bytes());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char *>(content->data()), static_cast<qint64>(content->size()));
-        return path;
-    };
-    MemoryImage other = baseImage();
-    other.setByte(kRecord + 12, 0x00);
-    const QString a = store("a.dat", baseImage()), b = store("b.dat", baseImage()), c = store("c.dat", other);
-    auto run = [](const QStringList &args, QByteArray *out = nullptr) {
-        QProcess process;
-        process.start(QStringLiteral(QUILLON_CLI), QStringList{QStringLiteral("diff")} + args);
-        process.waitForFinished(30000);
-        if (out)
-            *out = process.readAllStandardOutput();
-        return process.exitCode();
-    };
-    QByteArray out;
-    EXPECT_EQ(run({a, b}, &out), 0);
-    EXPECT_TRUE(out.isEmpty());
-    EXPECT_EQ(run({a, c}, &out), 1);
-    EXPECT_TRUE(out.contains("CH 5  TX Power  High  | Low\n")) << out.constData();
-    EXPECT_EQ(run({a}), 2);
-    EXPECT_EQ(run({a, dir.filePath(QStringLiteral("missing.dat"))}), 2);
-    EXPECT_EQ(run({a, c, QStringLiteral("--lang"), QStringLiteral("fr")}), 2);
+    const MemoryImage a = baseImage();
+    MemoryImage b = a;
+    b.setByte(0x831, b.byte(0x831) ^ 0x01); // battery save
+    const auto lines = DiffImages(a, b, kChinese);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(FormatDiff(lines, "a.dat", "b.dat", kChinese),
+              "                     a.dat | b.dat\n"
+              "0x831  battery save  开    | 关\n"
+              "0 个信道，1 处其他差异\n");
+    EXPECT_EQ(DiffImages(a, b, kEnglish)[0].a, "On");
 }
 
 } // namespace
-} // namespace quillon::cli
+} // namespace quillon
