@@ -85,7 +85,6 @@ void FileCommands::newDocument()
         return;
     // The new image keeps the band table of the document it replaces.
     m_document.replace(DefaultImageBytes(m_document.bands()), kUntitled);
-    m_grid.RefreshChannelTable();
     m_grid.setCurrentCell(1, 1);
     m_grid.setFocus();
     emit documentReplaced();
@@ -133,7 +132,6 @@ bool FileCommands::openFile(const QString &path)
         return false;
     }
     m_document.replace(bytes, path.toStdString());
-    m_grid.RefreshChannelTable();
     emit documentReplaced();
     m_grid.setFocus();
     return true;
