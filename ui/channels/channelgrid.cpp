@@ -8,14 +8,14 @@
 #include <algorithm>
 
 #include "model/channelrecord.h"
+#include "model/radiosettings.h"
 #include "model/tones.h"
 #include "text/stringtable.h"
-#include "ui/channels/celllisteditor.h"
-#include "ui/channels/celltexteditor.h"
-#include "model/radiosettings.h"
-#include "ui/channels/channelkeycontroller.h"
 #include "ui/channels/channelrowcommands.h"
 #include "ui/channels/channeltablemodel.h"
+#include "ui/common/celleditor.h"
+#include "ui/common/celllist.h"
+#include "ui/common/grideditcontroller.h"
 
 namespace quillon {
 namespace {
@@ -30,6 +30,12 @@ constexpr int kName = static_cast<int>(Column::Name);
 constexpr int kMore = static_cast<int>(Column::More);
 // "Edit Channel %1": the name of the undo step a committed cell makes.
 constexpr int kEditChannelText = 10006;
+
+// The Manual flag: bit 4 of 0x831.
+constexpr int kManualAddress = 0x831;
+
+// Frequencies are typed as digits and one decimal point, at most 9 characters.
+constexpr int kFrequencyLength = 9;
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kMinimumRowHeightTwips = 300;
@@ -82,60 +88,144 @@ QStringList widestTexts(int column)
     return texts;
 }
 
+QChar channelNameCode(QChar c)
+{
+    return IsChannelNameCode(c.unicode()) ? c : QChar();
+}
+
+// Keys that open the name editor when typed on its cell: digits and the decimal point, the space
+// bar and letters as capitals. C, V and D are the channel commands when Ctrl is held; typed alone
+// (Ctrl slipped off) they, and I, open nothing.
+QChar nameFirstKey(QChar c)
+{
+    if (const QChar digit = keys::DigitOrPoint(c); !digit.isNull())
+        return digit;
+    if (c == u' ')
+        return c;
+    const ushort code = c.unicode();
+    const bool lower = code >= 'a' && code <= 'z';
+    if (!lower && !(code >= 'A' && code <= 'Z'))
+        return {};
+    const QChar capital = lower ? QChar(code - 'a' + 'A') : c;
+    if (capital == u'C' || capital == u'V' || capital == u'D' || capital == u'I')
+        return {};
+    return capital;
+}
+
+// Whole-channel commands that the table and its editors take from the keyboard: Ctrl+C, Ctrl+V
+// and Ctrl+D (with or without Shift, never with Alt).
+enum class ChannelCommand { None, Copy, Paste, Clear };
+
+ChannelCommand channelCommandKey(const QKeyEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || (event->modifiers() & Qt::AltModifier))
+        return ChannelCommand::None;
+    switch (event->key()) {
+    case Qt::Key_C: return ChannelCommand::Copy;
+    case Qt::Key_V: return ChannelCommand::Paste;
+    case Qt::Key_D: return ChannelCommand::Clear;
+    default: return ChannelCommand::None;
+    }
+}
+
 } // namespace
 
-ChannelGrid::ChannelGrid(Document &document, QWidget *parent) : QTableView(parent), m_document(document)
+ChannelGrid::ChannelGrid(Document &document, QWidget *parent) : GridView(parent), m_document(document)
 {
     setObjectName(QStringLiteral("ChannelGrid"));
     m_model = new ChannelTableModel(document.image(), this);
     setModel(m_model);
-
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(true);
-    setWordWrap(false);
-    verticalHeader()->hide();
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
-    m_textEditor = new CellTextEditor(viewport());
-    m_toneList = new CellListEditor(QStringLiteral("cboQtDqt"), viewport());
-    m_valueList = new CellListEditor(QStringLiteral("cboPowerScan"), viewport());
-
-    connect(m_textEditor, &CellTextEditor::enterPressed, this, [this] { commitEditor(true, true); });
-    connect(m_textEditor, &CellTextEditor::escapePressed, this, &ChannelGrid::cancelTextEditor);
-    connect(m_textEditor, &CellTextEditor::focusLost, this, [this] { commitEditor(false, false); });
-    connect(m_textEditor, &CellTextEditor::channelCommand, this, &ChannelGrid::runCommand);
-    connect(m_textEditor, &CellTextEditor::editMenuRequested, this, &ChannelGrid::editMenuRequested);
-    for (CellListEditor *list : {m_toneList, m_valueList}) {
-        connect(list, &CellListEditor::enterPressed, this, [this] { commitEditor(true, true); });
-        connect(list, &CellListEditor::focusLost, this, [this] { commitEditor(false, false); });
-        connect(list, &CellListEditor::channelCommand, this, &ChannelGrid::runCommand);
-    }
-
-    m_rows = new ChannelRowCommands(document, *m_model, *this);
+    m_rows = new ChannelRowCommands(document, *this);
     connect(m_rows, &ChannelRowCommands::channelCopied, this, &ChannelGrid::channelCopied);
-    m_keys = std::make_unique<ChannelKeyController>(ChannelKeyController::Actions{
-        [this] { return isEditing(); },
-        [this](ChannelCommand command) { runCommand(command); },
-        [this] { openByGesture(); },
-        [this](QChar typed, bool nameKey) { openByTyping(typed, nameKey); },
-    });
 
+    setUpEditing();
     setUpColumns();
     applyLanguageTexts();
-    setCurrentCell(1, kRx);
+
+    // The table follows the document: a replaced one is shown from row 1, changed bytes update
+    // their rows (the model hears them itself), and the Manual check mark follows its byte,
+    // whoever wrote it (a page, the memory map, undo).
+    m_documentSubscription = document.subscribe([this](Document::Event event) {
+        if (event != Document::Event::Replaced)
+            return;
+        rebuild();
+        reportManualFlag(false);
+        emit tableRefreshed();
+    });
+    m_imageSubscription = document.image().subscribe([this](int address, int length) {
+        if (address <= kManualAddress && kManualAddress < address + std::max(length, 1))
+            reportManualFlag(false);
+    });
 }
 
 ChannelGrid::~ChannelGrid()
 {
     // The editors die with the viewport after this object is gone: their last focus-out must
     // not reach it.
-    for (QObject *editor : {static_cast<QObject *>(m_textEditor), static_cast<QObject *>(m_toneList),
-                            static_cast<QObject *>(m_valueList)})
-        disconnect(editor, nullptr, this, nullptr);
+    delete m_controller;
+    m_controller = nullptr;
+}
+
+void ChannelGrid::setUpEditing()
+{
+    // Other typed characters do nothing (in particular no search by first letter); Ctrl chords go
+    // on to the window's shortcuts. Asked after the controller's own keys.
+    installKeyHandler([](QKeyEvent *event) { return !IsControlChord(event) && TypesCharacter(event); });
+
+    m_textEditor = new CellEditor(this);
+    m_textEditor->setObjectName(QStringLiteral("txtMemChannel"));
+    m_textEditor->setTypingOnly(true);
+    m_textEditor->setScrollCommits(true);
+    m_toneList = new CellList(this, QStringLiteral("cboQtDqt"));
+    m_valueList = new CellList(this, QStringLiteral("cboPowerScan"));
+
+    m_controller = new GridEditController(this, m_textEditor);
+    m_controller->setGridEnter(GridEditController::GridEnter::Open);
+    m_controller->setClickOpening(GridEditController::ClickOpening::Click);
+    for (int column = 0; column < kColumnCount; ++column) {
+        const auto kind = static_cast<Column>(column);
+        ColumnRule rule;
+        if (kind == Column::RxFreq || kind == Column::TxFreq) {
+            rule.keys = {keys::DigitOrPoint, kFrequencyLength};
+        } else if (kind == Column::Name) {
+            rule.keys = {channelNameCode, Channels::kNameSize, false};
+            rule.firstKey = nameFirstKey;
+        } else if (kind == Column::Decode || kind == Column::Encode) {
+            rule.list = m_toneList;
+            rule.entries = [] { return toQStringList(ToneList(LanguageIndex())); };
+        } else if (IsValueColumn(kind)) {
+            rule.list = m_valueList;
+            rule.entries = [kind] { return toQStringList(ValueListEntries(kind, LanguageIndex())); };
+        } else {
+            continue;
+        }
+        m_controller->setColumnRule(column, std::move(rule));
+    }
+    m_controller->setOpenRule([this](GridCell cell) { return openTarget(cell); });
+    m_controller->setEnterPath([this](GridCell from) { return nextColumn(from); });
+    m_controller->setCommitHandler(
+        [this](GridCell cell, const QString &text, bool byEnter) { commitCell(cell, text, byEnter); });
+    m_controller->setKeyClaim([](const QKeyEvent *event) { return channelCommandKey(event) != ChannelCommand::None; },
+                              [this](const QKeyEvent *event) {
+                                  switch (channelCommandKey(event)) {
+                                  case ChannelCommand::Copy: copyChannel(); break;
+                                  case ChannelCommand::Paste: pasteChannel(); break;
+                                  case ChannelCommand::Clear: clearCurrentChannel(); break;
+                                  case ChannelCommand::None: break;
+                                  }
+                              });
+    connect(m_controller, &GridEditController::opened, this, [this](GridCell cell, CellList *list) {
+        if (list == m_toneList)
+            list->setProperty("helpTopic", cell.column == static_cast<int>(Column::Decode) ? 7009 : 7010);
+    });
+    // Alt with a character key opens nothing either (the controller would take the character).
+    installKeyHandler([this](QKeyEvent *event) {
+        return !m_controller->isEditing() && (event->modifiers() & Qt::AltModifier) && TypesCharacter(event);
+    });
+    connect(m_textEditor, &CellEditor::menuRequested, this, &ChannelGrid::editMenuRequested);
 }
 
 void ChannelGrid::setUpColumns()
@@ -160,17 +250,28 @@ void ChannelGrid::setUpColumns()
 
 // ---- Table ----
 
-void ChannelGrid::RefreshChannelTable()
+void ChannelGrid::rebuild()
 {
-    if (QWidget *editor = editorWidget()) {
-        m_editor = Editor::None;
-        if (editor->hasFocus())
-            setFocus(Qt::OtherFocusReason);
-        editor->hide();
-    }
-    emit manualFlagChanged(ManualFlag::get(m_document.image()));
+    // The image an open editor was opened on is gone: it closes without writing.
+    m_controller->discard();
     m_model->renderChannels(1, Channels::kCount);
     setCurrentCell(1, kRx);
+}
+
+void ChannelGrid::reportManualFlag(bool always)
+{
+    const bool manual = ManualFlag::get(m_document.image());
+    if (!always && m_manualShown == manual)
+        return;
+    m_manualShown = manual;
+    emit manualFlagChanged(manual);
+}
+
+void ChannelGrid::RefreshChannelTable()
+{
+    m_controller->discard();
+    reportManualFlag(true);
+    rebuild();
     emit tableRefreshed();
 }
 
@@ -180,18 +281,18 @@ void ChannelGrid::applyLanguageTexts()
     m_model->setHeaderLanguage(language);
     m_toneList->setEntries(toQStringList(ToneList(language)));
     m_valueList->setEntries(toQStringList(ValueListEntries(Column::TxPower, language)));
+    rebuild();
+    emit tableRefreshed();
 }
 
 int ChannelGrid::CurrentChannel() const
 {
-    const QModelIndex current = currentIndex();
-    return current.isValid() ? current.row() + 1 : 0;
+    return currentCell().isValid() ? currentCell().row : 0;
 }
 
 int ChannelGrid::CurrentColumn() const
 {
-    const QModelIndex current = currentIndex();
-    return current.isValid() ? current.column() : 0;
+    return currentCell().isValid() ? currentCell().column : 0;
 }
 
 void ChannelGrid::setCurrentCell(int channel, int column)
@@ -203,11 +304,6 @@ void ChannelGrid::setCurrentCell(int channel, int column)
     scrollTo(index);
 }
 
-QString ChannelGrid::cellText(int channel, int column) const
-{
-    return m_model->cellText(channel, column);
-}
-
 bool ChannelGrid::isChannelEmpty(int channel) const
 {
     return cellText(channel, kRx).isEmpty();
@@ -215,7 +311,7 @@ bool ChannelGrid::isChannelEmpty(int channel) const
 
 void ChannelGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QTableView::currentChanged(current, previous);
+    GridView::currentChanged(current, previous);
     // Columns RX Freq to Scan Add have topics of their own; the others keep the last one.
     const int column = current.isValid() ? current.column() : -1;
     if (column >= kRx && column <= static_cast<int>(Column::ScanAdd)) {
@@ -240,6 +336,8 @@ bool ChannelGrid::SingleClickEditing() const
 void ChannelGrid::setSingleClickEditing(bool on)
 {
     m_singleClickEditing = on;
+    m_controller->setClickOpening(on ? GridEditController::ClickOpening::Click
+                                     : GridEditController::ClickOpening::DoubleClick);
 }
 
 bool ChannelGrid::ColumnVisible(int column) const
@@ -272,254 +370,104 @@ int ChannelGrid::widthForAllColumns() const
     return width;
 }
 
-// ---- Keyboard and mouse ----
-
-bool ChannelGrid::event(QEvent *event)
+QSize ChannelGrid::sizeHint() const
 {
-    if (ClaimsChannelCommandShortcut(event))
-        return true;
-    return QTableView::event(event);
+    return QTableView::sizeHint();
 }
 
-void ChannelGrid::keyPressEvent(QKeyEvent *event)
+QSize ChannelGrid::minimumSizeHint() const
 {
-    if (!m_keys->handleKeyPress(event))
-        QTableView::keyPressEvent(event);
+    return QTableView::minimumSizeHint();
 }
+
+// ---- Mouse ----
 
 void ChannelGrid::mousePressEvent(QMouseEvent *event)
 {
     // A click on another cell ends the edit before the current cell moves.
     CommitCellEdit();
-    m_pressIndex = indexAt(event->position().toPoint());
-    QTableView::mousePressEvent(event);
-}
-
-void ChannelGrid::mouseReleaseEvent(QMouseEvent *event)
-{
-    QTableView::mouseReleaseEvent(event);
-    const QModelIndex index = indexAt(event->position().toPoint());
-    const bool click = event->button() == Qt::LeftButton && index.isValid() && index == m_pressIndex;
-    m_pressIndex = QPersistentModelIndex();
-    if (click && m_singleClickEditing && index == currentIndex())
-        openByGesture();
+    GridView::mousePressEvent(event);
 }
 
 void ChannelGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     CommitCellEdit();
-    QTableView::mouseDoubleClickEvent(event);
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!m_singleClickEditing && event->button() == Qt::LeftButton && index.isValid() && index == currentIndex())
-        openByGesture();
-}
-
-void ChannelGrid::scrollContentsBy(int dx, int dy)
-{
-    CommitCellEdit();
-    QTableView::scrollContentsBy(dx, dy);
+    GridView::mouseDoubleClickEvent(event);
 }
 
 void ChannelGrid::updateGeometries()
 {
-    QTableView::updateGeometries();
-    placeEditor();
+    GridView::updateGeometries();
+    if (m_controller)
+        m_controller->placeEditor();
 }
 
-// ---- Editors ----
+// ---- Editing ----
 
-void ChannelGrid::openByGesture()
+std::optional<GridCell> ChannelGrid::openTarget(GridCell cell)
 {
-    int channel = CurrentChannel();
-    int column = CurrentColumn();
     // The channel-number column never edits, not even on an empty row: after a row operation
     // Enter on the selected row opens nothing.
-    if (channel == 0 || column == kCh)
-        return;
-    if (isChannelEmpty(channel) && column != kRx)
-        column = kRx;
-    else if (column == kEncode && cellText(channel, kTx).isEmpty())
-        column = kTx;
-    if (column != CurrentColumn())
-        setCurrentCell(channel, column);
-    if (column == kMore) {
+    if (cell.column == kCh)
+        return std::nullopt;
+    // An empty row is programmed from its RX frequency; an Encode tone needs a TX frequency.
+    if (isChannelEmpty(cell.row) && cell.column != kRx)
+        cell.column = kRx;
+    else if (cell.column == kEncode && cellText(cell.row, kTx).isEmpty())
+        cell.column = kTx;
+    if (cell.column == kMore) {
         CommitCellEdit();
         emit moreRequested();
-        return;
+        return std::nullopt;
     }
-    openCellEditor(QString());
+    return cell;
 }
 
-void ChannelGrid::openByTyping(QChar typed, bool nameKey)
+std::optional<GridCell> ChannelGrid::nextColumn(GridCell from) const
 {
-    const int channel = CurrentChannel();
-    int column = CurrentColumn();
-    if (channel == 0)
-        return;
-    const bool opens = nameKey ? column == kName : (column == kRx || column == kTx || column == kName);
-    if (!opens)
-        return;
-    if (column != kRx && isChannelEmpty(channel)) {
-        column = kRx;
-        setCurrentCell(channel, column);
+    int first = from.column + 1;
+    // After a tone: Encode when the channel transmits, else TX Power.
+    if (from.column == kDecode || from.column == kEncode)
+        first = from.column == kDecode && !cellText(from.row, kTx).isEmpty() ? kEncode : kTxPower;
+    for (int c = first; c < kColumnCount; ++c) {
+        if (columnWidth(c) > 0)
+            return GridCell{from.row, c};
     }
-    openCellEditor(QString(typed));
-}
-
-void ChannelGrid::openCellEditor(const QString &typed)
-{
-    const int channel = CurrentChannel();
-    const int column = CurrentColumn();
-    const Column kind = static_cast<Column>(column);
-    if (channel == 0 || m_editor != Editor::None)
-        return;
-    const QModelIndex index = m_model->index(channel - 1, column);
-    scrollTo(index);
-    const QString text = cellText(channel, column);
-
-    QWidget *editor = nullptr;
-    if (kind == Column::RxFreq || kind == Column::TxFreq || kind == Column::Name) {
-        m_textEditor->setMode(kind == Column::Name ? CellTextEditor::Mode::Name : CellTextEditor::Mode::Frequency);
-        m_textEditor->setStartingText(text);
-        if (typed.isNull()) {
-            m_textEditor->setText(text);
-            m_textEditor->selectAll();
-        } else {
-            m_textEditor->setText(typed);
-            m_textEditor->setCursorPosition(typed.size());
-        }
-        m_editor = Editor::Text;
-        editor = m_textEditor;
-    } else if (kind == Column::Decode || kind == Column::Encode) {
-        m_toneList->setEntries(toQStringList(ToneList(LanguageIndex())));
-        m_toneList->setCurrentIndex(m_toneList->findText(text, Qt::MatchExactly));
-        m_toneList->setProperty("helpTopic", kind == Column::Decode ? 7009 : 7010);
-        m_editor = Editor::Tone;
-        editor = m_toneList;
-    } else if (IsValueColumn(kind)) {
-        m_valueList->clear();
-        m_valueList->addItems(toQStringList(ValueListEntries(kind, LanguageIndex())));
-        m_valueList->setCurrentIndex(m_valueList->findText(text, Qt::MatchExactly));
-        m_editor = Editor::Value;
-        editor = m_valueList;
-    } else {
-        return;
-    }
-    m_editChannel = channel;
-    m_editColumn = column;
-    placeEditor();
-    editor->show();
-    editor->raise();
-    editor->setFocus(Qt::OtherFocusReason);
-}
-
-QWidget *ChannelGrid::editorWidget() const
-{
-    switch (m_editor) {
-    case Editor::Text: return m_textEditor;
-    case Editor::Tone: return m_toneList;
-    case Editor::Value: return m_valueList;
-    case Editor::None: break;
-    }
-    return nullptr;
-}
-
-void ChannelGrid::placeEditor()
-{
-    if (QWidget *editor = editorWidget())
-        editor->setGeometry(visualRect(m_model->index(m_editChannel - 1, m_editColumn)));
+    // Nothing visible to the right (the More column hidden): stay on the edited cell.
+    return from;
 }
 
 bool ChannelGrid::isEditing() const
 {
-    return m_editor != Editor::None;
+    return m_controller->isEditing();
 }
 
 void ChannelGrid::CommitCellEdit()
 {
-    commitEditor(false, true);
+    m_controller->commitIfOpen(true);
 }
 
-void ChannelGrid::commitEditor(bool moveOn, bool focusTable)
+void ChannelGrid::commitCell(GridCell cell, const QString &text, bool byEnter)
 {
-    if (m_editor == Editor::None)
-        return;
-    const Editor editor = m_editor;
-    const int channel = m_editChannel;
-    const int column = m_editColumn;
-    QWidget *widget = editorWidget();
-    QString text = editor == Editor::Text ? m_textEditor->text() : static_cast<QComboBox *>(widget)->currentText();
-    const bool chosen = editor == Editor::Text || static_cast<QComboBox *>(widget)->currentIndex() >= 0;
-
-    // The editor is hidden before anything is written; its own focus-out then finds nothing open.
-    m_editor = Editor::None;
-    if (focusTable)
-        setFocus(Qt::OtherFocusReason);
-    widget->hide();
-
+    const int channel = cell.row;
+    const auto column = static_cast<Column>(cell.column);
     const std::string value = text.toStdString();
-    {
+    // A list closed with no entry chosen writes nothing.
+    const bool chosen = !text.isNull() || column == Column::RxFreq || column == Column::TxFreq || column == Column::Name;
+    if (chosen) {
         auto group = m_document.edit({kEditChannelText, channel});
         MemoryImage &image = group.image();
-        switch (editor) {
-        case Editor::Text:
-            if (column == kRx)
-                SetRxFrequency(image, group.bands(), channel, value);
-            else if (column == kTx)
-                SetTxFrequency(image, group.bands(), channel, value);
-            else
-                WriteChannelName(image, channel, value);
-            break;
-        case Editor::Tone:
-            if (chosen)
-                ToneTextToCode(image, value, column == kDecode ? ToneSlot::Decode : ToneSlot::Encode, channel);
-            break;
-        case Editor::Value:
-            if (chosen)
-                CommitValueText(image, channel, static_cast<Column>(column), value, LanguageIndex());
-            break;
-        case Editor::None:
-            break;
+        switch (column) {
+        case Column::RxFreq: SetRxFrequency(image, group.bands(), channel, value); break;
+        case Column::TxFreq: SetTxFrequency(image, group.bands(), channel, value); break;
+        case Column::Name: WriteChannelName(image, channel, value); break;
+        case Column::Decode: ToneTextToCode(image, value, ToneSlot::Decode, channel); break;
+        case Column::Encode: ToneTextToCode(image, value, ToneSlot::Encode, channel); break;
+        default: CommitValueText(image, channel, column, value, LanguageIndex()); break;
         }
     }
-
-    if (!moveOn)
-        return;
-    int first = column + 1;
-    if (editor == Editor::Tone)
-        first = column == kDecode && !cellText(channel, kTx).isEmpty() ? kEncode : kTxPower;
-    moveOnFrom(channel, first, column);
-}
-
-void ChannelGrid::moveOnFrom(int channel, int firstColumn, int editedColumn)
-{
-    for (int c = firstColumn; c < kColumnCount; ++c) {
-        if (columnWidth(c) > 0) {
-            setCurrentCell(channel, c);
-            return;
-        }
-    }
-    // Nothing visible to the right (the More column hidden): stay on the edited cell.
-    setCurrentCell(channel, editedColumn);
-}
-
-void ChannelGrid::cancelTextEditor()
-{
-    if (m_editor != Editor::Text)
-        return;
-    m_editor = Editor::None;
-    m_textEditor->setText(m_textEditor->startingText());
-    setFocus(Qt::OtherFocusReason);
-    m_textEditor->hide();
-}
-
-void ChannelGrid::runCommand(ChannelCommand command)
-{
-    switch (command) {
-    case ChannelCommand::Copy: copyChannel(); break;
-    case ChannelCommand::Paste: pasteChannel(); break;
-    case ChannelCommand::Clear: clearCurrentChannel(); break;
-    }
+    if (byEnter)
+        m_controller->advance(cell);
 }
 
 // ---- Clipboard and row operations ----

@@ -1,52 +1,53 @@
 #pragma once
 
-#include <QPersistentModelIndex>
-#include <QTableView>
-
 #include <array>
-#include <memory>
+#include <optional>
 
 #include "model/channeledit.h"
 #include "model/document.h"
-#include "ui/channels/channelkeys.h"
+#include "model/subscription.h"
+#include "ui/common/gridview.h"
 
 namespace quillon {
 
+class CellEditor;
+class CellList;
 class ChannelTableModel;
-class CellTextEditor;
-class CellListEditor;
-class ChannelKeyController;
 class ChannelRowCommands;
+class GridEditController;
 
 /// The channel table of the main window: a view of the channel records and names of the memory
-/// image (129 rows with the header, 15 columns) with the in-table editors laid over its cells.
-/// Its keys go through a ChannelKeyController; the channel clipboard and the row operations are
+/// image (129 rows with the header, 15 columns) on the shared editing grid. Its in-cell editors are
+/// the grid's text editor (`txtMemChannel`: RX Freq, TX Freq, CH.Name) and two lists (`cboQtDqt`:
+/// Decode and Encode; `cboPowerScan`: the other editable columns), opened and committed by the
+/// rules of a GridEditController; the channel clipboard and the row operations are
 /// ChannelRowCommands, offered here as the table's own commands.
 ///
-/// Every cell text is a function of the image and the language index; the grid writes each
-/// accepted edit into the image at once, each edit and each row operation one edit group of the
-/// document.
-class ChannelGrid : public QTableView {
+/// The table follows the document: a replaced document rebuilds the rows, every change of the
+/// image's bytes updates the rows it touches, and every change of the Manual flag (bit 4 of 0x831)
+/// is reported. Every cell text is a function of the image and the language index; the grid writes
+/// each accepted edit into the image at once, each edit and each row operation one edit group of
+/// the document.
+class ChannelGrid : public GridView {
     Q_OBJECT
 
 public:
     explicit ChannelGrid(Document &document, QWidget *parent = nullptr);
     ~ChannelGrid() override;
 
-    /// Rebuilds rows 1-128 from the image (the document wrote the canonical forms when it was
-    /// replaced), makes row 1 column 1 current and reports the Manual flag (bit 4 of 0x831).
-    /// An editor still open is closed without writing: the image it was opened on is gone.
+    /// Rebuilds rows 1-128 from the image, makes row 1 column 1 current and reports the Manual
+    /// flag, as a replaced document does by itself. An editor still open is closed without
+    /// writing.
     void RefreshChannelTable();
-    /// Header texts and the entries of the in-table lists in the current language.
+    /// Header texts, the entries of the in-table lists and every row in the current language;
+    /// an open editor is closed and row 1 column 1 becomes current, as after a refresh.
     void applyLanguageTexts();
 
     /// Channel of the current row (1-128, 0 before the first cell is entered) and current column.
     int CurrentChannel() const;
     int CurrentColumn() const;
+    using GridView::setCurrentCell;
     void setCurrentCell(int channel, int column);
-
-    /// Text of a cell of channel 1-128 (column 0 is the channel number).
-    QString cellText(int channel, int column) const;
 
     /// Commits an open in-cell editor (as Enter would, without moving on) and gives the focus to
     /// the table; does nothing when no editor is open.
@@ -67,6 +68,10 @@ public:
     /// Context-help topic of the table (7007-7012 by column; kept for other columns).
     int helpTopic() const;
 
+    /// The table scrolls: its size is the window's to give, not that of its 128 rows.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // Channel clipboard and row operations (ChannelRowCommands), on the current row /
     // CurrentChannel. Each commits an open editor first.
     void copyChannel();
@@ -86,64 +91,56 @@ public:
 signals:
     /// A channel was copied: the main window enables Paste.
     void channelCopied();
-    /// Reported by every RefreshChannelTable: the Manual check mark.
+    /// The Manual check mark: reported when the flag changes and by every RefreshChannelTable.
     void manualFlagChanged(bool checked);
     /// Right mouse button released on the text editor: the main window pops up its Edit menu.
     void editMenuRequested(const QPoint &globalPos);
     /// The More column was entered by an opening gesture: the single-channel panel toggles.
     void moreRequested();
-    /// RefreshChannelTable has rebuilt the rows (the single-channel panel reloads when shown).
+    /// The rows were rebuilt (a replaced document, a refresh, a language switch): the
+    /// single-channel panel reloads when shown.
     void tableRefreshed();
     void helpTopicChanged(int topic);
 
 protected:
-    bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     friend class ChannelRowCommands;
-    enum class Editor { None, Text, Tone, Value };
 
     void setUpColumns();
+    void setUpEditing();
+    /// Closes an open editor without writing, renders every row, makes row 1 column 1 current.
+    void rebuild();
+    /// Reports the Manual flag when it differs from what was reported last, or `always`.
+    void reportManualFlag(bool always);
     bool isChannelEmpty(int channel) const;
-    /// Click, double click or Enter on the current cell.
-    void openByGesture();
-    /// A character typed into the table: digits and full stop open the frequency and name
-    /// editors, letters and space the name editor.
-    void openByTyping(QChar typed, bool nameKey);
-    /// Opens the editor of the current cell; `typed` (when not null) replaces its text.
-    void openCellEditor(const QString &typed);
-    /// Commits the open editor; `moveOn` is Enter's move to the next visible column.
-    void commitEditor(bool moveOn, bool focusTable);
-    void cancelTextEditor();
-    void moveOnFrom(int channel, int firstColumn, int editedColumn);
-    void runCommand(ChannelCommand command);
-    void placeEditor();
-    QWidget *editorWidget() const;
+    /// Where an opening gesture or key on `cell` opens an editor, or nothing.
+    std::optional<GridCell> openTarget(GridCell cell);
+    /// Where Enter goes after a commit of `from`: the next visible column to the right.
+    std::optional<GridCell> nextColumn(GridCell from) const;
+    /// Writes an edited cell into the image (one edit group) and, after Enter, moves on.
+    void commitCell(GridCell cell, const QString &text, bool byEnter);
     /// After a channel operation: row `channel` selected as a whole with column 0 current.
     void selectWholeRow(int channel);
 
     Document &m_document;
     ChannelTableModel *m_model = nullptr;
-    CellTextEditor *m_textEditor = nullptr;
-    CellListEditor *m_toneList = nullptr;
-    CellListEditor *m_valueList = nullptr;
+    CellEditor *m_textEditor = nullptr;
+    CellList *m_toneList = nullptr;
+    CellList *m_valueList = nullptr;
+    GridEditController *m_controller = nullptr;
+    ChannelRowCommands *m_rows = nullptr;
 
-    Editor m_editor = Editor::None;
-    int m_editChannel = 0;
-    int m_editColumn = 0;
     bool m_singleClickEditing = true;
     int m_helpTopic = 0;
+    std::optional<bool> m_manualShown;
     std::array<int, kColumnCount> m_savedWidths{};
-    QPersistentModelIndex m_pressIndex;
-    std::unique_ptr<ChannelKeyController> m_keys;
-    ChannelRowCommands *m_rows = nullptr;
+    Subscription m_documentSubscription;
+    Subscription m_imageSubscription;
 };
 
 } // namespace quillon

@@ -8,7 +8,6 @@
 #include "model/document.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/channels/channeltablemodel.h"
 #include "ui/common/prompter.h"
 
 namespace quillon {
@@ -26,8 +25,8 @@ constexpr StepName kMoveDownStep{10005};
 
 } // namespace
 
-ChannelRowCommands::ChannelRowCommands(Document &document, ChannelTableModel &model, ChannelGrid &grid)
-    : QObject(&grid), m_document(document), m_model(model), m_grid(grid)
+ChannelRowCommands::ChannelRowCommands(Document &document, ChannelGrid &grid)
+    : QObject(&grid), m_document(document), m_grid(grid)
 {
 }
 
@@ -54,7 +53,6 @@ void ChannelRowCommands::pasteChannel()
         m_clipboard.pasteTo(group.image(), channel);
         CanonicaliseChannels(group.image(), channel, channel);
     }
-    m_model.renderChannels(channel, channel);
     m_grid.setCurrentCell(channel, kRx);
     m_grid.setFocus(Qt::OtherFocusReason);
 }
@@ -94,7 +92,6 @@ void ChannelRowCommands::swapWith(int channel, int neighbour)
         SwapChannels(group.image(), channel, neighbour);
         CanonicaliseChannels(group.image(), first, last);
     }
-    m_model.renderChannels(first, last);
     m_grid.selectWholeRow(neighbour);
 }
 
@@ -128,7 +125,6 @@ void ChannelRowCommands::shiftFrom(int channel, void (*shift)(MemoryImage &, int
         shift(group.image(), channel);
         CanonicaliseChannels(group.image(), channel, Channels::kCount);
     }
-    m_model.renderChannels(channel, Channels::kCount);
     m_grid.selectWholeRow(channel);
 }
 

@@ -7,7 +7,6 @@
 namespace quillon {
 
 class ChannelGrid;
-class ChannelTableModel;
 class Document;
 class MemoryImage;
 
@@ -19,7 +18,7 @@ class ChannelRowCommands : public QObject {
     Q_OBJECT
 
 public:
-    ChannelRowCommands(Document &document, ChannelTableModel &model, ChannelGrid &grid);
+    ChannelRowCommands(Document &document, ChannelGrid &grid);
 
     void copyChannel();
     void pasteChannel();
@@ -47,7 +46,6 @@ private:
     void shiftFrom(int channel, void (*shift)(MemoryImage &, int));
 
     Document &m_document;
-    ChannelTableModel &m_model;
     ChannelGrid &m_grid;
     ChannelClipboard m_clipboard;
 };

@@ -5,7 +5,7 @@
 #include <QValidator>
 
 #include "model/channelrecord.h"
-#include "ui/channels/channelkeys.h"
+#include "ui/common/keyrules.h"
 
 namespace quillon {
 namespace {

@@ -17,7 +17,7 @@
 #include "model/tones.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/channels/channelkeys.h"
+#include "ui/common/keyrules.h"
 #include "ui/channels/panelbox.h"
 
 namespace quillon {

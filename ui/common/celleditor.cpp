@@ -1,6 +1,7 @@
 #include "ui/common/celleditor.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 namespace quillon {
@@ -11,10 +12,14 @@ CellEditor::CellEditor(GridView *grid) : RuleEdit(grid->viewport()), m_grid(grid
     setAlignment(Qt::AlignCenter);
     setSelectAllOnFocus(false);
     hide();
-    connect(this, &RuleEdit::left, this, [this] { finish(false); });
+    connect(this, &RuleEdit::left, this, [this] { finish(false, false); });
     const auto abandon = [this] {
         if (!m_open)
             return;
+        if (m_scrollCommits) {
+            finish(false, true);
+            return;
+        }
         const bool keepsOpen = m_escapeKeepsOpen;
         m_escapeKeepsOpen = false;
         escape();
@@ -48,26 +53,37 @@ void CellEditor::open(QChar firstKey)
     }
 }
 
-void CellEditor::commitIfOpen()
+void CellEditor::setTypingOnly(bool on)
 {
-    finish(false);
+    m_typingOnly = on;
+    setAcceptDrops(!on);
+    setDragEnabled(!on);
+    setAttribute(Qt::WA_InputMethodEnabled, !on);
+    setContextMenuPolicy(on ? Qt::NoContextMenu : Qt::DefaultContextMenu);
 }
 
-void CellEditor::discard()
+void CellEditor::commitIfOpen(bool focusGrid)
+{
+    finish(false, focusGrid);
+}
+
+void CellEditor::discard(bool focusGrid)
 {
     if (!m_open)
         return;
     m_open = false;
+    if (focusGrid && hasFocus())
+        m_grid->setFocus(Qt::OtherFocusReason);
     hide();
 }
 
-void CellEditor::finish(bool byEnter)
+void CellEditor::finish(bool byEnter, bool focusGrid)
 {
     if (!m_open)
         return;
     m_open = false;
     const QString value = text();
-    if (byEnter)
+    if (byEnter || focusGrid)
         m_grid->setFocus(Qt::OtherFocusReason);
     hide();
     emit committed(m_cell, value, byEnter);
@@ -90,12 +106,29 @@ void CellEditor::escape()
     emit escaped(m_cell);
 }
 
+bool CellEditor::event(QEvent *event)
+{
+    if (m_typingOnly && event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // The line edit would claim Ctrl+A, Ctrl+X, Ctrl+Z for itself.
+        if (IsControlChord(key) && TypesCharacter(key)) {
+            key->ignore();
+            return false;
+        }
+    }
+    return RuleEdit::event(event);
+}
+
 void CellEditor::keyPressEvent(QKeyEvent *event)
 {
+    if (m_typingOnly && ((IsControlChord(event) && TypesCharacter(event)) || event->matches(QKeySequence::Paste))) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        finish(true);
+        finish(true, true);
         event->accept();
         return;
     case Qt::Key_Escape:
@@ -113,6 +146,29 @@ void CellEditor::keyPressEvent(QKeyEvent *event)
         RuleEdit::keyPressEvent(event);
         event->accept();
     }
+}
+
+void CellEditor::mousePressEvent(QMouseEvent *event)
+{
+    if (m_typingOnly && (event->button() == Qt::MiddleButton || event->button() == Qt::RightButton)) {
+        // The middle button would paste the desktop's selection.
+        m_rightPressed = event->button() == Qt::RightButton;
+        event->accept();
+        return;
+    }
+    RuleEdit::mousePressEvent(event);
+}
+
+void CellEditor::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_typingOnly && (event->button() == Qt::MiddleButton || event->button() == Qt::RightButton)) {
+        event->accept();
+        if (event->button() == Qt::RightButton && m_rightPressed && rect().contains(event->position().toPoint()))
+            emit menuRequested(event->globalPosition().toPoint());
+        m_rightPressed = false;
+        return;
+    }
+    RuleEdit::mouseReleaseEvent(event);
 }
 
 } // namespace quillon

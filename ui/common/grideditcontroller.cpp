@@ -65,14 +65,95 @@ GridEditController::GridEditController(GridView *grid, CellEditor *editor)
     : QObject(grid), m_grid(grid), m_editor(editor)
 {
     grid->installKeyHandler([this](QKeyEvent *event) { return handleKey(event); });
-    connect(grid, &GridView::cellReleased, this, [this] { openEditor(); });
+    connect(grid, &GridView::cellReleased, this, [this] { clicked(ClickOpening::Release); });
+    connect(grid, &GridView::cellClicked, this, [this] { clicked(ClickOpening::Click); });
+    connect(grid, &GridView::cellDoubleClicked, this, [this] { clicked(ClickOpening::DoubleClick); });
     connect(editor, &CellEditor::committed, this,
             [this](GridCell cell, const QString &text, bool byEnter) { commit(cell, text, byEnter); });
 }
 
 void GridEditController::setColumnRule(int column, ColumnRule rule)
 {
+    CellList *list = rule.list;
+    if (list && std::find(m_lists.begin(), m_lists.end(), list) == m_lists.end()) {
+        m_lists.push_back(list);
+        connect(list, &CellList::committed, this,
+                [this](GridCell cell, const QString &text, bool byEnter) { commit(cell, text, byEnter); });
+        if (m_claims)
+            list->installEventFilter(this);
+    }
     m_columns[column] = std::move(rule);
+}
+
+void GridEditController::setKeyClaim(std::function<bool(const QKeyEvent *)> claims,
+                                     std::function<void(const QKeyEvent *)> run)
+{
+    const bool installed = static_cast<bool>(m_claims);
+    m_claims = std::move(claims);
+    m_runClaimed = std::move(run);
+    if (installed)
+        return;
+    m_grid->installEventFilter(this);
+    m_editor->installEventFilter(this);
+    for (CellList *list : m_lists)
+        list->installEventFilter(this);
+}
+
+bool GridEditController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_claims && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (m_claims(key)) {
+            // Accepting the override holds the window's shortcut back; the key press follows.
+            key->accept();
+            if (event->type() == QEvent::KeyPress && m_runClaimed)
+                m_runClaimed(key);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void GridEditController::clicked(ClickOpening opening)
+{
+    if (opening == m_clickOpening)
+        openEditor();
+}
+
+CellList *GridEditController::openList() const
+{
+    for (CellList *list : m_lists) {
+        if (list->isOpen())
+            return list;
+    }
+    return nullptr;
+}
+
+bool GridEditController::isEditing() const
+{
+    return m_editor->isOpen() || openList();
+}
+
+void GridEditController::commitIfOpen(bool focusGrid)
+{
+    if (CellList *list = openList())
+        list->commitIfOpen(focusGrid);
+    m_editor->commitIfOpen(focusGrid);
+}
+
+void GridEditController::discard()
+{
+    if (CellList *list = openList())
+        list->discard(true);
+    m_editor->discard(true);
+}
+
+void GridEditController::placeEditor()
+{
+    if (CellList *list = openList())
+        list->setGeometry(m_grid->cellRect(list->cell().row, list->cell().column));
+    if (m_editor->isOpen())
+        m_editor->setGeometry(m_grid->cellRect(m_editor->cell().row, m_editor->cell().column));
 }
 
 const ColumnRule *GridEditController::columnRule(int column) const
@@ -84,7 +165,7 @@ const ColumnRule *GridEditController::columnRule(int column) const
 void GridEditController::openEditor(QChar firstKey)
 {
     GridCell cell = m_grid->currentCell();
-    if (!cell.isValid())
+    if (!cell.isValid() || isEditing())
         return;
     if (m_openRule) {
         const std::optional<GridCell> target = m_openRule(cell);
@@ -97,8 +178,16 @@ void GridEditController::openEditor(QChar firstKey)
     const ColumnRule *rule = columnRule(cell.column);
     if (!rule)
         return;
+    if (rule->list) {
+        if (rule->entries)
+            rule->list->setEntries(rule->entries());
+        rule->list->open();
+        emit opened(cell, rule->list);
+        return;
+    }
     m_editor->setRule(rule->keys);
     m_editor->open(firstKey);
+    emit opened(cell, nullptr);
 }
 
 bool GridEditController::advance(GridCell from)
@@ -114,6 +203,11 @@ bool GridEditController::advance(GridCell from)
 
 bool GridEditController::handleKey(QKeyEvent *event)
 {
+    if (isEditing()) {
+        // Left over by an open editor: not the grid's business.
+        event->ignore();
+        return true;
+    }
     const GridCell current = m_grid->currentCell();
     if (IsEnterKey(event)) {
         if (!current.isValid())
@@ -128,7 +222,7 @@ bool GridEditController::handleKey(QKeyEvent *event)
     if (typed.isNull() || !current.isValid())
         return false;
     const ColumnRule *rule = columnRule(current.column);
-    if (!rule)
+    if (!rule || rule->list)
         return false;
     if (rule->opensSelected && rule->opensSelected(typed)) {
         openEditor();
@@ -149,8 +243,10 @@ void GridEditController::commit(GridCell cell, const QString &text, bool byEnter
         return;
     }
     const ColumnRule *rule = columnRule(cell.column);
-    const QString value = rule && rule->check ? rule->check(text) : text;
-    if (QAbstractItemModel *model = m_grid->model())
+    const bool listUnchosen = rule && rule->list && text.isNull();
+    const QString value = rule && rule->check && !rule->list ? rule->check(text) : text;
+    QAbstractItemModel *model = m_grid->model();
+    if (model && !listUnchosen)
         model->setData(m_grid->cellIndex(cell.row, cell.column), value, Qt::EditRole);
     if (byEnter)
         advance(cell);

@@ -6,8 +6,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "ui/common/celleditor.h"
+#include "ui/common/celllist.h"
 #include "ui/common/gridview.h"
 #include "ui/common/keyrules.h"
 
@@ -25,6 +27,13 @@ struct ColumnRule {
     /// Characters that, typed on the grid, open the editor holding the cell's text, all selected
     /// (as a click does) rather than the character; nullptr: none. Asked before firstKey.
     bool (*opensSelected)(QChar) = nullptr;
+    /// The drop-down list that edits the column in place of the text editor (`keys`, `firstKey`,
+    /// `check` and `opensSelected` then do not apply): it opens on a click or Enter, never by
+    /// typing. nullptr: the text editor.
+    CellList *list = nullptr;
+    /// The list's entries, asked each time it opens over the column (they may follow the language
+    /// or differ from column to column); nullptr keeps the entries the list has.
+    std::function<QStringList()> entries = nullptr;
 };
 
 /// Where Enter goes from a cell: the next cell, or nothing when the path ends there.
@@ -60,6 +69,14 @@ std::function<QString(const QString &)> PaddedHex(int digits, const QString &emp
 ///   where it is. When the path ends, pathEnded() is emitted (the owner focuses the next control).
 ///   An owner with rules of its own (cells that depend on each other) sets a commit handler,
 ///   which then does all of this itself.
+/// - Clicks: a release of the left button over the current cell opens the editor
+///   (ClickOpening::Release); setClickOpening makes it a click that went down on that cell as well
+///   (Click), or a double click (DoubleClick).
+/// - While an editor is open, a key it leaves (one a list does not use) goes on to the window, never
+///   to the grid's own moves.
+/// - setKeyClaim: keys that belong to the grid while it or an editor has the focus (commands on
+///   the rows that the window's menu also carries as shortcuts); the window's shortcut is held back
+///   and the claim's action runs.
 ///
 /// The owner's own keys go in first: GridView::installKeyHandler after constructing this.
 class GridEditController : public QObject {
@@ -67,6 +84,7 @@ class GridEditController : public QObject {
 
 public:
     enum class GridEnter { Move, Open };
+    enum class ClickOpening { Release, Click, DoubleClick };
     using OpenRule = std::function<std::optional<GridCell>(GridCell current)>;
     using CommitHandler = std::function<void(GridCell cell, const QString &text, bool byEnter)>;
 
@@ -78,11 +96,26 @@ public:
     void setGridEnter(GridEnter enter) { m_gridEnter = enter; }
     void setOpenRule(OpenRule rule) { m_openRule = std::move(rule); }
     void setCommitHandler(CommitHandler handler) { m_commitHandler = std::move(handler); }
+    void setClickOpening(ClickOpening opening) { m_clickOpening = opening; }
+    ClickOpening clickOpening() const { return m_clickOpening; }
+    /// `claims` picks the keys (chords) that belong to the grid and its editors; `run` does what
+    /// such a key does when pressed.
+    void setKeyClaim(std::function<bool(const QKeyEvent *)> claims, std::function<void(const QKeyEvent *)> run);
 
     /// Opens the editor on the current cell as a click does (`firstKey` null) or a typed key does.
     void openEditor(QChar firstKey = QChar());
     /// Moves the current cell along the Enter path from `from`; false when the path ended there.
     bool advance(GridCell from);
+
+    /// Whether the text editor or a list is open.
+    bool isEditing() const;
+    /// Commits an open editor or list as losing the focus would; `focusGrid` gives the focus to
+    /// the grid.
+    void commitIfOpen(bool focusGrid = false);
+    /// Closes an open editor or list without committing; the focus it had goes to the grid.
+    void discard();
+    /// Lays an open editor or list over its cell again (after the columns or rows moved).
+    void placeEditor();
 
     GridView *grid() const { return m_grid; }
     CellEditor *editor() const { return m_editor; }
@@ -90,10 +123,18 @@ public:
 signals:
     /// Enter went past the end of the path.
     void pathEnded();
+    /// The text editor or `list` (nullptr for the text editor) opened over `cell`.
+    void opened(GridCell cell, CellList *list);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool handleKey(QKeyEvent *event);
     void commit(GridCell cell, const QString &text, bool byEnter);
+    void clicked(ClickOpening opening);
+    /// The list that is open, or nullptr.
+    CellList *openList() const;
 
     GridView *m_grid;
     CellEditor *m_editor;
@@ -102,6 +143,10 @@ private:
     GridEnter m_gridEnter = GridEnter::Move;
     OpenRule m_openRule;
     CommitHandler m_commitHandler;
+    ClickOpening m_clickOpening = ClickOpening::Release;
+    std::vector<CellList *> m_lists;
+    std::function<bool(const QKeyEvent *)> m_claims;
+    std::function<void(const QKeyEvent *)> m_runClaimed;
 };
 
 } // namespace quillon

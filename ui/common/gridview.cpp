@@ -112,10 +112,9 @@ void GridView::keyPressEvent(QKeyEvent *event)
     // Handlers may install others while running; walk a copy.
     const std::vector<KeyHandler> handlers = m_keyHandlers;
     for (const KeyHandler &handler : handlers) {
-        if (handler(event)) {
-            event->accept();
+        event->accept();
+        if (handler(event))
             return;
-        }
     }
     switch (event->key()) {
     case Qt::Key_Up:
@@ -134,14 +133,44 @@ void GridView::keyPressEvent(QKeyEvent *event)
     }
 }
 
+GridCell GridView::currentCellAt(const QPoint &position) const
+{
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid() || index != currentIndex() || !(index.flags() & Qt::ItemIsSelectable))
+        return {};
+    return {index.row() + 1, index.column()};
+}
+
+void GridView::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressedCell = index.isValid() ? GridCell{index.row() + 1, index.column()} : GridCell{};
+    QTableView::mousePressEvent(event);
+}
+
 void GridView::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableView::mouseReleaseEvent(event);
+    const GridCell pressed = m_pressedCell;
+    m_pressedCell = {};
     if (event->button() != Qt::LeftButton)
         return;
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && index == currentIndex() && (index.flags() & Qt::ItemIsSelectable))
-        emit cellReleased({index.row() + 1, index.column()});
+    const GridCell cell = currentCellAt(event->position().toPoint());
+    if (!cell.isValid())
+        return;
+    emit cellReleased(cell);
+    if (cell == pressed)
+        emit cellClicked(cell);
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const GridCell cell = currentCellAt(event->position().toPoint());
+    if (cell.isValid())
+        emit cellDoubleClicked(cell);
 }
 
 } // namespace quillon

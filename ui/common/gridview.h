@@ -24,8 +24,11 @@ struct GridCell {
 /// The view edits nothing itself. Keys go first to the key handlers installed on it (the last one
 /// installed is asked first, as with event filters; each returns true when it took the key); the
 /// arrow, Home/End and Page keys then move the current cell; every other key is ignored (no search
-/// by typed text). A release of the left mouse button over the current cell, when that cell is
-/// selectable, is reported by cellReleased(); a CellEditor opens on it through GridEditController.
+/// by typed text). A handler that took a key and ignored it leaves it to the window: the grid neither
+/// moves nor keeps it. A release of the left mouse button over the current cell, when that cell is
+/// selectable, is reported by cellReleased(), and by cellClicked() when the button went down on the
+/// same cell; a double click on the current cell by cellDoubleClicked(). A CellEditor opens on one of
+/// them through GridEditController.
 class GridView : public QTableView {
     Q_OBJECT
 
@@ -60,17 +63,27 @@ public:
 signals:
     /// The left mouse button was released over the current cell.
     void cellReleased(GridCell cell);
+    /// The left mouse button went down and up on the same cell, which is current.
+    void cellClicked(GridCell cell);
+    /// The current cell was double-clicked with the left mouse button.
+    void cellDoubleClicked(GridCell cell);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     int contentHeight() const;
     int contentWidth() const;
 
+    /// The selectable current cell under `position`, or an invalid cell.
+    GridCell currentCellAt(const QPoint &position) const;
+
     std::vector<KeyHandler> m_keyHandlers;
     bool m_fitted = false;
+    GridCell m_pressedCell;
 };
 
 } // namespace quillon

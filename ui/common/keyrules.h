@@ -9,11 +9,14 @@ namespace quillon {
 
 /// The characters a text box takes, typed or pasted: `map` returns the character to put in the box
 /// (a lower-case letter may come back in upper case) or a null QChar when the box refuses it;
-/// `maxLength` is the most characters the box holds.
+/// `maxLength` is the most characters the box holds. A key typed into a full box replaces the
+/// selected text, unless `selectionMakesRoom` is false: then a full box takes nothing whatever is
+/// selected (the channel name).
 struct KeyRule {
     using Map = QChar (*)(QChar);
     Map map = nullptr;
     int maxLength = 32767;
+    bool selectionMakesRoom = true;
 };
 
 /// Enter on the main keys or the keypad.

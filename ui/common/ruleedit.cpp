@@ -91,7 +91,8 @@ void RuleEdit::keyPressEvent(QKeyEvent *event)
     if (typed.size() == 1 && typed.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
         const QChar mapped = m_rule.map ? m_rule.map(typed.at(0)) : typed.at(0);
-        if (mapped.isNull() || (!hasSelectedText() && text().size() >= m_rule.maxLength)) {
+        const bool roomInSelection = m_rule.selectionMakesRoom && hasSelectedText();
+        if (mapped.isNull() || (!roomInSelection && text().size() >= m_rule.maxLength)) {
             event->accept(); // refused
             return;
         }

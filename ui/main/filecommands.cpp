@@ -88,7 +88,6 @@ void FileCommands::newDocument()
         return;
     // The new image keeps the band table of the document it replaces.
     m_document.replace(DefaultImageBytes(m_document.bands()), kUntitled);
-    m_grid.RefreshChannelTable();
     m_grid.setCurrentCell(1, 1);
     m_grid.setFocus();
     emit documentReplaced();
@@ -161,7 +160,6 @@ bool FileCommands::openFile(const QString &path)
     if (!readDataFile(path, &bytes))
         return false;
     m_document.replace(bytes, path.toStdString());
-    m_grid.RefreshChannelTable();
     emit documentReplaced();
     m_grid.setFocus();
     return true;

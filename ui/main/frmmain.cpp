@@ -197,7 +197,6 @@ void frmMain::buildRadioTransfer()
         m_buttons->setEnabled(enabled && !m_panel->isShown());
         m_panel->setEnabled(enabled);
     };
-    hooks.refreshTable = [this] { m_grid->RefreshChannelTable(); };
     hooks.updateTitle = [this] { refreshTitle(); };
     hooks.offerToSave = [this] { return m_fileCommands->offerToSave(); };
     hooks.focusTable = [this] { m_grid->setFocus(); };
@@ -363,9 +362,6 @@ void frmMain::showOptionalFeatures()
     // Each Save of the window is one edit group.
     FrmOpSign window(m_document, this);
     window.exec();
-    // Save may have changed the Manual flag, which the Settings menu shows.
-    if (window.wasSaved())
-        m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
 }
 
 void frmMain::showEmbeddedMessage()
@@ -386,25 +382,19 @@ void frmMain::showMemoryMap()
     // An open edit is written first, or the map's OK would be overwritten by it afterwards.
     commitPendingEdits();
     frmMemoryMap window(m_document, this);
-    if (window.exec() != QDialog::Accepted)
-        return;
-    // The table and the panel are views of the image and follow it by themselves; the Manual
-    // check mark is set from the image here.
-    m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
+    window.exec();
 }
 
 void frmMain::undo()
 {
     commitPendingEdits();
-    if (m_document.undo())
-        m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
+    m_document.undo();
 }
 
 void frmMain::redo()
 {
     commitPendingEdits();
-    if (m_document.redo())
-        m_menus->item(QStringLiteral("mnuSet_Manual"))->setChecked(ManualFlag::get(image()));
+    m_document.redo();
 }
 
 void frmMain::updateUndoItems()
@@ -439,7 +429,6 @@ void frmMain::startUp()
     ResetBandTable(defaultBands);
     m_document.replace(DefaultImageBytes(defaultBands), kUntitled);
     ApplyLanguageTexts();
-    m_grid->RefreshChannelTable();
 
     setCommPortNumber(m_commPortNumber);
     setAdvancedShown(false);
@@ -497,8 +486,9 @@ void frmMain::ApplyLanguageTexts()
     m_menus->applyLanguageTexts();
     m_toolBar->applyLanguageTexts();
     m_buttons->applyLanguageTexts();
-    m_grid->applyLanguageTexts();
+    // The table shows its rows in the language last: the panel reloads from them.
     m_panel->applyLanguageTexts();
+    m_grid->applyLanguageTexts();
 }
 
 void frmMain::switchLanguage(int language)
@@ -507,7 +497,6 @@ void frmMain::switchLanguage(int language)
     SetLanguageIndex(language == kChinese ? kChinese : kEnglish);
     ApplyToolkitLanguage(LanguageIndex());
     ApplyLanguageTexts();
-    m_grid->RefreshChannelTable();
 }
 
 void frmMain::refreshTitle()

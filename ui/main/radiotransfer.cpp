@@ -224,7 +224,6 @@ void RadioTransfer::end(LinkOutcome outcome)
         received.assign(m_document.image().bytes());
         m_link.transfer().applyReceived(received);
         m_document.replace(received.bytes(), m_document.path(), Document::Snapshot::OfOldBytes);
-        m_hooks.refreshTable();
         m_hooks.updateTitle();
     }
     if (completed && m_hooks.keepBackup)

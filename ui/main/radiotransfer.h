@@ -59,8 +59,6 @@ public:
         /// Disables (false) and enables again (true) the window, all but the status bar with the
         /// progress bar and its Cancel button.
         std::function<void(bool enabled)> setEnabled;
-        /// `RefreshChannelTable`.
-        std::function<void()> refreshTable;
         /// Sets the window title again.
         std::function<void()> updateTitle;
         /// Before a read replaces the image: the save question of a modified document; false

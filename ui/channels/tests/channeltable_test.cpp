@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "gridfixture.h"
+#include "model/channeledit.h"
 #include "model/channelrecord.h"
 #include "text/stringtable.h"
 
@@ -91,6 +92,52 @@ private slots:
         QCOMPARE(f->cell(6, 4), QString());
         QCOMPARE(manual.count(), 1);
         QCOMPARE(manual.at(0).at(0).toBool(), true);
+        QCOMPARE(f->grid->CurrentChannel(), 1);
+        QCOMPARE(f->grid->CurrentColumn(), 1);
+    }
+
+    // The table follows the document with no refresh: an edit group, its undo and its redo show
+    // in the rows and the Manual flag; a replaced document closes an open editor without writing,
+    // shows its own rows and starts again at row 1, RX Freq.
+    void followsTheDocumentWithoutARefresh()
+    {
+        QSignalSpy manual(f->grid, &ChannelGrid::manualFlagChanged);
+        QSignalSpy refreshed(f->grid, &ChannelGrid::tableRefreshed);
+        {
+            auto group = f->document.edit();
+            SetRxFrequency(group.image(), group.bands(), 3, "146.525");
+            group.image().setBit(0x831, 4, false);
+        }
+        QCOMPARE(f->cell(3, 1), QStringLiteral("146.52500"));
+        QCOMPARE(manual.count(), 1);
+        QCOMPARE(manual.last().at(0).toBool(), false);
+        QVERIFY(f->document.undo());
+        QCOMPARE(f->cell(3, 1), QString());
+        QCOMPARE(manual.count(), 2);
+        QCOMPARE(manual.last().at(0).toBool(), true);
+        QVERIFY(f->document.redo());
+        QCOMPARE(f->cell(3, 5), QStringLiteral("High"));
+        QCOMPARE(manual.count(), 3);
+        QCOMPARE(refreshed.count(), 0);
+
+        MemoryImage other;
+        other.assign(f->image.bytes());
+        const Bytes empty(16, 0xFF);
+        other.write(Channels::recordAddress(3), empty.data(), 16);
+        other.write(Channels::recordAddress(9), standardRecord().data(), 16);
+        other.setBit(0x831, 4, true);
+        f->grid->setCurrentCell(5, 1);
+        f->type(QStringLiteral("147"));
+        QVERIFY(f->grid->isEditing());
+        f->document.replace(other.bytes(), "other.dat");
+        QVERIFY(!f->grid->isEditing());
+        QVERIFY(f->grid->hasFocus());
+        QCOMPARE(f->record(5), empty);
+        QCOMPARE(f->cell(3, 1), QString());
+        QCOMPARE(f->cell(9, 1), QStringLiteral("146.52500"));
+        QCOMPARE(manual.count(), 4);
+        QCOMPARE(manual.last().at(0).toBool(), true);
+        QCOMPARE(refreshed.count(), 1);
         QCOMPARE(f->grid->CurrentChannel(), 1);
         QCOMPARE(f->grid->CurrentColumn(), 1);
     }

@@ -3,8 +3,10 @@
 // with a label column, built the way a memory map or a tuning grid would use it.
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QHeaderView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -14,6 +16,7 @@
 #include <memory>
 
 #include "ui/common/celleditor.h"
+#include "ui/common/celllist.h"
 #include "ui/common/grideditcontroller.h"
 #include "ui/common/gridmodel.h"
 #include "ui/common/gridview.h"
@@ -103,6 +106,10 @@ private slots:
     void pathEndsAtTheLastCell();
     void openRuleRedirectsOrRefuses();
     void scrollingAbandonsTheEdit();
+    void listColumnOpensOnClickAndEnterOnly();
+    void clickOpeningRules();
+    void keyClaimHoldsTheWindowShortcutBack();
+    void typingOnlyEditorAndScrollCommit();
     void checks_data();
     void checks();
 };
@@ -313,6 +320,168 @@ void GridEditingTest::scrollingAbandonsTheEdit()
     g.view->verticalScrollBar()->setValue(g.view->verticalScrollBar()->maximum());
     QVERIFY(!g.editor->isVisible());
     QCOMPARE(g.model->text(1, 1), QStringLiteral("FF"));
+}
+
+// A column edited by a drop-down list: a click or Enter opens it on the cell's entry, typing does
+// not; Enter commits the chosen entry and moves on, leaving for another control commits in place,
+// Escape leaves it open, and a text that is no entry is kept when nothing is chosen.
+void GridEditingTest::listColumnOpensOnClickAndEnterOnly()
+{
+    HexGrid g;
+    auto *list = new CellList(g.view, QStringLiteral("lstByte"));
+    ColumnRule rule;
+    rule.list = list;
+    rule.entries = [] { return QStringList{QStringLiteral("00"), QStringLiteral("7F"), QStringLiteral("FF")}; };
+    g.controller->setColumnRule(2, rule);
+    QSignalSpy opened(g.controller, &GridEditController::opened);
+
+    g.view->setCurrentCell(1, 2);
+    g.type(QStringLiteral("1"));
+    QVERIFY(!list->isVisible());
+    QVERIFY(!g.editor->isVisible());
+    g.type(QStringLiteral("\n"));
+    QVERIFY(list->isVisible() && list->hasFocus());
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->currentText(), QStringLiteral("FF"));
+    QCOMPARE(list->geometry(), g.view->cellRect(1, 2));
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(1).value<CellList *>(), list);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Left); // left to the window: the grid does not move under the list
+    QCOMPARE(g.view->currentCell(), Cell(1, 2));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(g.model->text(1, 2), QStringLiteral("7F"));
+    QCOMPARE(g.view->currentCell(), Cell(2, 1));
+    QVERIFY(g.view->hasFocus());
+
+    g.model->setText(2, 2, QStringLiteral("AB"));
+    g.click(2, 2);
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->currentIndex(), -1);
+    QTest::mouseClick(g.other, Qt::LeftButton);
+    QVERIFY(!list->isVisible());
+    QVERIFY(g.other->hasFocus());
+    QCOMPARE(g.model->text(2, 2), QStringLiteral("AB"));
+    QCOMPARE(g.view->currentCell(), Cell(2, 2));
+
+    g.view->setCurrentCell(3, 2);
+    g.view->setFocus();
+    g.type(QStringLiteral("\n"));
+    QTest::keyClick(list, Qt::Key_Home);
+    QVERIFY(g.controller->isEditing());
+    g.controller->commitIfOpen(true);
+    QVERIFY(!g.controller->isEditing());
+    QVERIFY(g.view->hasFocus());
+    QCOMPARE(g.model->text(3, 2), QStringLiteral("00"));
+}
+
+// Click opens on a press and release on the same cell, DoubleClick on a double click only;
+// Release (the default) on any release over the current cell.
+void GridEditingTest::clickOpeningRules()
+{
+    HexGrid g;
+    const auto drag = [&g](GridCell from, GridCell to) {
+        QTest::mousePress(g.view->viewport(), Qt::LeftButton, {}, g.view->cellRect(from.row, from.column).center());
+        QTest::mouseMove(g.view->viewport(), g.view->cellRect(to.row, to.column).center());
+        QTest::mouseRelease(g.view->viewport(), Qt::LeftButton, {}, g.view->cellRect(to.row, to.column).center());
+    };
+    drag(Cell(1, 1), Cell(2, 1));
+    QCOMPARE(g.view->currentCell(), Cell(2, 1));
+    QVERIFY(g.editor->isOpen());
+    g.controller->discard();
+
+    g.controller->setClickOpening(GridEditController::ClickOpening::Click);
+    drag(Cell(2, 1), Cell(3, 1));
+    QCOMPARE(g.view->currentCell(), Cell(3, 1));
+    QVERIFY(!g.editor->isOpen());
+    g.click(2, 2);
+    QVERIFY(g.editor->isOpen());
+    QCOMPARE(g.editor->cell(), Cell(2, 2));
+    g.controller->discard();
+    QVERIFY(g.view->hasFocus());
+
+    g.controller->setClickOpening(GridEditController::ClickOpening::DoubleClick);
+    g.click(1, 2);
+    QVERIFY(!g.editor->isOpen());
+    QTest::mouseDClick(g.view->viewport(), Qt::LeftButton, {}, g.view->cellRect(1, 2).center());
+    QVERIFY(g.editor->isOpen());
+    QCOMPARE(g.editor->cell(), Cell(1, 2));
+}
+
+// A claimed chord runs the grid's command on the grid and in its editors; the window's shortcut
+// for the same keys stays quiet. Other chords reach the window as before.
+void GridEditingTest::keyClaimHoldsTheWindowShortcutBack()
+{
+    HexGrid g;
+    int windowFired = 0;
+    auto *action = new QAction(g.window.get());
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    g.window->addAction(action);
+    QObject::connect(action, &QAction::triggered, [&windowFired] { ++windowFired; });
+    int claimed = 0;
+    g.controller->setKeyClaim([](const QKeyEvent *key) { return key->key() == Qt::Key_D && (key->modifiers() & Qt::ControlModifier); },
+                              [&claimed](const QKeyEvent *) { ++claimed; });
+
+    QTest::keyClick(g.view, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(claimed, 1);
+    g.type(QStringLiteral("\n"));
+    QVERIFY(g.editor->hasFocus());
+    QTest::keyClick(g.editor, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(claimed, 2);
+    QCOMPARE(windowFired, 0);
+
+    g.controller->setKeyClaim([](const QKeyEvent *) { return false; }, nullptr);
+    g.controller->discard();
+    QTest::keyClick(g.view, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(windowFired, 1);
+    QCOMPARE(claimed, 2);
+}
+
+// A typing-only editor takes typed keys alone: the desktop's clipboard is refused, Ctrl chords go
+// to the window's shortcuts, the right button asks for the owner's menu. With scroll commits,
+// scrolling keeps the typed text. A rule whose selection makes no room keeps a full box as it is.
+void GridEditingTest::typingOnlyEditorAndScrollCommit()
+{
+    HexGrid g;
+    g.view->setFixedHeight(g.view->horizontalHeader()->height() + g.view->rowHeight(0) + 4);
+    QApplication::processEvents();
+    g.editor->setTypingOnly(true);
+    g.editor->setScrollCommits(true);
+    int windowFired = 0;
+    auto *action = new QAction(g.window.get());
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    g.window->addAction(action);
+    QObject::connect(action, &QAction::triggered, [&windowFired] { ++windowFired; });
+    QSignalSpy menu(g.editor, &CellEditor::menuRequested);
+
+    QApplication::clipboard()->setText(QStringLiteral("AB"));
+    g.type(QStringLiteral("\n"));
+    QTest::keyClick(g.editor, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(g.editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(g.editor->text(), QStringLiteral("FF"));
+    QTest::keyClick(g.editor, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(windowFired, 1);
+    QTest::mouseClick(g.editor, Qt::RightButton, {}, QPoint(3, 3));
+    QCOMPARE(menu.count(), 1);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(g.editor->isOpen());
+
+    g.type(QStringLiteral("4"));
+    QCOMPARE(g.editor->text(), QStringLiteral("4"));
+    g.view->verticalScrollBar()->setValue(g.view->verticalScrollBar()->maximum());
+    QVERIFY(!g.editor->isVisible());
+    QVERIFY(g.view->hasFocus());
+    QCOMPARE(g.model->text(1, 1), QStringLiteral("04"));
+
+    g.controller->setColumnRule(2, {{keys::HexDigit, 2, false}, nullptr, nullptr});
+    g.view->setCurrentCell(1, 2);
+    g.type(QStringLiteral("\n"));
+    QCOMPARE(g.editor->selectedText(), QStringLiteral("FF"));
+    g.type(QStringLiteral("1"));
+    QCOMPARE(g.editor->text(), QStringLiteral("FF"));
 }
 
 void GridEditingTest::checks_data()

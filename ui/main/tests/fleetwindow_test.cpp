@@ -87,7 +87,6 @@ void FleetWindowTest::init()
     hooks.clearLog = [] {};
     hooks.setComStatus = [this](const QString &text) { m_comStatus = text; };
     hooks.setEnabled = [](bool) {};
-    hooks.refreshTable = [] {};
     hooks.updateTitle = [] {};
     hooks.keepBackup = [this](const MemoryImage::Bytes &, BackupStore::Kind) { ++m_backups; };
     hooks.verifyAfterWrite = [] { return true; };

@@ -68,6 +68,7 @@ private:
     QString m_comStatus;
     QList<bool> m_enabled;
     int m_refreshes = 0;
+    Subscription m_documentSubscription;
     int m_titles = 0;
 };
 
@@ -85,6 +86,11 @@ void RadioTransferTest::init()
     m_comStatus.clear();
     m_enabled.clear();
     m_refreshes = m_titles = 0;
+    // The table follows the document: a completed read refreshes it by replacing the document.
+    m_documentSubscription = m_document.subscribe([this](Document::Event event) {
+        if (event == Document::Event::Replaced)
+            ++m_refreshes;
+    });
     m_device = QStringLiteral("/dev/quillon-no-such-port");
 
     RadioTransfer::Hooks hooks;
@@ -93,7 +99,6 @@ void RadioTransferTest::init()
     hooks.clearLog = [this] { m_log.clear(); };
     hooks.setComStatus = [this](const QString &text) { m_comStatus = text; };
     hooks.setEnabled = [this](bool enabled) { m_enabled << enabled; };
-    hooks.refreshTable = [this] { ++m_refreshes; };
     hooks.updateTitle = [this] { ++m_titles; };
     m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks);
     m_transfer->setProgressWidgets(m_bar, m_cancel);

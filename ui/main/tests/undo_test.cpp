@@ -11,7 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "files/filestore.h"
+#include "model/bandtable.h"
+#include "model/channeledit.h"
 #include "model/channelrecord.h"
+#include "model/defaultimage.h"
+#include "model/radiosettings.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/documentpage.h"
 #include "ui/common/prompter.h"
@@ -40,6 +45,7 @@ private slots:
     void undoAndRedoNameTheStep();
     void windowsWriteOnlyThroughTheirGroup_data();
     void windowsWriteOnlyThroughTheirGroup();
+    void tableAndManualMarkFollowUndoRedoAndOpen();
 };
 
 void UndoTest::typedChannelUndoAndRedo()
@@ -286,6 +292,47 @@ void UndoTest::windowsWriteOnlyThroughTheirGroup()
     QCOMPARE(main.menuItem(QStringLiteral("mnuEdit_Undo"))->text(), QStringLiteral("&Undo ") + step);
     main.undo();
     QCOMPARE(main.image().bytes(), before);
+// The table and the Manual check mark follow the document by themselves: after undo, redo and
+// Open they show the image, with no refresh by hand.
+void UndoTest::tableAndManualMarkFollowUndoRedoAndOpen()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    frmMain &window = f.window();
+    QAction *manual = window.menuItem(QStringLiteral("mnuSet_Manual"));
+    QVERIFY(manual->isChecked());
+    {
+        auto group = window.document().edit();
+        SetRxFrequency(group.image(), group.bands(), 3, "146.525");
+        ManualFlag::set(group.image(), false);
+    }
+    QCOMPARE(f.cell(3, 1), QStringLiteral("146.52500"));
+    QVERIFY(!manual->isChecked());
+    window.undo();
+    QCOMPARE(f.cell(3, 1), QString());
+    QVERIFY(manual->isChecked());
+    window.redo();
+    QCOMPARE(f.cell(3, 1), QStringLiteral("146.52500"));
+    QVERIFY(!manual->isChecked());
+
+    MemoryImage other;
+    BandTable bands;
+    ResetBandTable(bands);
+    LoadDefaultImage(other, bands);
+    SetRxFrequency(other, bands, 9, "147");
+    ManualFlag::set(other, true);
+    const QString path = f.path(QStringLiteral("other.dat"));
+    FileError error;
+    QVERIFY(SaveDataFile(path, other.bytes(), &error));
+    window.channelGrid()->setCurrentCell(40, 7);
+    prompter.answers = {Answer::No};
+    prompter.fileNames = {path};
+    window.menuItem(QStringLiteral("mnuFile_Open"))->trigger();
+    QCOMPARE(f.cell(3, 1), QString());
+    QCOMPARE(f.cell(9, 1), QStringLiteral("147.00000"));
+    QVERIFY(manual->isChecked());
+    QCOMPARE(window.channelGrid()->CurrentChannel(), 1);
+    QCOMPARE(window.channelGrid()->CurrentColumn(), 1);
 }
 
 } // namespace quillon

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+#include "ui/common/gridview.h"
+
+namespace quillon {
+
+/// A drop-down list laid over one cell of a GridView, for a column whose values are entries of a
+/// list. It opens over the grid's current cell with the entry that reads as the cell's text chosen
+/// (none when no entry does); the arrows and the mouse choose as usual.
+///
+/// - Enter with the drop-down closed commits and gives the focus back to the grid; with it open,
+///   Enter picks the entry as usual.
+/// - Leaving the list for another control commits; opening its own drop-down does not.
+/// - Scrolling the grid commits and gives the focus to the grid.
+/// - Escape means nothing here: the key goes on to the window.
+///
+/// Committing only reports the chosen entry (committed(), a null text when none is chosen);
+/// GridEditController, or the owner, writes it and moves the current cell.
+class CellList : public QComboBox {
+    Q_OBJECT
+
+public:
+    CellList(GridView *grid, const QString &objectName);
+
+    /// Fills the list with `entries` unless it holds exactly them already.
+    void setEntries(const QStringList &entries);
+
+    /// Opens over the grid's current cell.
+    void open();
+    bool isOpen() const { return m_open; }
+    /// The cell under the list (the last one it opened on).
+    GridCell cell() const { return m_cell; }
+    /// Commits an open list as losing the focus would; `focusGrid` gives the focus to the grid.
+    void commitIfOpen(bool focusGrid = false);
+    /// Closes an open list and leaves the cell as it is; `focusGrid` gives the focus it had to
+    /// the grid.
+    void discard(bool focusGrid = false);
+
+signals:
+    /// The list closed with `text` for its cell (null when no entry is chosen); `byEnter` is false
+    /// when it lost the focus or was committed by the owner.
+    void committed(GridCell cell, const QString &text, bool byEnter);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void finish(bool byEnter, bool focusGrid);
+
+    GridView *m_grid;
+    bool m_open = false;
+    GridCell m_cell{1, 1};
+};
+
+} // namespace quillon
