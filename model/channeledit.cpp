@@ -230,12 +230,18 @@ std::string SetTxFrequency(MemoryImage &image, const BandTable &bands, int chann
         return {};
     }
     const bool hadTx = record.hasTx();
+    const std::uint32_t before = record.txFrequency();
     const std::string normalised = NormalizeFrequency(bands, text);
     record.setTxFrequency(ParseFrequencyText(normalised));
     if (!hadTx)
         image.fill(record.address() + 10, 2, 0xFF);
-    if (notice)
+    if (notice) {
         *notice = CheckFrequencyEntry(bands, channel, FrequencyNotice::Field::Tx, text, normalised);
+        // A TX frequency the channel had already was told of when it was set: leaving the box or
+        // the cell with it unchanged says nothing again.
+        if (hadTx && before == record.txFrequency())
+            notice->receiveOnly = false;
+    }
     return normalised;
 }
 

@@ -26,8 +26,8 @@ struct FrequencyNotice {
     bool moved = false;
     /// Moved onto the band's lower limit (the typed value lay outside every band).
     bool ontoLowerEdge = false;
-    /// The channel's TX frequency lies in a receive-only band: the stored value of a TX commit, or
-    /// the TX frequency of a channel that an RX commit created with TX = RX.
+    /// The channel's TX frequency lies in a receive-only band: the stored value of a TX commit
+    /// that changed it, or the TX frequency of a channel that an RX commit created with TX = RX.
     bool receiveOnly = false;
     /// An RX commit created the channel (its TX frequency took the same value).
     bool newChannel = false;

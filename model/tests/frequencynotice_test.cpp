@@ -83,6 +83,27 @@ TEST(FrequencyNotice, CommitsTellWhatWasStoredAndWhy)
     }
 }
 
+// A TX frequency where the radio only receives is told when it is set, not each time the same
+// value is committed again (a cell or box left unchanged); a moved value is told every time.
+TEST(FrequencyNotice, ReceiveOnlyToldWhenTheTxFrequencyChanges)
+{
+    const BandTable bands;
+    MemoryImage image = imageWithChannelOne(bands);
+    FrequencyNotice notice;
+    SetTxFrequency(image, bands, 1, "480", &notice);
+    EXPECT_TRUE(notice.receiveOnly);
+    SetTxFrequency(image, bands, 1, "480.00000", &notice);
+    EXPECT_FALSE(notice.any());
+    SetTxFrequency(image, bands, 1, "4461", &notice);
+    EXPECT_TRUE(notice.receiveOnly);
+    SetTxFrequency(image, bands, 1, "4461", &notice);
+    EXPECT_TRUE(notice.moved);
+    EXPECT_FALSE(notice.receiveOnly);
+    SetTxFrequency(image, bands, 1, "", &notice);
+    SetTxFrequency(image, bands, 1, "470", &notice); // no TX before: set anew
+    EXPECT_TRUE(notice.receiveOnly);
+}
+
 TEST(FrequencyNotice, TextsInChineseAndWithTheImportLine)
 {
     const BandTable bands;

@@ -462,9 +462,9 @@ void ChannelGrid::commitEditor(bool moveOn, bool focusTable)
         switch (editor) {
         case Editor::Text:
             if (column == kRx)
-                SetRxFrequency(image, group.bands(), channel, value);
+                SetRxFrequency(group, channel, value);
             else if (column == kTx)
-                SetTxFrequency(image, group.bands(), channel, value);
+                SetTxFrequency(group, channel, value);
             else
                 WriteChannelName(image, channel, value);
             break;

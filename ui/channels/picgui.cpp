@@ -453,9 +453,14 @@ void PicGUI::channelLeft()
 
 void PicGUI::commit(const std::function<void(MemoryImage &image, const BandTable &bands)> &write)
 {
+    commit([&](Document::EditGroup &group) { write(group.image(), group.bands()); });
+}
+
+void PicGUI::commit(const std::function<void(Document::EditGroup &group)> &write)
+{
     const QScopedValueRollback<bool> own(m_committing, true);
     auto group = m_document.edit();
-    write(group.image(), group.bands());
+    write(group);
 }
 
 void PicGUI::rxLeft()
@@ -464,7 +469,7 @@ void PicGUI::rxLeft()
         return;
     const int n = channel();
     const std::string text = m_rx->text().toStdString();
-    commit([&](MemoryImage &image, const BandTable &bands) { SetRxFrequency(image, bands, n, text); });
+    commit([&](Document::EditGroup &group) { SetRxFrequency(group, n, text); });
     if (m_grid.cellText(n, static_cast<int>(Column::RxFreq)).isEmpty()) {
         m_rx->clear();
         setDetailsEnabled(false);
@@ -479,7 +484,7 @@ void PicGUI::txLeft()
         return;
     const int n = channel();
     const std::string text = m_tx->text().toStdString();
-    commit([&](MemoryImage &image, const BandTable &bands) { SetTxFrequency(image, bands, n, text); });
+    commit([&](Document::EditGroup &group) { SetTxFrequency(group, n, text); });
     m_tx->setText(m_grid.cellText(n, static_cast<int>(Column::TxFreq)));
     loadEncode();
 }

@@ -83,6 +83,7 @@ private:
 
     /// Runs `write` as one edit group of the document.
     void commit(const std::function<void(MemoryImage &image, const BandTable &bands)> &write);
+    void commit(const std::function<void(Document::EditGroup &group)> &write);
 
     void setDetailsEnabled(bool enabled);
     void loadEncode();
