@@ -242,15 +242,16 @@ bool FileCommands::importChannels()
         return false;
     Bytes content;
     FileError error;
+    const QString fileName = QFileInfo(path).fileName();
     if (!ReadFileBounded(path, kMaxChannelsCsvSize, &content, &error)) {
         const QString reason = error.fault == FileFault::TooLarge
-                                   ? UiText(kCsvTooLarge).arg(QFileInfo(path).fileName()).arg(kMaxChannelsCsvSize)
+                                   ? UiText(kCsvTooLarge).arg(fileName, QString::number(kMaxChannelsCsvSize))
                                    : reasonText(error, kNotAnOrdinaryFileToOpen);
         Prompter::current().ask(m_window, kProductName, reason, Icon::Warning, Buttons::Ok, Answer::Ok);
+        emit statusLine(UiText(kNotImported).arg(fileName));
         return false;
     }
     const CsvText text = DecodeCsvText(content);
-    const QString fileName = QFileInfo(path).fileName();
     // The rows go to a copy first: a bad row further down must leave the document as it was, and
     // nothing is written before the warnings have been seen.
     MemoryImage imported;
@@ -288,8 +289,9 @@ bool FileCommands::importChannels()
             group.notice(notice);
     }
     m_grid.setFocus();
+    // One multi-argument arg(): a "%2" in the file name stays as it is.
     emit statusLine(changed == 1 ? UiText(kOneChannelChanged).arg(fileName)
-                                 : UiText(kChannelsChanged).arg(fileName).arg(changed));
+                                 : UiText(kChannelsChanged).arg(fileName, QString::number(changed)));
     return true;
 }
 

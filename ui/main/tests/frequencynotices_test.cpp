@@ -167,21 +167,21 @@ private slots:
     }
 
     // Without warnings nothing is asked; the line counts channels whose record or name changed,
-    // in the window's language.
+    // in the window's language (a "%2" in the file name stays as it is).
     void importWithoutWarningsCountsChangedChannels()
     {
         frmMain &w = f->window();
         w.menuItem(QStringLiteral("mnuSet_LanC"))->trigger();
-        writeText(f->path(QStringLiteral("names.csv")), "CH,CH.Name\r\n1,NEW\r\n2,\r\n");
+        writeText(f->path(QStringLiteral("chan%2.csv")), "CH,CH.Name\r\n1,NEW\r\n2,\r\n");
         ScriptedPrompter prompter;
-        prompter.fileNames = {f->path(QStringLiteral("names.csv")), f->path(QStringLiteral("names.csv"))};
+        prompter.fileNames = {f->path(QStringLiteral("chan%2.csv")), f->path(QStringLiteral("chan%2.csv"))};
         const QString log = w.statusLog();
         w.menuItem(QStringLiteral("mnuFile_ImportChannels"))->trigger();
         w.menuItem(QStringLiteral("mnuFile_ImportChannels"))->trigger();
         QVERIFY(prompter.questions.empty());
         QCOMPARE(f->cell(1, 8), QStringLiteral("NEW"));
         QCOMPARE(w.statusLog().mid(log.size()),
-                 QStringLiteral("已导入 names.csv：1 个信道已更改\r\n已导入 names.csv：0 个信道已更改\r\n"));
+                 QStringLiteral("已导入 chan%2.csv：1 个信道已更改\r\n已导入 chan%2.csv：0 个信道已更改\r\n"));
     }
 
 private:
