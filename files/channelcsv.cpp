@@ -148,6 +148,25 @@ public:
 
     bool apply()
     {
+        if (!applyCells())
+            return false;
+        // A TX frequency given on the row replaces the one a new channel took from its RX.
+        if (m_txCommitted)
+            m_rxNotice.receiveOnly = false;
+        if (m_options.notices) {
+            for (FrequencyNotice *notice : {&m_rxNotice, &m_txNotice}) {
+                if (notice->any()) {
+                    notice->line = m_row.line;
+                    m_options.notices->push_back(*notice);
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    bool applyCells()
+    {
         m_channel = m_row.channel;
         const int channel = m_channel;
         // A cell that shows what the table shows already changes nothing: an exported file
@@ -156,7 +175,7 @@ public:
             if (!rx->empty() && !checkFrequency(Cell::RxFreq, *rx))
                 return false;
             touch();
-            SetRxFrequency(m_image, m_bands, channel, *rx);
+            SetRxFrequency(m_image, m_bands, channel, *rx, &m_rxNotice);
         }
 
         if (ChannelRecord::view(m_image, channel).isEmpty()) {
@@ -169,7 +188,8 @@ public:
             if (!tx->empty() && !checkFrequency(Cell::TxFreq, *tx))
                 return false;
             touch();
-            SetTxFrequency(m_image, m_bands, channel, *tx);
+            SetTxFrequency(m_image, m_bands, channel, *tx, &m_txNotice);
+            m_txCommitted = true;
         }
         for (int i = 3; i < kHeaderCount; ++i) {
             if (m_row.cells[i] && !applyCell(static_cast<Cell>(i), *m_row.cells[i]))
@@ -178,7 +198,6 @@ public:
         return true;
     }
 
-private:
     // "line L, column C: text".
     std::string where(Cell cell, const std::string &text) const
     {
@@ -313,6 +332,10 @@ private:
     std::string *m_error;
     int m_channel = 0;
     bool m_touched = false;
+    // What the row's frequency commits tell.
+    FrequencyNotice m_rxNotice;
+    FrequencyNotice m_txNotice;
+    bool m_txCommitted = false;
 };
 
 // Reads the rows of a file in the table format into `rows`, checking each row as it comes.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/bandtable.h"
+#include "model/frequencynotice.h"
 #include "model/memoryimage.h"
 
 namespace quillon {
@@ -58,6 +59,10 @@ struct CsvImportOptions {
     std::vector<CsvIssue> *issues = nullptr;
     /// Receives the format the header was recognised as, when given.
     CsvFormat *format = nullptr;
+    /// Receives, when given, what the user is told of the frequencies the import stores, as for a
+    /// typed frequency (moved onto a band, a TX frequency where the radio only receives), each
+    /// with its line. These are no warnings: `strict` does not refuse them.
+    std::vector<FrequencyNotice> *notices = nullptr;
 };
 
 /// Applies CSV rows to `image` as if a user typed them into the channel table with `bands` as

@@ -116,6 +116,38 @@ std::string NormalizeFrequency(const BandTable &table, const std::string &text, 
     return formatUnits(static_cast<long long>(table.bands[nearest].Low) * 100000);
 }
 
+long long RasterNeighbour(const std::string &text)
+{
+    return nearestRasterPoint(DecimalText::Leading(text));
+}
+
+int BandOf(const BandTable &table, std::uint32_t units)
+{
+    for (int k = 0; k < BandTable::kBandCount; ++k) {
+        const auto &band = table.bands[k];
+        if (static_cast<long long>(units) >= band.Low * 100000LL && static_cast<long long>(units) < band.High * 100000LL)
+            return k + 1;
+    }
+    return 0;
+}
+
+int ReceiveOnlyBandOf(const BandTable &table, std::uint32_t units)
+{
+    // Bands 1 and 2 transmit; bands 3 and 4 are marked "(Tx Unable)" on the band limits page.
+    constexpr int kTransmitBands = 2;
+    int receiveOnly = 0;
+    for (int k = 0; k < BandTable::kBandCount; ++k) {
+        const auto &band = table.bands[k];
+        if (static_cast<long long>(units) < band.Low * 100000LL || static_cast<long long>(units) >= band.High * 100000LL)
+            continue;
+        if (k < kTransmitBands)
+            return 0;
+        if (receiveOnly == 0)
+            receiveOnly = k + 1;
+    }
+    return receiveOnly;
+}
+
 std::uint32_t ParseFrequencyText(const std::string &text)
 {
     std::uint32_t whole = 0;

@@ -47,6 +47,19 @@ BandTable DecodeBandBytes(const MemoryImage &image);
 /// whether the value lay inside a band (false: it was pulled to a band edge).
 std::string NormalizeFrequency(const BandTable &table, const std::string &text, bool *inBand = nullptr);
 
+/// The point of the 5 kHz or 6.25 kHz raster nearest to the number at the start of `text`, in
+/// 10 Hz units, wherever it lies: what `NormalizeFrequency` stores for a value inside a band. A
+/// text that is not a number counts as 0.
+long long RasterNeighbour(const std::string &text);
+
+/// The receive-only band (1-4) that holds a frequency in 10 Hz units: the radio transmits in
+/// bands 1 and 2 only, so a frequency that lies in band 3 or 4 and in neither of those cannot be
+/// transmitted on. 0 when the radio can transmit there, or the frequency lies in no band.
+int ReceiveOnlyBandOf(const BandTable &table, std::uint32_t units);
+
+/// The first band (1-4) that holds a frequency in 10 Hz units; 0 for none.
+int BandOf(const BandTable &table, std::uint32_t units);
+
 /// Value of "145.52500"-form text in 10 Hz units (only digits and one full stop; extra decimals
 /// are dropped).
 std::uint32_t ParseFrequencyText(const std::string &text);

@@ -189,8 +189,11 @@ std::optional<ValueMatch> FindValueEntry(Column column, const std::string &text)
     return std::nullopt;
 }
 
-std::string SetRxFrequency(MemoryImage &image, const BandTable &bands, int channel, const std::string &text)
+std::string SetRxFrequency(MemoryImage &image, const BandTable &bands, int channel, const std::string &text,
+                           FrequencyNotice *notice)
 {
+    if (notice)
+        *notice = FrequencyNotice{};
     if (text.empty()) {
         ClearChannel(image, channel);
         return {};
@@ -208,11 +211,16 @@ std::string SetRxFrequency(MemoryImage &image, const BandTable &bands, int chann
         image.write(record.address() + 12, flags, 4);
         WriteChannelName(image, channel, std::string());
     }
+    if (notice)
+        *notice = CheckFrequencyEntry(bands, channel, FrequencyNotice::Field::Rx, text, normalised, !existed);
     return normalised;
 }
 
-std::string SetTxFrequency(MemoryImage &image, const BandTable &bands, int channel, const std::string &text)
+std::string SetTxFrequency(MemoryImage &image, const BandTable &bands, int channel, const std::string &text,
+                           FrequencyNotice *notice)
 {
+    if (notice)
+        *notice = FrequencyNotice{};
     ChannelRecord record(image, channel);
     if (record.isEmpty())
         return {};
@@ -222,11 +230,51 @@ std::string SetTxFrequency(MemoryImage &image, const BandTable &bands, int chann
         return {};
     }
     const bool hadTx = record.hasTx();
+    const std::uint32_t before = record.txFrequency();
     const std::string normalised = NormalizeFrequency(bands, text);
     record.setTxFrequency(ParseFrequencyText(normalised));
     if (!hadTx)
         image.fill(record.address() + 10, 2, 0xFF);
+    if (notice) {
+        *notice = CheckFrequencyEntry(bands, channel, FrequencyNotice::Field::Tx, text, normalised);
+        // A TX frequency the channel had already was told of when it was set: leaving the box or
+        // the cell with it unchanged says nothing again.
+        if (hadTx && before == record.txFrequency())
+            notice->receiveOnly = false;
+    }
     return normalised;
+}
+
+std::string SetRxFrequency(Document::EditGroup &group, int channel, const std::string &text)
+{
+    FrequencyNotice notice;
+    const std::string stored = SetRxFrequency(group.image(), group.bands(), channel, text, &notice);
+    if (notice.any())
+        group.notice(notice);
+    return stored;
+}
+
+std::string SetTxFrequency(Document::EditGroup &group, int channel, const std::string &text)
+{
+    FrequencyNotice notice;
+    const std::string stored = SetTxFrequency(group.image(), group.bands(), channel, text, &notice);
+    if (notice.any())
+        group.notice(notice);
+    return stored;
+}
+
+int CountChangedChannels(const MemoryImage &before, const MemoryImage &after)
+{
+    const auto differ = [&](int address, int length) {
+        return !std::equal(before.bytes().begin() + address, before.bytes().begin() + address + length,
+                           after.bytes().begin() + address);
+    };
+    int changed = 0;
+    for (int channel = 1; channel <= Channels::kCount; ++channel)
+        if (differ(Channels::recordAddress(channel), Channels::kRecordSize) ||
+            differ(Channels::nameAddress(channel), Channels::kNameSize))
+            ++changed;
+    return changed;
 }
 
 void ClearChannel(MemoryImage &image, int channel)

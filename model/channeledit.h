@@ -7,6 +7,8 @@
 
 #include "model/bandtable.h"
 #include "model/channelrecord.h"
+#include "model/document.h"
+#include "model/frequencynotice.h"
 #include "model/memoryimage.h"
 #include "model/tones.h"
 
@@ -71,13 +73,26 @@ std::optional<ValueMatch> FindValueEntry(Column column, const std::string &text)
 /// Commit of the RX Freq column. Empty text clears the channel (record and name). Otherwise the
 /// text is normalised and stored; a channel that was empty is created with its defaults (TX = RX,
 /// no tones, high power, wide, scan add, scrambler group 7, empty name). Returns the RX text the
-/// cell shows afterwards.
-std::string SetRxFrequency(MemoryImage &image, const BandTable &bands, int channel, const std::string &text);
+/// cell shows afterwards. `notice`, when given, receives what the user is to be told (see
+/// `CheckFrequencyEntry`; nothing when the text is empty).
+std::string SetRxFrequency(MemoryImage &image, const BandTable &bands, int channel, const std::string &text,
+                           FrequencyNotice *notice = nullptr);
 
 /// Commit of the TX Freq column of a channel that is not empty. Empty text removes the TX
 /// frequency and the encode tone. Otherwise the text is normalised and stored. Returns the TX text
-/// the cell shows afterwards. Does nothing on an empty channel.
-std::string SetTxFrequency(MemoryImage &image, const BandTable &bands, int channel, const std::string &text);
+/// the cell shows afterwards. Does nothing on an empty channel. `notice` as for `SetRxFrequency`.
+std::string SetTxFrequency(MemoryImage &image, const BandTable &bands, int channel, const std::string &text,
+                           FrequencyNotice *notice = nullptr);
+
+/// The commits of the frequency columns as the table and the single-channel panel make them:
+/// inside `group`, whose document tells the user (through its notice listeners) when the typed
+/// text was moved onto a band or a TX frequency lies where the radio only receives.
+std::string SetRxFrequency(Document::EditGroup &group, int channel, const std::string &text);
+std::string SetTxFrequency(Document::EditGroup &group, int channel, const std::string &text);
+
+/// How many channels differ between two images: channels whose 16 record bytes or 7 name bytes
+/// are not the same.
+int CountChangedChannels(const MemoryImage &before, const MemoryImage &after);
 
 /// Empties a channel: record and name bytes 0xFF.
 void ClearChannel(MemoryImage &image, int channel);

@@ -57,6 +57,11 @@ void Document::EditGroup::setBands(const BandTable &bands)
     StoreBandTable(bands, m_document->m_image);
 }
 
+void Document::EditGroup::notice(const FrequencyNotice &notice)
+{
+    m_document->m_notices.push_back(notice);
+}
+
 // ---- Document ----
 
 Document::Document()
@@ -111,6 +116,11 @@ void Document::closeGroup()
     }
     step.name = std::exchange(m_openName, StepName{});
     record(std::move(step));
+    // Told after the bytes are in and the views have followed them; a group that changed nothing
+    // (the same frequency typed again) still tells.
+    const std::vector<FrequencyNotice> notices = std::exchange(m_notices, {});
+    for (const FrequencyNotice &notice : notices)
+        m_noticeListeners.notify(notice);
 }
 
 Document::Step Document::difference(int first, int last) const
@@ -221,6 +231,11 @@ void Document::takeSnapshot()
 {
     m_image.TakeSnapshot();
     m_listeners.notify(Event::SnapshotTaken);
+}
+
+Subscription Document::subscribeNotices(std::function<void(const FrequencyNotice &)> listener) const
+{
+    return m_noticeListeners.subscribe(std::move(listener));
 }
 
 Subscription Document::subscribe(std::function<void(Event)> listener) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/bandtable.h"
+#include "model/frequencynotice.h"
 #include "model/memoryimage.h"
 #include "model/subscription.h"
 
@@ -74,6 +75,10 @@ public:
         /// New band limits (the service window's band limits page): the table the application
         /// normalises frequencies against, encoded at 0xD00-0xD0F as part of this group.
         void setBands(const BandTable &bands);
+        /// Something the user is to be told about this group's writes (a typed frequency moved
+        /// onto a band): the document's notice listeners hear it once the outermost group has
+        /// closed, after the change notices of its bytes.
+        void notice(const FrequencyNotice &notice);
 
     private:
         friend class Document;
@@ -128,6 +133,8 @@ public:
 
     /// Tells `listener` of document events until the returned subscription dies.
     Subscription subscribe(std::function<void(Event)> listener) const;
+    /// Tells `listener` of the notices raised by edit groups until the returned subscription dies.
+    Subscription subscribeNotices(std::function<void(const FrequencyNotice &)> listener) const;
 
 private:
     /// One run of changed bytes: the bytes before and after, from `address`.
@@ -171,6 +178,9 @@ private:
     bool m_replaying = false;
     Subscription m_imageSubscription;
     mutable ListenerList<Event> m_listeners;
+    /// Notices of the open group, told when it closes.
+    std::vector<FrequencyNotice> m_notices;
+    mutable ListenerList<const FrequencyNotice &> m_noticeListeners;
 };
 
 } // namespace quillon

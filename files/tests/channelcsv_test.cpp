@@ -175,6 +175,51 @@ TEST(ChannelCsv, OutOfBandFrequenciesWarnOrFail)
     }
 }
 
+// The import tells what a user typing the rows would be told, line by line, for the row's final
+// state: a TX frequency given on the row replaces the one a new channel took from its RX. These
+// notices are no warnings, so strict takes a TX frequency where the radio only receives.
+TEST(ChannelCsv, FrequencyNoticesCarryTheirLines)
+{
+    const struct {
+        const char *csv;
+        std::vector<std::string> notices;
+    } cases[] = {
+        {"CH,RX Freq,TX Freq\n1,146.5,146.5\n2,521,174\n3,480,\n4,480,480.00000\n5,440,4461\n",
+         {"line 3: CH 2, RX Freq: \"521\" is stored as 470.00000, moved onto the lower edge of band 4 (470-520 MHz)",
+          "line 3: CH 2, TX Freq: \"174\" is stored as 173.99500, moved into band 1 (136-174 MHz)",
+          "line 5: CH 4, RX Freq: \"480\" is stored as 480.00000; the new channel's TX Freq is the same, in band 4 "
+          "(470-520 MHz), where the radio only receives",
+          "line 6: CH 5, TX Freq: \"4461\" is stored as 470.00000, moved onto the lower edge of band 4 (470-520 MHz), "
+          "where the radio only receives"}},
+        {"Location,Name,Frequency,Duplex,Offset,Mode\n1,A,480.000000,,,FM\n2,B,146.52,split,485.5,FM\n",
+         {"line 2: CH 1, RX Freq: \"480.00000\" is stored as 480.00000; the new channel's TX Freq is the same, in "
+          "band 4 (470-520 MHz), where the radio only receives",
+          "line 3: CH 2, TX Freq: \"485.50000\" is stored as 485.50000, in band 4 (470-520 MHz), where the radio "
+          "only receives"}},
+    };
+    for (const auto &c : cases) {
+        Fixture f;
+        std::string error;
+        std::vector<FrequencyNotice> notices;
+        CsvImportOptions options;
+        options.notices = &notices;
+        ASSERT_TRUE(ImportChannelsCsv(f.image, f.bands, c.csv, &error, options)) << error;
+        std::vector<std::string> texts;
+        for (const auto &notice : notices)
+            texts.push_back(FrequencyNoticeText(notice, kEnglish));
+        EXPECT_EQ(texts, c.notices) << c.csv;
+    }
+
+    Fixture f;
+    std::string error;
+    std::vector<FrequencyNotice> notices;
+    CsvImportOptions options;
+    options.strict = true;
+    options.notices = &notices;
+    EXPECT_TRUE(ImportChannelsCsv(f.image, f.bands, "CH,RX Freq,TX Freq\n1,146.5,480\n", &error, options)) << error;
+    EXPECT_EQ(notices.size(), 1u);
+}
+
 TEST(ChannelCsv, BadRowsNameLineAndColumn)
 {
     struct Case {

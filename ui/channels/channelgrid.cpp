@@ -458,8 +458,8 @@ void ChannelGrid::commitCell(GridCell cell, const QString &text, bool byEnter)
         auto group = m_document.edit({kEditChannelText, channel});
         MemoryImage &image = group.image();
         switch (column) {
-        case Column::RxFreq: SetRxFrequency(image, group.bands(), channel, value); break;
-        case Column::TxFreq: SetTxFrequency(image, group.bands(), channel, value); break;
+        case Column::RxFreq: SetRxFrequency(group, channel, value); break;
+        case Column::TxFreq: SetTxFrequency(group, channel, value); break;
         case Column::Name: WriteChannelName(image, channel, value); break;
         case Column::Decode: ToneTextToCode(image, value, ToneSlot::Decode, channel); break;
         case Column::Encode: ToneTextToCode(image, value, ToneSlot::Encode, channel); break;

@@ -457,16 +457,21 @@ void PicGUI::channelLeft()
 
 void PicGUI::commit(Write write)
 {
+    commit([&](Document::EditGroup &group) { write(group.image(), group.bands()); });
+}
+
+void PicGUI::commit(const GroupWrite &write)
+{
     const QScopedValueRollback<bool> own(m_committing, true);
-    m_pending = std::move(write);
+    m_pending = write;
     auto group = m_document.edit({kEditChannelText, channel()});
     store(group);
 }
 
 void PicGUI::store(Document::EditGroup &group)
 {
-    if (const Write write = std::exchange(m_pending, nullptr))
-        write(group.image(), group.bands());
+    if (const GroupWrite pending = std::exchange(m_pending, nullptr))
+        pending(group);
 }
 
 void PicGUI::rxLeft()
@@ -475,7 +480,7 @@ void PicGUI::rxLeft()
         return;
     const int n = channel();
     const std::string text = m_rx->text().toStdString();
-    commit([&](MemoryImage &image, const BandTable &bands) { SetRxFrequency(image, bands, n, text); });
+    commit([&](Document::EditGroup &group) { SetRxFrequency(group, n, text); });
     if (m_grid.cellText(n, static_cast<int>(Column::RxFreq)).isEmpty()) {
         m_rx->clear();
         setDetailsEnabled(false);
@@ -490,7 +495,7 @@ void PicGUI::txLeft()
         return;
     const int n = channel();
     const std::string text = m_tx->text().toStdString();
-    commit([&](MemoryImage &image, const BandTable &bands) { SetTxFrequency(image, bands, n, text); });
+    commit([&](Document::EditGroup &group) { SetTxFrequency(group, n, text); });
     m_tx->setText(m_grid.cellText(n, static_cast<int>(Column::TxFreq)));
     loadEncode();
 }

@@ -87,6 +87,9 @@ private:
     using Write = std::function<void(MemoryImage &image, const BandTable &bands)>;
     /// Stores `write` as one edit group of the document, named after the panel's channel.
     void commit(Write write);
+    /// The same for a write that needs the group itself (frequencies, whose notices the group carries).
+    using GroupWrite = std::function<void(Document::EditGroup &group)>;
+    void commit(const GroupWrite &write);
 
     void setDetailsEnabled(bool enabled);
     void loadEncode();
@@ -99,7 +102,7 @@ private:
     /// True while the panel's own edit group closes: its step needs no reload.
     bool m_committing = false;
     /// The change `store` writes next.
-    Write m_pending;
+    GroupWrite m_pending;
     Subscription m_documentSubscription;
 
     PanelBox *m_channel = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/common/prompter.h"
 
+#include "ui/common/listquestiondialog.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,6 +78,14 @@ void Prompter::setCurrent(Prompter *prompter)
     g_current = prompter;
 }
 
+int Prompter::chooseFromList(QWidget *parent, const ListQuestion &question)
+{
+    QString text = question.text;
+    for (const QString &line : question.lines)
+        text += QLatin1Char('\n') + line;
+    return choose(parent, question.title, text, Icon::Warning, question.buttons, question.defaultButton);
+}
+
 Answer DesktopPrompter::ask(QWidget *parent, const QString &title, const QString &text, Icon icon, Buttons buttons,
                             Answer defaultButton)
 {
@@ -109,6 +119,13 @@ int DesktopPrompter::choose(QWidget *parent, const QString &title, const QString
     if (clicked == pushButtons.end())
         return static_cast<int>(buttons.size()) - 1;
     return static_cast<int>(clicked - pushButtons.begin());
+}
+
+int DesktopPrompter::chooseFromList(QWidget *parent, const ListQuestion &question)
+{
+    ListQuestionDialog dialog(question, parent);
+    dialog.exec();
+    return dialog.chosen();
 }
 
 QString DesktopPrompter::openFileName(QWidget *parent, const QString &filter)

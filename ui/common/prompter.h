@@ -10,6 +10,8 @@ class QWidget;
 
 namespace quillon {
 
+struct ListQuestion;
+
 /// The product name: title of most message boxes, start of the window title.
 inline const QString kProductName = QStringLiteral("Quillon");
 /// Suffix of data files, added to a name chosen for saving that has none.
@@ -34,6 +36,11 @@ public:
     /// last one also answers Esc and closing the box) and returns the index of the one chosen.
     virtual int choose(QWidget *parent, const QString &title, const QString &text, Icon icon,
                        const QStringList &buttons, int defaultButton) = 0;
+    /// Shows `question` (a text over a list of rows, with buttons) modally and returns the index
+    /// of the button chosen; the last one after Esc or closing. Unless a prompter shows a list,
+    /// this is `choose` with the text followed by the rows' lines (what a scripted prompter
+    /// records and answers).
+    virtual int chooseFromList(QWidget *parent, const ListQuestion &question);
     /// Open dialog for an existing file; empty when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &filter) = 0;
     /// Save dialog that asks before overwriting; empty when cancelled.
@@ -58,6 +65,8 @@ public:
                Answer defaultButton) override;
     int choose(QWidget *parent, const QString &title, const QString &text, Icon icon, const QStringList &buttons,
                int defaultButton) override;
+    /// A ListQuestionDialog.
+    int chooseFromList(QWidget *parent, const ListQuestion &question) override;
     QString openFileName(QWidget *parent, const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &initialName, const QString &filter) override;
     QString saveFileNameOfType(QWidget *parent, const QString &title, const QString &initialName,

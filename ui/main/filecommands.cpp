@@ -8,10 +8,12 @@
 #include "files/csv.h"
 #include "files/csvtext.h"
 #include "files/filestore.h"
+#include "model/channeledit.h"
 #include "model/defaultimage.h"
 #include "model/document.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/listquestiondialog.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 
@@ -26,7 +28,6 @@ constexpr int kNotAnOrdinaryFileToOpen = 9100;
 constexpr int kNotAnOrdinaryFileToReplace = 9101;
 constexpr int kCsvFiles = 9252;
 constexpr int kChannelsNotImported = 9253;
-constexpr int kImportedWithWarnings = 9254;
 constexpr int kImportStepText = 10007; // the name of the import's undo step
 constexpr int kExportChannelsTitle = 9700;
 constexpr int kChirpCsvFiles = 9701;
@@ -34,6 +35,17 @@ constexpr int kCsvTooLarge = 9702;
 constexpr int kReplacedKept = 9920;
 constexpr int kReplacedNotKept = 9921;
 constexpr int kBackupOpenedText = 10320;
+constexpr int kCancelText = 1103;
+constexpr int kImportTitle = 10160;
+constexpr int kImportWarningsText = 10161;
+constexpr int kLineHeading = 10162;
+constexpr int kColumnHeading = 10163;
+constexpr int kWarningHeading = 10164;
+constexpr int kImportButton = 10165;
+constexpr int kChannelsChanged = 10166;
+constexpr int kOneChannelChanged = 10167;
+constexpr int kImportCancelled = 10168;
+constexpr int kNotImported = 10169;
 
 /// The reason for a failed read or write: the system's own text, or ours when the path is a
 /// device, pipe or folder.
@@ -53,6 +65,26 @@ QString reasonText(const FileError &error, int notAnOrdinaryFile)
 QString withDataSuffix(const QString &path)
 {
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + kDataSuffix : path;
+}
+
+// The warnings of a file about to be imported, with Import and Cancel: true for Import.
+bool confirmImport(QWidget *window, const QString &fileName, const std::vector<CsvIssue> &issues,
+                   const std::vector<std::string> &warnings)
+{
+    ListQuestion question;
+    question.name = QStringLiteral("frmImportPreview");
+    question.title = UiText(kImportTitle);
+    question.text = UiText(kImportWarningsText).arg(fileName);
+    question.headings = QStringList{UiText(kLineHeading), UiText(kColumnHeading), UiText(kWarningHeading)};
+    for (const CsvIssue &issue : issues)
+        question.rows << QStringList{QString::number(issue.line), QString::fromStdString(issue.column),
+                                     QString::fromStdString(issue.text)};
+    for (const std::string &warning : warnings)
+        question.lines << QString::fromStdString(warning);
+    question.buttons = QStringList{UiText(kImportButton), UiText(kCancelText)};
+    question.buttonNames = QStringList{QStringLiteral("cmdImport"), QStringLiteral("cmdCancel")};
+    question.defaultButton = 0;
+    return Prompter::current().chooseFromList(window, question) == 0;
 }
 
 } // namespace
@@ -236,21 +268,28 @@ bool FileCommands::importChannels()
         return false;
     Bytes content;
     FileError error;
+    const QString fileName = QFileInfo(path).fileName();
     if (!ReadFileBounded(path, kMaxChannelsCsvSize, &content, &error)) {
         const QString reason = error.fault == FileFault::TooLarge
-                                   ? UiText(kCsvTooLarge).arg(QFileInfo(path).fileName()).arg(kMaxChannelsCsvSize)
+                                   ? UiText(kCsvTooLarge).arg(fileName, QString::number(kMaxChannelsCsvSize))
                                    : reasonText(error, kNotAnOrdinaryFileToOpen);
         Prompter::current().ask(m_window, kProductName, reason, Icon::Warning, Buttons::Ok, Answer::Ok);
+        emit statusLine(UiText(kNotImported).arg(fileName));
         return false;
     }
     const CsvText text = DecodeCsvText(content);
-    // The rows go to a copy first: a bad row further down must leave the document as it was.
+    // The rows go to a copy first: a bad row further down must leave the document as it was, and
+    // nothing is written before the warnings have been seen.
     MemoryImage imported;
     imported.assign(m_document.image().bytes());
     std::string fault;
     std::vector<std::string> warnings;
+    std::vector<CsvIssue> issues;
+    std::vector<FrequencyNotice> notices;
     CsvImportOptions options;
     options.warnings = &warnings;
+    options.issues = &issues;
+    options.notices = &notices;
     options.language = LanguageIndex();
     if (text.undecodableLine)
         fault = CsvUndecodableMessage(text.undecodableLine, options.language);
@@ -258,20 +297,27 @@ bool FileCommands::importChannels()
         Prompter::current().ask(m_window, kProductName,
                                 UiText(kChannelsNotImported).arg(QString::fromStdString(fault)), Icon::Warning,
                                 Buttons::Ok, Answer::Ok);
+        emit statusLine(UiText(kNotImported).arg(fileName));
         return false;
     }
+    if (!issues.empty() && !confirmImport(m_window, fileName, issues, warnings)) {
+        m_grid.setFocus();
+        emit statusLine(UiText(kImportCancelled).arg(fileName));
+        return false;
+    }
+    const int changed = CountChangedChannels(m_document.image(), imported);
     {
-        // One edit group: the import is one undo step, and none when it changed nothing.
+        // One edit group: the import is one undo step, and none when it changed nothing. Its
+        // frequency notices are told when it closes, before the line that counts the channels.
         auto group = m_document.edit({kImportStepText});
         group.image().assign(imported.bytes());
+        for (const FrequencyNotice &notice : notices)
+            group.notice(notice);
     }
     m_grid.setFocus();
-    if (!warnings.empty()) {
-        QString text = UiText(kImportedWithWarnings);
-        for (const std::string &warning : warnings)
-            text += QLatin1Char('\n') + QString::fromStdString(warning);
-        Prompter::current().ask(m_window, kProductName, text, Icon::Information, Buttons::Ok, Answer::Ok);
-    }
+    // One multi-argument arg(): a "%2" in the file name stays as it is.
+    emit statusLine(changed == 1 ? UiText(kOneChannelChanged).arg(fileName)
+                                 : UiText(kChannelsChanged).arg(fileName, QString::number(changed)));
     return true;
 }
 

@@ -61,7 +61,11 @@ public:
     /// save was cancelled or failed keeps the window open.
     bool confirmClose();
     /// File > Import Channels: CSV rows applied to the channel table as if typed, as one undo
-    /// step. A file with a bad row changes nothing and its message names the line and column. The
+    /// step. A file with a bad row changes nothing and its message names the line and column. A
+    /// file with warnings (frequencies moved onto a band, names shortened, rows skipped) shows
+    /// them in the import preview first, and nothing is written unless the user chooses Import.
+    /// Every import ends with a statusLine: how many channels it changed, or that it was
+    /// cancelled or refused. The
     /// format (the table's or CHIRP's) is recognised by the header; the file may be UTF-8,
     /// UTF-16 with a byte-order mark, or GB18030.
     /// True when the rows were applied.
@@ -76,7 +80,8 @@ signals:
     void documentReplaced();
     /// The document was written to `DocumentPath`: the title changes.
     void documentSaved();
-    /// A line for the status log (where the content a save replaced was kept).
+    /// A line for the status log (where the content a save replaced was kept, what an import
+    /// changed).
     void statusLine(const QString &text);
 
 private:

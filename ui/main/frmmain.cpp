@@ -312,6 +312,13 @@ void frmMain::connectCommands()
     });
 
     m_documentSubscription = m_document.subscribe([this](Document::Event) { updateUndoItems(); });
+    // A typed or imported frequency stored as another value, or a TX frequency where the radio
+    // only receives: one status log line and the status bar's text, no box.
+    m_noticeSubscription = m_document.subscribeNotices([this](const FrequencyNotice &notice) {
+        const QString text = QString::fromStdString(FrequencyNoticeText(notice, LanguageIndex()));
+        appendStatusLog(text + QStringLiteral("\r\n"));
+        setComStatus(text);
+    });
 
     connect(m_statusBar, &MainStatusBar::advancedToggleRequested, this,
             [this] { setAdvancedShown(!advancedShown()); });

@@ -227,6 +227,8 @@ private:
     int m_helpTopic = 0;
     bool m_transferRunning = false;
     Subscription m_documentSubscription;
+    /// Frequency notices of the document's edit groups, shown as status log lines.
+    Subscription m_noticeSubscription;
 };
 
 } // namespace quillon

@@ -36,6 +36,9 @@ MainStatusBar::MainStatusBar(QWidget *parent)
     setObjectName(QStringLiteral("staDateTime"));
     setSizeGripEnabled(false);
     m_comStatus->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The panel takes the width the bar leaves; a long text (a frequency notice) is cut there
+    // rather than widening the window, and shown whole as the tooltip.
+    m_comStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     addWidget(m_date);
     addWidget(m_time);
     addWidget(m_comStatus, 1);
@@ -49,6 +52,7 @@ MainStatusBar::MainStatusBar(QWidget *parent)
 void MainStatusBar::setComStatus(const QString &text)
 {
     m_comStatus->setText(text);
+    m_comStatus->setToolTip(text);
 }
 
 QString MainStatusBar::comStatus() const

@@ -3,10 +3,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "ui/common/listquestiondialog.h"
 #include "ui/common/prompter.h"
 
 using namespace quillon;
@@ -17,6 +21,8 @@ class PrompterTest : public QObject {
 private slots:
     void saveNameWithoutSuffixTakesTheFilters_data();
     void saveNameWithoutSuffixTakesTheFilters();
+    void listQuestionShowsRowsAndAnswersByButton_data();
+    void listQuestionShowsRowsAndAnswersByButton();
 };
 
 void PrompterTest::saveNameWithoutSuffixTakesTheFilters_data()
@@ -45,6 +51,59 @@ void PrompterTest::saveNameWithoutSuffixTakesTheFilters()
     });
     DesktopPrompter prompter;
     QCOMPARE(prompter.saveFileName(nullptr, dir.filePath(QStringLiteral("x")), filter), dir.filePath(chosen));
+}
+
+void PrompterTest::listQuestionShowsRowsAndAnswersByButton_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("first button") << "cmdImport" << 0;
+    QTest::newRow("last button") << "cmdCancel" << 1;
+    QTest::newRow("Enter takes the default") << "Enter" << 0;
+    QTest::newRow("Esc is the last button") << "Esc" << 1;
+    QTest::newRow("closed") << "close" << 1;
+}
+
+// The desktop list question: its window and widgets found by name, the rows as given (a text that
+// looks like markup shown as it stands), the answer by button, key or closing.
+void PrompterTest::listQuestionShowsRowsAndAnswersByButton()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    ListQuestion question;
+    question.name = QStringLiteral("frmImportPreview");
+    question.title = QStringLiteral("Import Channels");
+    question.text = QStringLiteral("<b>in.csv</b> has warnings.");
+    question.headings = QStringList{QStringLiteral("Line"), QStringLiteral("Column"), QStringLiteral("Warning")};
+    question.rows = {QStringList{QStringLiteral("2"), QStringLiteral("RX Freq"), QStringLiteral("moved")},
+                     QStringList{QStringLiteral("3"), QStringLiteral("name"), QStringLiteral("shortened")}};
+    question.buttons = QStringList{QStringLiteral("&Import"), QStringLiteral("&Cancel")};
+    question.buttonNames = QStringList{QStringLiteral("cmdImport"), QStringLiteral("cmdCancel")};
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmImportPreview"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Import Channels"));
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblText"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), question.text);
+        auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("lstRows"));
+        QCOMPARE(list->headerItem()->text(2), QStringLiteral("Warning"));
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("3"));
+        QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("shortened"));
+        seen = true;
+        if (action == QLatin1String("Enter") || action == QLatin1String("Esc"))
+            QTest::keyClick(dialog, action == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+        else if (action == QLatin1String("close"))
+            dialog->close();
+        else
+            dialog->findChild<QPushButton *>(action)->click();
+    });
+    DesktopPrompter prompter;
+    QCOMPARE(prompter.chooseFromList(nullptr, question), answer);
+    QVERIFY(seen);
 }
 
 QTEST_MAIN(PrompterTest)

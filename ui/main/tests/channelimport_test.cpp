@@ -202,7 +202,7 @@ void ChannelImportTest::importReadsChirpAndOtherEncodings()
     QCOMPARE(f.cell(6, 1), QString());
     QCOMPARE(prompter.questions.size(), std::size_t{1});
     QCOMPARE(prompter.questions[0].text,
-             QStringLiteral("The channels were imported with warnings:\n"
+             QStringLiteral("gbk.csv has warnings. Nothing is imported until you choose Import.\n"
                             "line 2, column name: name \"\u4E2DA\" does not fit this radio's names (at most 7 "
                             "characters with codes 32-122); it is stored as \"A\"\n"
                             "line 3, column mode: mode \"AM\" is not one this radio has (FM, NFM); the row is skipped"));

@@ -1,0 +1,75 @@
+#include "ui/common/listquestiondialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace quillon {
+
+ListQuestionDialog::ListQuestionDialog(const ListQuestion &question, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(question.name);
+    setWindowTitle(question.title);
+    setModal(true);
+    m_chosen = static_cast<int>(question.buttons.size()) - 1;
+
+    auto *icon = new QLabel;
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize, iconSize));
+    icon->setAlignment(Qt::AlignTop);
+    auto *text = new QLabel(question.text);
+    text->setObjectName(QStringLiteral("lblText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    auto *top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addWidget(text, 1);
+
+    auto *list = new QTreeWidget;
+    list->setObjectName(QStringLiteral("lstRows"));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHeaderLabels(question.headings);
+    for (const QStringList &row : question.rows)
+        list->addTopLevelItem(new QTreeWidgetItem(row));
+    // Short columns (line, column) as wide as their texts; the last one takes the rest.
+    for (int column = 0; column + 1 < list->columnCount(); ++column)
+        list->resizeColumnToContents(column);
+    list->header()->setStretchLastSection(true);
+    if (list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(0));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (int i = 0; i < question.buttons.size(); ++i) {
+        auto *button = new QPushButton(question.buttons.at(i));
+        button->setObjectName(question.buttonNames.value(i));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        m_buttons.push_back(button);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            m_chosen = i;
+            if (i + 1 == static_cast<int>(m_buttons.size()))
+                reject();
+            else
+                accept();
+        });
+    }
+    if (question.defaultButton >= 0 && question.defaultButton < static_cast<int>(m_buttons.size())) {
+        m_buttons[static_cast<std::size_t>(question.defaultButton)]->setDefault(true);
+        m_buttons[static_cast<std::size_t>(question.defaultButton)]->setFocus();
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(list, 1);
+    layout->addLayout(buttons);
+    resize(fontMetrics().averageCharWidth() * 100, fontMetrics().height() * 20);
+}
+
+} // namespace quillon
