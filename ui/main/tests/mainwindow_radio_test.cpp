@@ -33,6 +33,10 @@ using namespace quillon;
 
 namespace {
 
+// The virtual radio answers at once, so the transfers here wait 2 ms where a radio gets the
+// protocol's 20 ms; what they assert does not depend on the pause.
+constexpr int kQuickWaitMs = 2;
+
 const QString kPartlyWritten =
     QStringLiteral("The radio now holds a partly written memory. Repeat Write to Radio before using it.");
 
@@ -58,6 +62,7 @@ struct RadioWindow {
             qFatal("virtual radio: %s", error.c_str());
         StartupOptions options = WindowFixture::options(dir.filePath(QStringLiteral("quillon.ini")));
         options.portDevices.insert(1, QString::fromStdString(radio.devicePath()));
+        options.transferWaitMs = kQuickWaitMs;
         window = std::make_unique<frmMain>(options);
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
