@@ -38,8 +38,11 @@ configured: deps
 build: configured
 	cmake --build $(BUILD)
 
+# Most of the tests' time is spent waiting for the virtual radio's line at the protocol's pace, not
+# computing: four run side by side even on two cores (`make test TEST_JOBS=2` for fewer).
+TEST_JOBS ?= 4
 test: build
-	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --test-dir $(BUILD) --output-on-failure -j2 --timeout 300
+	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --test-dir $(BUILD) --output-on-failure -j$(TEST_JOBS) --timeout 300
 
 run: configured
 	cmake --build $(BUILD) --target quillon

@@ -151,7 +151,7 @@ void CloneTransfer::sendFrame(LinkActions &out)
         stopTimer(out, LinkTimer::Reply);
         m_lastSent = m_step;
         m_pending = Pending::End;
-        startTimer(out, LinkTimer::Wait, kWaitMs);
+        startTimer(out, LinkTimer::Wait, m_options.waitMs);
         return;
     }
 
@@ -204,7 +204,7 @@ LinkActions CloneTransfer::replyArrived(const std::vector<std::uint8_t> &reply)
     m_pending = Pending::Reply;
     stopTimer(out, LinkTimer::Reply);
     stopTimer(out, LinkTimer::Send);
-    startTimer(out, LinkTimer::Wait, kWaitMs);
+    startTimer(out, LinkTimer::Wait, m_options.waitMs);
     return out;
 }
 

@@ -35,6 +35,9 @@ enum class LinkOutcome {
     Cancelled, ///< Cancel at the band warning, or the user stopped the transfer
 };
 
+/// The pause the protocol asks for after each reply notification and after the end frame.
+constexpr int kProtocolWaitMs = 20;
+
 /// Settings that make one engine the clone transfer of the main window or the service link of
 /// the service window.
 struct LinkOptions {
@@ -52,6 +55,10 @@ struct LinkOptions {
     bool reopenOnRetry = false;
     /// How long bytes other than the acknowledgement may keep the handshake waiting; 0 = no bound.
     int handshakePatienceMs = 10000;
+    /// The pause after each reply notification and after the end frame: the protocol's 20 ms for
+    /// every radio. Only tests of whole dialogues against the virtual radio, which answers at
+    /// once, pass a shorter one.
+    int waitMs = kProtocolWaitMs;
 
     /// Read from Radio / Write to Radio: rows 0-255 in, rows 0-239 out.
     static LinkOptions Clone();
@@ -100,7 +107,7 @@ using LinkActions = std::vector<LinkAction>;
 class CloneTransfer {
 public:
     enum class Phase { Acknowledge, Data };
-    static constexpr int kWaitMs = 20;
+    static constexpr int kWaitMs = kProtocolWaitMs;
     static constexpr int kSendIntervalMs = 1;
     static constexpr int kQueryByteAddress = 0xD06;
 

@@ -25,7 +25,7 @@ constexpr int kNotVerified = 9760;
 constexpr int kDiffers = 9761;
 constexpr int kFailed = 9762;
 constexpr int kCancelled = 9763;
-constexpr int kPartlyWritten = 9764; // "%1, partly written"
+constexpr int kResultPartlyWritten = 9764; // "%1, partly written"
 
 const std::string &text(int baseId, int language)
 {
@@ -196,7 +196,7 @@ std::string FleetRun::CsvLine(const FleetEntry &entry, int language)
 std::string FleetRun::ResultText(const FleetEntry &entry, int language)
 {
     const std::string &result = text(resultTextId(entry.result), language);
-    return entry.partlyWritten ? FillText(text(kPartlyWritten, language), {result}) : result;
+    return entry.partlyWritten ? FillText(text(kResultPartlyWritten, language), {result}) : result;
 }
 
 std::string FleetRun::DurationText(std::int64_t ms)

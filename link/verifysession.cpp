@@ -4,8 +4,19 @@
 
 namespace quillon {
 
-VerifySession::VerifySession(const MemoryImage &sent, QObject *parent)
-    : QObject(parent), m_sent(sent), m_link(sent, WriteVerify::ReadBackOptions())
+namespace {
+
+LinkOptions readBackOptions(int waitMs)
+{
+    LinkOptions options = WriteVerify::ReadBackOptions();
+    options.waitMs = waitMs;
+    return options;
+}
+
+} // namespace
+
+VerifySession::VerifySession(const MemoryImage &sent, int waitMs, QObject *parent)
+    : QObject(parent), m_sent(sent), m_link(sent, readBackOptions(waitMs))
 {
     connect(&m_link, &SerialLink::progressChanged, this, &VerifySession::progressChanged);
     connect(&m_link, &SerialLink::finished, this, &VerifySession::onFinished);

@@ -19,8 +19,9 @@ class VerifySession : public QObject {
 public:
     enum class Result { Matches, Differs, NotPossible };
 
-    /// `sent`: the image the write took its rows from; it must outlive the session.
-    explicit VerifySession(const MemoryImage &sent, QObject *parent = nullptr);
+    /// `sent`: the image the write took its rows from; it must outlive the session. `waitMs`: the
+    /// pause of each exchange (LinkOptions::waitMs), the protocol's unless a test passes less.
+    explicit VerifySession(const MemoryImage &sent, int waitMs = kProtocolWaitMs, QObject *parent = nullptr);
 
     /// Starts reading back from `device`; false (the result is then NotPossible) when the port
     /// cannot be opened.

@@ -120,6 +120,24 @@ TEST_F(CloneTransferTest, ReadFetchesEveryRowAsideAndShowsItsLogLineByLine)
     EXPECT_EQ(line.finishedAt, 516 * 20 + 2);
 }
 
+// Every radio gets the protocol's 20 ms; a shorter pause exists only where a caller passes one
+// (tests of whole dialogues against the virtual radio), and then every pause of the dialogue is it.
+TEST_F(CloneTransferTest, ThePauseIsTheProtocols20MsUnlessTheCallerPassesOne)
+{
+    EXPECT_EQ(LinkOptions::Clone().waitMs, 20);
+    EXPECT_EQ(LinkOptions::Service().waitMs, 20);
+    EXPECT_EQ(LinkOptions().waitMs, 20);
+
+    LinkOptions options = LinkOptions::Clone();
+    options.waitMs = 3;
+    FakeLine line(options);
+    line.start(LinkDirection::Read);
+    line.run();
+    ASSERT_EQ(line.outcome, LinkOutcome::Completed);
+    EXPECT_EQ(line.transfer.received(), line.radio);
+    EXPECT_EQ(line.finishedAt, 516 * 3 + 2);
+}
+
 TEST_F(CloneTransferTest, WriteSendsRowsZeroTo239FromTheImageAndNeverTheServiceRows)
 {
     FakeLine line;

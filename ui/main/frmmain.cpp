@@ -109,6 +109,7 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
     m_backups = std::make_unique<BackupStore>(options.backupFolder.isEmpty() ? BackupStore::DefaultFolder()
                                                                             : options.backupFolder);
     m_fileToOpen = options.fileToOpen;
+    m_transferWaitMs = options.transferWaitMs;
     m_recent = std::make_unique<RecentFiles>(*m_settings);
     m_help = std::make_unique<HelpLauncher>(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     buildWindow();
@@ -202,7 +203,7 @@ void frmMain::buildRadioTransfer()
     hooks.focusTable = [this] { m_grid->setFocus(); };
     hooks.keepBackup = [this](const MemoryImage::Bytes &image, BackupStore::Kind kind) { keepBackup(image, kind); };
     hooks.verifyAfterWrite = [this] { return verifyAfterWrite(); };
-    m_transfer = new RadioTransfer(this, m_document, std::move(hooks), this);
+    m_transfer = new RadioTransfer(this, m_document, std::move(hooks), this, m_transferWaitMs);
     auto *progress = new QProgressBar(m_statusBar);
     progress->setObjectName(QStringLiteral("TransferProgress"));
     progress->setMaximumWidth(160);

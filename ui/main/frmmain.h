@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "files/backupstore.h"
+#include "link/clonetransfer.h"
 #include "model/document.h"
 #include "model/subscription.h"
 
@@ -50,6 +51,9 @@ struct StartupOptions {
     /// probing the COM ports, pruning old backups) waits until it has been painted. Otherwise
     /// (tests, which look at the window without showing it) all of it is done at once.
     bool showFirst = false;
+    /// The pause of each exchange of Read and Write to Radio: the protocol's 20 ms. Tests of whole
+    /// transfers against the virtual radio, which answers at once, pass less.
+    int transferWaitMs = kProtocolWaitMs;
 };
 
 /// The main window: the frame around the channel table with menus, toolbar, channel buttons,
@@ -207,6 +211,7 @@ private:
     std::unique_ptr<BackupStore> m_backups;
     /// The data file named on the command line (empty for none).
     QString m_fileToOpen;
+    int m_transferWaitMs = kProtocolWaitMs;
     std::unique_ptr<RecentFiles> m_recent;
     std::unique_ptr<HelpLauncher> m_help;
     SerialPorts *m_ports = nullptr;

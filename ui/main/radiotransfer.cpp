@@ -51,10 +51,18 @@ QString text(int id)
     return QString::fromStdString(Text(id));
 }
 
+LinkOptions cloneOptions(int waitMs)
+{
+    LinkOptions options = LinkOptions::Clone();
+    options.waitMs = waitMs;
+    return options;
+}
+
 } // namespace
 
-RadioTransfer::RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent)
-    : QObject(parent), m_window(window), m_document(document), m_hooks(std::move(hooks)), m_link(document.image())
+RadioTransfer::RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent, int waitMs)
+    : QObject(parent), m_window(window), m_document(document), m_hooks(std::move(hooks)), m_waitMs(waitMs),
+      m_link(document.image(), cloneOptions(waitMs))
 {
     connect(&m_link, &SerialLink::logCleared, this, [this] { m_hooks.clearLog(); });
     connect(&m_link, &SerialLink::logAppended, this,
@@ -288,7 +296,7 @@ void RadioTransfer::startVerify()
 {
     m_phase = 1;
     m_hooks.appendLog(text(kVerifying) + QStringLiteral("\r\n"));
-    m_verify = new VerifySession(m_document.image(), this);
+    m_verify = new VerifySession(m_document.image(), m_waitMs, this);
     connect(m_verify, &VerifySession::progressChanged, this, &RadioTransfer::setProgress);
     connect(m_verify, &VerifySession::finished, this, &RadioTransfer::endVerify, Qt::QueuedConnection);
     if (!m_verify->start(m_hooks.device()))

@@ -87,7 +87,10 @@ public:
         bool partlyWritten = false;
     };
 
-    RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent = nullptr);
+    /// `waitMs`: the pause of each exchange (LinkOptions::waitMs); the protocol's 20 ms unless a
+    /// test against the virtual radio passes less.
+    RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent = nullptr,
+                  int waitMs = kProtocolWaitMs);
     ~RadioTransfer() override;
 
     /// The status bar's progress bar and Cancel button; hidden while no transfer runs.
@@ -135,6 +138,7 @@ private:
     QWidget *m_window;
     Document &m_document;
     Hooks m_hooks;
+    int m_waitMs;
     SerialLink m_link;
     QPointer<QProgressBar> m_bar;
     QPointer<QAbstractButton> m_cancelButton;

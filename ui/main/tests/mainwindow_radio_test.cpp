@@ -7,12 +7,15 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QDir>
+#include <QEventLoop>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "files/backupstore.h"
@@ -33,6 +36,10 @@ using namespace quillon;
 
 namespace {
 
+// The virtual radio answers at once, so the transfers here wait 2 ms where a radio gets the
+// protocol's 20 ms; what they assert does not depend on the pause.
+constexpr int kQuickWaitMs = 2;
+
 const QString kPartlyWritten =
     QStringLiteral("The radio now holds a partly written memory. Repeat Write to Radio before using it.");
 
@@ -48,6 +55,23 @@ MemoryImage::Bytes radioMemory()
     return image.bytes();
 }
 
+// Runs the event loop until `done` holds or `timeoutMs` have passed. QTest::qWaitFor sleeps 10 ms
+// between its rounds of events, which would stretch every exchange of a transfer to 10 ms or more.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    check.start(1);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
 // A main window whose COM1 is the virtual radio; the window is shown and active, so the start-up
 // probe still holds COM1 for a moment.
 struct RadioWindow {
@@ -58,6 +82,7 @@ struct RadioWindow {
             qFatal("virtual radio: %s", error.c_str());
         StartupOptions options = WindowFixture::options(dir.filePath(QStringLiteral("quillon.ini")));
         options.portDevices.insert(1, QString::fromStdString(radio.devicePath()));
+        options.transferWaitMs = kQuickWaitMs;
         window = std::make_unique<frmMain>(options);
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
@@ -68,7 +93,7 @@ struct RadioWindow {
     bool waitForEnd(int timeoutMs = 20000)
     {
         QTest::qWait(100);
-        return QTest::qWaitFor([this] { return window->menuBar()->isEnabled(); }, timeoutMs);
+        return waitUntil([this] { return window->menuBar()->isEnabled(); }, timeoutMs);
     }
 
     QTemporaryDir dir;
@@ -344,7 +369,7 @@ void MainWindowRadioTest::aFailedVerifyNamesTheChannelAndWriteAgainWritesAgain()
     QTest::qWait(300);
     WriteChannelName(w.window->document().edit(test::kTestSetUp).image(), 5, "REPEAT1");
     w.window->menuItem(QStringLiteral("mnuTransfer_Write"))->trigger();
-    QVERIFY(QTest::qWaitFor([&prompter] { return prompter.questions.size() == 3; }, 60000));
+    QVERIFY(waitUntil([&prompter] { return prompter.questions.size() == 3; }, 60000));
     QVERIFY(w.waitForEnd(60000));
 
     QCOMPARE(prompter.questions.size(), std::size_t(3)); // "Write data to radio." once
@@ -394,7 +419,7 @@ void MainWindowRadioTest::writeToSeveralRadiosKeepsItsLogBesideTheBackups()
     QVERIFY(QTest::qWaitForWindowExposed(fleet));
     QVERIFY(fleet->isModal());
     QTest::keyClick(fleet, Qt::Key_Return);
-    QVERIFY(QTest::qWaitFor([fleet] { return !fleet->run().entries().empty(); }, 30000));
+    QVERIFY(waitUntil([fleet] { return !fleet->run().entries().empty(); }, 30000));
     QCOMPARE(fleet->run().entries()[0].result, FleetResult::Written);
     QCOMPARE(QFileInfo(fleet->logPath()).absolutePath(), QDir(w.window->backups().folder()).absolutePath());
     QVERIFY(QFile::exists(fleet->logPath()));
