@@ -146,11 +146,11 @@ TEST(FrequencyNotice, DocumentTellsWhenTheGroupCloses)
         heard.push_back(notice.typed + ">" + notice.stored);
     });
     {
-        auto group = document.edit();
+        auto group = document.edit({});
         groupOpen = true;
         SetRxFrequency(group, 5, "146.52");
         {
-            auto inner = document.edit();
+            auto inner = document.edit({});
             SetTxFrequency(inner, 5, "4461");
         }
         SetRxFrequency(group, 6, "224.5");
@@ -162,7 +162,7 @@ TEST(FrequencyNotice, DocumentTellsWhenTheGroupCloses)
 
     heard.clear();
     {
-        auto group = document.edit();
+        auto group = document.edit({});
         SetTxFrequency(group, 5, "4461"); // the same value again: no step, but still told
     }
     EXPECT_EQ(heard, (std::vector<std::string>{"4461>470.00000"}));

@@ -88,11 +88,6 @@ QStringList widestTexts(int column)
     return texts;
 }
 
-QChar channelNameCode(QChar c)
-{
-    return IsChannelNameCode(c.unicode()) ? c : QChar();
-}
-
 // Keys that open the name editor when typed on its cell: digits and the decimal point, the space
 // bar and letters as capitals. C, V and D are the channel commands when Ctrl is held; typed alone
 // (Ctrl slipped off) they, and I, open nothing.
@@ -191,7 +186,7 @@ void ChannelGrid::setUpEditing()
         if (kind == Column::RxFreq || kind == Column::TxFreq) {
             rule.keys = {keys::DigitOrPoint, kFrequencyLength};
         } else if (kind == Column::Name) {
-            rule.keys = {channelNameCode, Channels::kNameSize, false};
+            rule.keys = {keys::ChannelNameChar, Channels::kNameSize, false};
             rule.firstKey = nameFirstKey;
         } else if (kind == Column::Decode || kind == Column::Encode) {
             rule.list = m_toneList;

@@ -16,17 +16,12 @@ struct KindRule {
     int maxLength;
 };
 
-QChar channelNameCode(QChar c)
-{
-    return IsChannelNameCode(c.unicode()) ? c : QChar();
-}
-
 KindRule ruleOf(PanelBox::Kind kind)
 {
     switch (kind) {
     case PanelBox::Kind::Channel: return {keys::Digit, 3};
     case PanelBox::Kind::Frequency: return {keys::DigitOrPoint, 9};
-    case PanelBox::Kind::Name: return {channelNameCode, 7};
+    case PanelBox::Kind::Name: return {keys::ChannelNameChar, 7};
     }
     return {nullptr, 0};
 }

@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "model/channelrecord.h"
+
 namespace quillon {
 
 bool IsEnterKey(const QKeyEvent *event)
@@ -122,6 +124,11 @@ QChar SingleByte(QChar c)
 QChar SingleByteUpper(QChar c)
 {
     return SingleByte(upper(c));
+}
+
+QChar ChannelNameChar(QChar c)
+{
+    return IsChannelNameCode(c.unicode()) ? c : QChar();
 }
 
 } // namespace quillon::keys

@@ -63,6 +63,8 @@ QChar PowerOnChar(QChar c);
 QChar SingleByte(QChar c);
 /// Like SingleByte, with "a"-"z" turned into "A"-"Z".
 QChar SingleByteUpper(QChar c);
+/// Channel-name characters: the radio's name codes (space to "z"), as typed.
+QChar ChannelNameChar(QChar c);
 
 } // namespace keys
 } // namespace quillon

@@ -104,7 +104,7 @@ private slots:
         QSignalSpy manual(f->grid, &ChannelGrid::manualFlagChanged);
         QSignalSpy refreshed(f->grid, &ChannelGrid::tableRefreshed);
         {
-            auto group = f->document.edit();
+            auto group = f->document.edit({});
             SetRxFrequency(group.image(), group.bands(), 3, "146.525");
             group.image().setBit(0x831, 4, false);
         }

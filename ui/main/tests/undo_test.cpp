@@ -302,7 +302,7 @@ void UndoTest::tableAndManualMarkFollowUndoRedoAndOpen()
     QAction *manual = window.menuItem(QStringLiteral("mnuSet_Manual"));
     QVERIFY(manual->isChecked());
     {
-        auto group = window.document().edit();
+        auto group = window.document().edit({});
         SetRxFrequency(group.image(), group.bands(), 3, "146.525");
         ManualFlag::set(group.image(), false);
     }
