@@ -13,7 +13,7 @@
 #include "ui/common/celleditor.h"
 #include "ui/common/gridview.h"
 #include "ui/common/tests/uitestsupport.h"
-#include "ui/common/prompter.h"
+#include "ui/common/tests/scriptedprompter.h"
 
 using namespace quillon;
 using namespace quillon::test;

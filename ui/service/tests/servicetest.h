@@ -12,7 +12,7 @@
 #include "model/bandtable.h"
 #include "model/memoryimage.h"
 #include "model/servicetables.h"
-#include "ui/common/prompter.h"
+#include "ui/common/tests/scriptedprompter.h"
 #include "ui/service/frmadv.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/gridmodel.h"
