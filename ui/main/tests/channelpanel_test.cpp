@@ -55,15 +55,21 @@ private slots:
         QVERIFY(!gui->isChecked());
         QVERIFY(w.findChild<QMenu *>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
         QVERIFY(w.findChild<QToolButton *>(QStringLiteral("Copy"))->defaultAction()->isEnabled());
-        QVERIFY(!w.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled()); // nothing copied yet
+        QVERIFY(
+            !w.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled()); // nothing copied yet
 
         w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->copyChannel();
         w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(2, static_cast<int>(Column::More));
         w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setFocus();
         QTest::keyClick(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid")), Qt::Key_Return);
         QVERIFY(w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->isShown());
-        QCOMPARE(w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QLineEdit *>(QStringLiteral("TxtChannelGUI"))->text(), QStringLiteral("2"));
-        w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QPushButton *>(QStringLiteral("CmdCloseGUI"))->click();
+        QCOMPARE(w.findChild<PicGUI *>(QStringLiteral("PicGUI"))
+                     ->findChild<QLineEdit *>(QStringLiteral("TxtChannelGUI"))
+                     ->text(),
+                 QStringLiteral("2"));
+        w.findChild<PicGUI *>(QStringLiteral("PicGUI"))
+            ->findChild<QPushButton *>(QStringLiteral("CmdCloseGUI"))
+            ->click();
         QVERIFY(!w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->isShown());
         QVERIFY(w.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled());
         QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled());
@@ -74,8 +80,10 @@ private slots:
         frmMain &w = f->window();
         w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(2, 1);
         w.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();
-        auto *rx = w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QLineEdit *>(QStringLiteral("TxtRxFreqGUI"));
-        auto *power = w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QComboBox *>(QStringLiteral("CboTxPowerGUI"));
+        auto *rx =
+            w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QLineEdit *>(QStringLiteral("TxtRxFreqGUI"));
+        auto *power =
+            w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QComboBox *>(QStringLiteral("CboTxPowerGUI"));
         QCOMPARE(rx->text(), f->cell(2, 1));
         const auto before = w.document().image().bytes();
 
@@ -89,7 +97,10 @@ private slots:
 
         w.switchLanguage(kChinese);
         QCOMPARE(power->currentText(), QString::fromStdString(StringTable::instance().text(1215, kChinese)));
-        QCOMPARE(w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QLineEdit *>(QStringLiteral("TxtChannelGUI"))->text(), QStringLiteral("2"));
+        QCOMPARE(w.findChild<PicGUI *>(QStringLiteral("PicGUI"))
+                     ->findChild<QLineEdit *>(QStringLiteral("TxtChannelGUI"))
+                     ->text(),
+                 QStringLiteral("2"));
         QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentChannel(), 2);
         QVERIFY(w.document().image().bytes() == before);
         w.switchLanguage(kEnglish);
@@ -110,8 +121,10 @@ private slots:
         closeNext();
         w.findChild<QAction *>(QStringLiteral("mnuProgram_Radio"))->trigger();
         closeNext();
-        QTest::mouseRelease(w.findChild<MainToolBar *>(QStringLiteral("tlbActions")), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
-                            QPoint(w.findChild<MainToolBar *>(QStringLiteral("tlbActions"))->width() - 5, w.findChild<MainToolBar *>(QStringLiteral("tlbActions"))->height() / 2));
+        QTest::mouseRelease(w.findChild<MainToolBar *>(QStringLiteral("tlbActions")), Qt::RightButton,
+                            Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+                            QPoint(w.findChild<MainToolBar *>(QStringLiteral("tlbActions"))->width() - 5,
+                                   w.findChild<MainToolBar *>(QStringLiteral("tlbActions"))->height() / 2));
         QCOMPARE(opened, (QStringList{QStringLiteral("frmRadio"), QStringLiteral("frmMemoryMap")}));
     }
 
@@ -159,7 +172,8 @@ private slots:
         // The panel: Low chosen in the power list; undone with the focus still in the list.
         w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(2, 1);
         w.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();
-        auto *power = w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QComboBox *>(QStringLiteral("CboTxPowerGUI"));
+        auto *power =
+            w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QComboBox *>(QStringLiteral("CboTxPowerGUI"));
         QCOMPARE(power->currentText(), QStringLiteral("High"));
         auto before = w.document().image().bytes();
         power->setFocus();

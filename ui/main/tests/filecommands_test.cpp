@@ -63,14 +63,14 @@ MemoryImage::Bytes defaultImage()
 
 bool pasteEnabled(frmMain &window)
 {
-    return window.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled()
-           && window.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled();
+    return window.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled() &&
+           window.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled();
 }
 
 bool pasteDisabled(frmMain &window)
 {
-    return !window.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled()
-           && !window.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled();
+    return !window.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled() &&
+           !window.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled();
 }
 
 } // namespace
@@ -231,7 +231,8 @@ void FileCommandsTest::openGivesTheTableTheFocus()
     QCOMPARE(QApplication::focusWidget(), button);
     prompter.fileNames = {path};
     f.window().findChild<QAction *>(QStringLiteral("mnuFile_Open"))->trigger();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))));
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget *>(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))));
 }
 
 void FileCommandsTest::openReplacesTheDocument()
@@ -251,7 +252,9 @@ void FileCommandsTest::openReplacesTheDocument()
     FileError error;
     QVERIFY(SaveDataFile(path, image.bytes(), &error));
 
-    f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->copyChannel(); // channel 1 of the default image is empty: no copy
+    f.window()
+        .findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))
+        ->copyChannel(); // channel 1 of the default image is empty: no copy
     f.programChannels(10, 10);
     f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(10, 1);
     f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->copyChannel();

@@ -91,7 +91,11 @@ void typeKeys(const QString &keys)
 
 QString cell(frmMain &window, int channel, int column)
 {
-    return window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->model()->index(channel - 1, column).data().toString();
+    return window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))
+        ->model()
+        ->index(channel - 1, column)
+        .data()
+        .toString();
 }
 
 } // namespace
@@ -126,7 +130,8 @@ void MainWindowRadioTest::readRightAfterStartUpFindsThePortFree()
     QCOMPARE(prompter.questions.size(), std::size_t(1));
     QCOMPARE(cell(*w.window, 1, 1), QStringLiteral("440.00000"));
 
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))));
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget *>(w.window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))));
     w.window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(2, 1);
     typeKeys(QStringLiteral("146.525"));
     QCOMPARE(cell(*w.window, 2, 1), QStringLiteral("146.52500"));
@@ -361,7 +366,8 @@ void MainWindowRadioTest::aFailedVerifyNamesTheChannelAndWriteAgainWritesAgain()
         QVERIFY2(box.text.contains(QStringLiteral(":\n    Channel 5 (REPEAT1)\n\n")), qPrintable(box.text));
     }
     QVERIFY(w.window->statusLog().contains(QStringLiteral("Differs: Channel 5 (REPEAT1)\r\n")));
-    QCOMPARE(w.window->findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(), QStringLiteral("Written, verification failed."));
+    QCOMPARE(w.window->findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(),
+             QStringLiteral("Written, verification failed."));
     // Two writes of every row, each followed by its read-back.
     const auto &frames = w.radio.stop().frames();
     QCOMPARE(std::count_if(frames.begin(), frames.end(), [](const auto &f) { return f.kind == 'W' && f.address == 0x050; }),
@@ -381,7 +387,8 @@ void MainWindowRadioTest::aWriteTheRadioDoesNotReadBackSaysWrittenNotVerified()
     w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Write"))->trigger();
     QVERIFY(w.waitForEnd(60000));
     QVERIFY(w.window->statusLog().contains(QStringLiteral("Verification not possible: the radio did not answer.")));
-    QCOMPARE(w.window->findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(), QStringLiteral("Written, not verified."));
+    QCOMPARE(w.window->findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(),
+             QStringLiteral("Written, not verified."));
 }
 
 // Transfer > Write to Several Radios, one radio, verify after write off: the fleet window writes it

@@ -215,7 +215,10 @@ void MainWindowTest::toolbarPositions()
     for (QAction *action : f.window().findChild<MainToolBar *>(QStringLiteral("tlbActions"))->actions()) {
         // Each button widget carries its key; the action behind it is found by the same key.
         const QString key = action->isSeparator() ? QStringLiteral("-")
-                                                  : f.window().findChild<MainToolBar *>(QStringLiteral("tlbActions"))->widgetForAction(action)->objectName();
+                                                  : f.window()
+                                                        .findChild<MainToolBar *>(QStringLiteral("tlbActions"))
+                                                        ->widgetForAction(action)
+                                                        ->objectName();
         keys << key;
         if (!action->isSeparator()) {
             tips << action->toolTip();
@@ -226,12 +229,15 @@ void MainWindowTest::toolbarPositions()
                                 "Insert", "Delete", "-", "Read", "Write", "-", "About"}));
     QCOMPARE(tips, (QStringList{"New", "Open", "Save", "Copy", "Paste", "Clear", "CH-Up", "CH-Down", "Insert",
                                 "Delete", "Read", "Write", "About Quillon"}));
-    QCOMPARE(f.window().findChild<MainToolBar *>(QStringLiteral("tlbActions"))->objectName(), QStringLiteral("tlbActions"));
+    QCOMPARE(f.window().findChild<MainToolBar *>(QStringLiteral("tlbActions"))->objectName(),
+             QStringLiteral("tlbActions"));
 
     f.window().switchLanguage(kChinese);
-    QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("Read"))->defaultAction()->toolTip(), QStringLiteral("读取"));
+    QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("Read"))->defaultAction()->toolTip(),
+             QStringLiteral("读取"));
     QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction()->toolTip(), zh(1714));
-    QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("About"))->defaultAction()->toolTip(), QStringLiteral("关于Quillon"));
+    QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("About"))->defaultAction()->toolTip(),
+             QStringLiteral("关于Quillon"));
 }
 
 // A command on menu and toolbar is one action: one trigger runs it once, and enabling it from
@@ -253,7 +259,8 @@ void MainWindowTest::menuAndToolbarShareOneAction()
     for (const char *key : {"MoveUp", "MoveDown", "Insert", "Delete"})
         QCOMPARE(w.findChild<QToolButton *>(QLatin1String(key))->defaultAction()->objectName(), QLatin1String(key));
     // The Edit menu's Delete does nothing; the toolbar's Delete deletes a channel.
-    QVERIFY(w.findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction() != w.findChild<QAction *>(QStringLiteral("mnuEdit_Delete")));
+    QVERIFY(w.findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction() !=
+            w.findChild<QAction *>(QStringLiteral("mnuEdit_Delete")));
     QCOMPARE(w.findChild<QAction *>(QStringLiteral("mnuFile_New"))->text(), QStringLiteral("&New"));
     QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("New"))->defaultAction()->toolTip(), QStringLiteral("New"));
 
@@ -298,13 +305,16 @@ void MainWindowTest::startState()
     QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentChannel(), 1);
     QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentColumn(), 1);
     QCOMPARE(w.findChild<MainHelp *>(QStringLiteral("MainHelp"))->applicationFolder().right(1), QStringLiteral("/"));
-    QVERIFY(w.findChild<MainHelp *>(QStringLiteral("MainHelp"))->helpFilePath().endsWith(QStringLiteral("/Halvex_e.chm")));
+    QVERIFY(
+        w.findChild<MainHelp *>(QStringLiteral("MainHelp"))->helpFilePath().endsWith(QStringLiteral("/Halvex_e.chm")));
 
     // Three quarters of the screen wide; bars at 2000 and 6000 twips.
     const QRect screen = w.screen()->availableGeometry();
     QCOMPARE(w.width(), screen.width() * 3 / 4);
-    QCOMPARE(w.findChild<WorkArea *>(QStringLiteral("WorkArea"))->layoutState().barX(), WorkArea::twipsToPixels(&w, 2000));
-    QCOMPARE(w.findChild<WorkArea *>(QStringLiteral("WorkArea"))->layoutState().barY(), WorkArea::twipsToPixels(&w, 6000));
+    QCOMPARE(w.findChild<WorkArea *>(QStringLiteral("WorkArea"))->layoutState().barX(),
+             WorkArea::twipsToPixels(&w, 2000));
+    QCOMPARE(w.findChild<WorkArea *>(QStringLiteral("WorkArea"))->layoutState().barY(),
+             WorkArea::twipsToPixels(&w, 6000));
 }
 
 // Start-up ends on row 1, RX Freq, with the focus on the table (not on a channel button).
@@ -313,7 +323,8 @@ void MainWindowTest::typingRightAfterStartUpReachesTheTable()
     WindowFixture f;
     f.window().show();
     QVERIFY(QTest::qWaitForWindowActive(&f.window()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))));
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget *>(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))));
     for (QChar key : QStringLiteral("146.525"))
         QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -350,7 +361,8 @@ void MainWindowTest::languageSwitch()
     f.window().findChild<QAction *>(QStringLiteral("mnuSet_LanE"))->trigger();
     QCOMPARE(f.header(5), QStringLiteral("TX Power"));
     QCOMPARE(f.cell(2, 5), QStringLiteral("High"));
-    QCOMPARE(f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(4)->text(), QStringLiteral("Clear"));
+    QCOMPARE(f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(4)->text(),
+             QStringLiteral("Clear"));
     QVERIFY(f.window().document().image().bytes() == before);
 }
 
@@ -401,8 +413,9 @@ void MainWindowTest::commandsCommitTheOpenEdit()
     QVERIFY(grid->isEditing());
     QTest::keyClicks(grid->findChild<QLineEdit *>(QStringLiteral("txtMemChannel")), QStringLiteral("40.5"));
 
-    QAction *action = item.startsWith(QLatin1String("tb:")) ? f.window().findChild<QToolButton *>(item.mid(3))->defaultAction()
-                                                             : f.window().findChild<QAction *>(item);
+    QAction *action = item.startsWith(QLatin1String("tb:"))
+                          ? f.window().findChild<QToolButton *>(item.mid(3))->defaultAction()
+                          : f.window().findChild<QAction *>(item);
     QVERIFY(action);
     // A command that opens a modal window: close it again at once.
     QTimer::singleShot(0, [] {
@@ -494,9 +507,12 @@ void MainWindowTest::advancedGesture()
         const bool before = f.window().findChild<MainCommands *>(QStringLiteral("MainCommands"))->advancedShown();
         QTest::mousePress(target, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(3, 3));
         QTest::mouseRelease(target, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(3, 3));
-        QCOMPARE(f.window().findChild<MainCommands *>(QStringLiteral("MainCommands"))->advancedShown(), toggles ? !before : before);
+        QCOMPARE(f.window().findChild<MainCommands *>(QStringLiteral("MainCommands"))->advancedShown(),
+                 toggles ? !before : before);
     }
-    QVERIFY(!f.window().findChild<MainCommands *>(QStringLiteral("MainCommands"))->advancedShown()); // twice toggled, or never
+    QVERIFY(!f.window()
+                 .findChild<MainCommands *>(QStringLiteral("MainCommands"))
+                 ->advancedShown()); // twice toggled, or never
 }
 
 // Program > Advanced: locked without a service password; with one, the login over the blocked
@@ -559,7 +575,8 @@ void MainWindowTest::memoryMapGesture()
     });
     closer.start();
     MainToolBar *bar = f.window().findChild<MainToolBar *>(QStringLiteral("tlbActions"));
-    QWidget *button = bar->widgetForAction(f.window().findChild<QToolButton *>(QStringLiteral("Save"))->defaultAction());
+    QWidget *button =
+        bar->widgetForAction(f.window().findChild<QToolButton *>(QStringLiteral("Save"))->defaultAction());
     for (QWidget *target : {static_cast<QWidget *>(bar), button}) {
         const QPoint at = target == bar ? QPoint(bar->width() - 3, 3) : QPoint(3, 3);
         QTest::mousePress(target, Qt::RightButton, Qt::KeyboardModifiers(modifiers), at);
@@ -609,11 +626,15 @@ void MainWindowTest::channelButtonsAndToolbar()
     QCOMPARE(grid->CurrentChannel(), 5);
 
     f.window().findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction()->trigger();
-    QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction()->toolTip(), QStringLiteral("Delete"));
+    QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction()->toolTip(),
+             QStringLiteral("Delete"));
     QCOMPARE(f.cell(5, 1), QStringLiteral("146.06250"));
     QCOMPARE(f.cell(6, 1), QString());
 
-    f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(2)->click(); // Insert (channel 128 is empty: no question)
+    f.window()
+        .findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))
+        ->button(2)
+        ->click(); // Insert (channel 128 is empty: no question)
     QCOMPARE(f.cell(5, 1), QString());
     QCOMPARE(f.cell(6, 1), QStringLiteral("146.06250"));
     QVERIFY(prompter.questions.empty());
@@ -677,7 +698,8 @@ void MainWindowTest::viewItemsAndBars()
     w.resize(w.width() + 100, w.height() + 80);
     QTRY_COMPARE(area->size(), size + QSize(100, 80));
     QCOMPARE(area->layoutState().barY(), size.height() * 3 / 4);
-    QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->height(), area->height() - size.height() * 3 / 4 - bar);
+    QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->height(),
+             area->height() - size.height() * 3 / 4 - bar);
 }
 
 void MainWindowTest::statusWindowAndComStatus()
@@ -686,9 +708,11 @@ void MainWindowTest::statusWindowAndComStatus()
     f.window().appendStatusLog(QStringLiteral("Opening Port...\r\n"));
     f.window().appendStatusLog(QStringLiteral("Complete.\r\n"));
     QCOMPARE(f.window().statusLog(), QStringLiteral("Opening Port...\r\nComplete.\r\n"));
-    QCOMPARE(f.window().findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->toPlainText(), QStringLiteral("Opening Port...\nComplete.\n"));
+    QCOMPARE(f.window().findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->toPlainText(),
+             QStringLiteral("Opening Port...\nComplete.\n"));
     f.window().findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->setComStatus(QStringLiteral("COM1 19200"));
-    QCOMPARE(f.window().findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(), QStringLiteral("COM1 19200"));
+    QCOMPARE(f.window().findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(),
+             QStringLiteral("COM1 19200"));
     QVERIFY(!f.window().findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->dateText().isEmpty());
     QVERIFY(!f.window().findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->timeText().isEmpty());
 }
@@ -707,7 +731,8 @@ void MainWindowTest::comPorts()
     for (int com = 1; com <= 4; ++com)
         QCOMPARE(window.findChild<QAction *>(QStringLiteral("mnuSet_COM%1").arg(com))->isEnabled(), com == 3);
     QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3), pty);
-    QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1), options.portDevices[1]);
+    QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1),
+             options.portDevices[1]);
 
     window.findChild<QAction *>(QStringLiteral("mnuSet_COM3"))->trigger();
     QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->CommPortNumber(), 3);
@@ -776,7 +801,8 @@ void MainWindowTest::languageFromSettings()
     QFETCH(QByteArray, written);
     WindowFixture f(ini);
     QCOMPARE(LanguageIndex(), language);
-    QCOMPARE(f.window().findChild<QAction *>(QStringLiteral("mnuFile"))->text(), language ? zh(1000) : QStringLiteral("&File"));
+    QCOMPARE(f.window().findChild<QAction *>(QStringLiteral("mnuFile"))->text(),
+             language ? zh(1000) : QStringLiteral("&File"));
     QCOMPARE(f.header(5), language ? zh(1213) : QStringLiteral("TX Power"));
     QCOMPARE(f.window().findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->isChecked(), language == 1);
     QVERIFY(f.window().close());

@@ -255,8 +255,10 @@ void MainWindowToolsTest::longNamesAreCutInTheMiddle()
     QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(QStringLiteral("/tmp/R&&D/club.dat")));
 
     QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1), device);
-    QCOMPARE(window.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->portDevice(), QStringLiteral("COM1: ") + device);
-    const auto *panel = window.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->findChild<QLabel *>(QStringLiteral("PortDevice"));
+    QCOMPARE(window.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->portDevice(),
+             QStringLiteral("COM1: ") + device);
+    const auto *panel = window.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))
+                            ->findChild<QLabel *>(QStringLiteral("PortDevice"));
     QVERIFY(panel->text().startsWith(QStringLiteral("COM1: /dev/serial")));
     QVERIFY(panel->sizeHint().width() <= screen / 2);
     QVERIFY(window.findChild<QAction *>(QStringLiteral("mnuSet_COM1"))->toolTip().size() < 200);
@@ -301,14 +303,18 @@ void MainWindowToolsTest::portPickerMapsAndKeepsDevices()
         picker->portBox(2)->setCurrentIndex(0);
         picker->portBox(3)->setEditText(QStringLiteral(" /dev/ttyS9 "));
     });
-    f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->choosePortDevices([&fake] { return fake; });
+    f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->choosePortDevices([&fake] {
+        return fake;
+    });
     QCOMPARE(rows, 2);
     QCOMPARE(firstDescription, QStringLiteral("CP2102 USB to UART"));
     QCOMPARE(firstLink, fake[0].stableLink);
     QCOMPARE(offered, (QStringList{fake[0].stableLink, QStringLiteral("/dev/ttyACM0")}));
 
-    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(2), fake[0].stableLink);
-    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3), QStringLiteral("/dev/ttyS9"));
+    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(2),
+             fake[0].stableLink);
+    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3),
+             QStringLiteral("/dev/ttyS9"));
     const QByteArray settings = f.settingsText();
     QVERIFY(settings.contains("COM2=" + fake[0].stableLink.toUtf8()));
     QVERIFY(settings.contains("COM3=/dev/ttyS9"));
@@ -319,13 +325,15 @@ void MainWindowToolsTest::portPickerMapsAndKeepsDevices()
     options.backupFolder = f.path(QStringLiteral("backups"));
     frmMain next(options);
     QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(2), fake[0].stableLink);
-    QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3), QStringLiteral("/dev/ttyS9"));
+    QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3),
+             QStringLiteral("/dev/ttyS9"));
     QAction *com2 = next.findChild<QAction *>(QStringLiteral("mnuSet_COM2"));
     QCOMPARE(com2->text(), QStringLiteral("COM2"));
     QCOMPARE(com2->toolTip(), fake[0].stableLink);
     QVERIFY(!com2->isEnabled()); // probed again: the device is not there
     next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->setCommPortNumber(3);
-    QCOMPARE(next.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->portDevice(), QStringLiteral("COM3: /dev/ttyS9"));
+    QCOMPARE(next.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->portDevice(),
+             QStringLiteral("COM3: /dev/ttyS9"));
 }
 
 // A device given with --port serves the run only: confirming Choose Device with it unchanged keeps
@@ -334,15 +342,20 @@ void MainWindowToolsTest::portPickerMapsAndKeepsDevices()
 void MainWindowToolsTest::portGivenOnTheCommandLineIsNotKept()
 {
     WindowFixture f("[SoftWare]\nZerith\\Quillon\\Ports\\COM1=/dev/ttyKept\n");
-    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1), QStringLiteral("/nonexistent/ttyQuillon1"));
+    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1),
+             QStringLiteral("/nonexistent/ttyQuillon1"));
     onModal([](QDialog &dialog) {
         auto *picker = qobject_cast<PortPicker *>(&dialog);
         QVERIFY(picker);
         picker->portBox(2)->setEditText(QStringLiteral("/dev/ttyChosen"));
     });
-    f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->choosePortDevices([] { return QList<PortDevice>(); });
-    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1), QStringLiteral("/nonexistent/ttyQuillon1"));
-    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(2), QStringLiteral("/dev/ttyChosen"));
+    f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->choosePortDevices([] {
+        return QList<PortDevice>();
+    });
+    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1),
+             QStringLiteral("/nonexistent/ttyQuillon1"));
+    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(2),
+             QStringLiteral("/dev/ttyChosen"));
 
     const QByteArray settings = f.settingsText();
     QVERIFY2(!settings.contains("ttyQuillon"), settings.constData());
@@ -352,8 +365,10 @@ void MainWindowToolsTest::portGivenOnTheCommandLineIsNotKept()
     options.settingsFile = f.settingsFile();
     options.backupFolder = f.path(QStringLiteral("backups"));
     frmMain next(options);
-    QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1), QStringLiteral("/dev/ttyKept"));
-    QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3), SerialPorts::defaultDevice(3));
+    QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1),
+             QStringLiteral("/dev/ttyKept"));
+    QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3),
+             SerialPorts::defaultDevice(3));
 }
 
 // Export PDF: the channel table's visible columns and the radio-wide settings page, in the current

@@ -50,7 +50,8 @@ int main(int argc, char **argv)
         });
     }
     if (args.contains(QLatin1String("--about")))
-        QTimer::singleShot(300, &window, [&window] { window.findChild<QAction *>(QStringLiteral("mnuHelp_About"))->trigger(); });
+        QTimer::singleShot(300, &window,
+                           [&window] { window.findChild<QAction *>(QStringLiteral("mnuHelp_About"))->trigger(); });
     if (args.contains(QLatin1String("--panel"))) {
         window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(1, 1);
         window.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();

@@ -72,7 +72,9 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;
         clock.start();
-        if (!f.window().findChild<PrintCommands *>(QStringLiteral("PrintCommands"))->exportPdf(f.path(QStringLiteral("bench.pdf"))))
+        if (!f.window()
+                 .findChild<PrintCommands *>(QStringLiteral("PrintCommands"))
+                 ->exportPdf(f.path(QStringLiteral("bench.pdf"))))
             return 1;
         pdf.push_back(clock.nsecsElapsed() / 1e6);
     }

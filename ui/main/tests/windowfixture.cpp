@@ -63,7 +63,10 @@ QString WindowFixture::cell(int channel, int column) const
 
 QString WindowFixture::header(int column) const
 {
-    return m_window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->model()->headerData(column, Qt::Horizontal).toString();
+    return m_window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))
+        ->model()
+        ->headerData(column, Qt::Horizontal)
+        .toString();
 }
 
 } // namespace quillon
