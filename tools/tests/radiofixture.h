@@ -14,7 +14,7 @@
 
 namespace quillon {
 
-class VirtualRadio;
+class PtyRadio;
 
 namespace test {
 
@@ -36,10 +36,11 @@ public:
     RadioFixture(RadioFixture &&) noexcept;
     RadioFixture &operator=(RadioFixture &&) noexcept;
 
-    /// Starts a radio holding `memory` with `faults` (a radio started before is stopped and
-    /// replaced). False, with the system's reason in `error`, when no pseudo-terminal opens.
+    /// Starts a radio holding `memory` with `faults`. A radio started before is stopped and
+    /// replaced by the new one on the same port, as when the cable is plugged into another radio.
+    /// False, with the system's reason in `error`, when no pseudo-terminal opens.
     bool start(const MemoryImage::Bytes &memory, const RadioFaults &faults = {}, std::string *error = nullptr);
-    bool isStarted() const { return m_radio != nullptr; }
+    bool isStarted() const { return m_pty != nullptr; }
     /// The port a program opens to reach the radio (a pseudo-terminal device).
     QString port() const;
     /// Stops the radio (once) and gives it as it ended: its memory and the frames it received.
@@ -50,7 +51,8 @@ public:
     void reset();
 
 private:
-    std::unique_ptr<VirtualRadio> m_radio;
+    std::unique_ptr<PtyRadio> m_pty;
+    std::unique_ptr<RadioSimulator> m_radio;
 };
 
 } // namespace test
