@@ -86,6 +86,12 @@ void PtyRadio::startThread(RadioSimulator &radio)
     m_thread = std::thread([this, &radio] { serve(radio, m_stop); });
 }
 
+void PtyRadio::discardPending()
+{
+    if (m_master >= 0)
+        ::tcflush(m_master, TCIOFLUSH);
+}
+
 void PtyRadio::stopThread()
 {
     if (!m_thread.joinable())

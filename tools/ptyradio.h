@@ -29,6 +29,8 @@ public:
     /// serve() on a thread of its own until stopThread(); the radio must not be touched meanwhile.
     void startThread(RadioSimulator &radio);
     void stopThread();
+    /// Drops what the line holds unread in either direction (before another radio is served).
+    void discardPending();
 
 private:
     int m_master = -1;

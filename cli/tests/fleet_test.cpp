@@ -14,20 +14,23 @@
 #include <vector>
 
 #include "cli/tests/datafilefixture.h"
-#include "cli/tests/transferimages.h"
-#include "tools/ptyradio.h"
+#include "tools/tests/radiofixture.h"
 
 namespace quillon {
 namespace {
 
 const QString kPrompt = QStringLiteral("or type q to finish.");
 
-using transfertest::kWriteFrames;
-using transfertest::radioMemory;
+using test::kWriteFrames;
+
+MemoryImage::Bytes radioMemory()
+{
+    return test::DefaultRadioMemory();
+}
 
 MemoryImage::Bytes fileImage()
 {
-    return transfertest::fileImage(7);
+    return test::PatternedChannels(radioMemory(), 7);
 }
 
 class FleetWrite : public ::testing::Test {
@@ -52,11 +55,11 @@ protected:
     /// Plugs the cable into a new radio with `faults`.
     void connectRadio(const RadioFaults &faults = {})
     {
-        m_radios.push_back(std::make_unique<VirtualRadio>(radioMemory(), faults));
+        m_radios.emplace_back();
         std::string error;
-        ASSERT_TRUE(m_radios.back()->start(&error)) << error;
+        ASSERT_TRUE(m_radios.back().start(radioMemory(), faults, &error)) << error;
         QFile::remove(path("radio"));
-        ASSERT_TRUE(QFile::link(QString::fromStdString(m_radios.back()->devicePath()), path("radio")));
+        ASSERT_TRUE(QFile::link(m_radios.back().port(), path("radio")));
     }
 
     void start(QStringList extra)
@@ -113,7 +116,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    std::vector<std::unique_ptr<VirtualRadio>> m_radios;
+    std::vector<test::RadioFixture> m_radios;
     QProcess m_cli;
     QString m_err;
     QString m_out;
@@ -171,7 +174,7 @@ TEST_F(FleetWrite, WritesRadioAfterRadioRepeatsAFailedOneAndLogsEach)
     EXPECT_EQ(backups().entryList({QStringLiteral("*_write*.dat")}).size(), 3);
 
     // The repeated radio holds rows 0-239 of the file.
-    const MemoryImage::Bytes repeated = m_radios[2]->stop().memory();
+    const MemoryImage::Bytes repeated = m_radios[2].finalMemory();
     EXPECT_TRUE(std::equal(repeated.begin(), repeated.begin() + 0xF00, fileImage().begin()));
 }
 

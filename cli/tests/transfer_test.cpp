@@ -12,7 +12,7 @@
 #include "files/datafile.h"
 #include "model/bandtable.h"
 #include "model/defaultimage.h"
-#include "tools/ptyradio.h"
+#include "tools/tests/radiofixture.h"
 
 namespace quillon {
 namespace {
@@ -24,25 +24,20 @@ struct CliRun {
 
 MemoryImage::Bytes radioMemory()
 {
-    MemoryImage image;
-    LoadDefaultImage(image, BandTable());
-    for (int i = 0x10; i < 0x810; ++i)
-        image.setByte(i, static_cast<std::uint8_t>(i * 11));
-    return image.bytes();
+    return test::PatternedChannels(test::DefaultRadioMemory(), 11);
 }
 
 class CliTransfer : public ::testing::Test {
 protected:
     void startRadio(const MemoryImage::Bytes &memory, const RadioFaults &faults = {})
     {
-        m_radio = std::make_unique<VirtualRadio>(memory, faults);
         std::string error;
-        ASSERT_TRUE(m_radio->start(&error)) << error;
+        ASSERT_TRUE(m_radio.start(memory, faults, &error)) << error;
     }
 
     /// The radio after it has been stopped.
-    const RadioSimulator &radio() { return m_radio->stop(); }
-    QString device() const { return QString::fromStdString(m_radio->devicePath()); }
+    const RadioSimulator &radio() { return m_radio.stop(); }
+    QString device() const { return m_radio.port(); }
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
 
     CliRun cli(const QStringList &args)
@@ -57,7 +52,7 @@ protected:
     void writeDataFile(const QString &file, const MemoryImage::Bytes &image) { testfiles::WriteDataFile(file, image); }
     std::optional<MemoryImage::Bytes> readDataFile(const QString &file) { return testfiles::ReadDataFile(file); }
 
-    std::unique_ptr<VirtualRadio> m_radio;
+    test::RadioFixture m_radio;
     QTemporaryDir m_dir;
 };
 

@@ -11,32 +11,34 @@
 #include <memory>
 
 #include "cli/tests/datafilefixture.h"
-#include "cli/tests/transferimages.h"
 #include "files/backupstore.h"
 #include "files/datafile.h"
-#include "tools/ptyradio.h"
+#include "tools/tests/radiofixture.h"
 
 namespace quillon {
 namespace {
 
-using transfertest::kWriteFrames;
-using transfertest::radioMemory;
+using test::kWriteFrames;
+
+MemoryImage::Bytes radioMemory()
+{
+    return test::DefaultRadioMemory();
+}
 
 MemoryImage::Bytes fileImage()
 {
-    return transfertest::fileImage(13);
+    return test::PatternedChannels(radioMemory(), 13);
 }
 
 class VerifyAndBackups : public ::testing::Test {
 protected:
     void startRadio(const RadioFaults &faults = {})
     {
-        m_radio = std::make_unique<VirtualRadio>(radioMemory(), faults);
         std::string error;
-        ASSERT_TRUE(m_radio->start(&error)) << error;
+        ASSERT_TRUE(m_radio.start(radioMemory(), faults, &error)) << error;
     }
 
-    QString device() const { return QString::fromStdString(m_radio->devicePath()); }
+    QString device() const { return m_radio.port(); }
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     QDir backups() const { return QDir(m_dir.filePath(QStringLiteral("data/Zerith/Quillon/backups"))); }
 
@@ -55,7 +57,7 @@ protected:
     void writeDataFile(const QString &file, const MemoryImage::Bytes &image) { testfiles::WriteDataFile(file, image); }
     std::optional<MemoryImage::Bytes> readDataFile(const QString &file) { return testfiles::ReadDataFile(file); }
 
-    std::unique_ptr<VirtualRadio> m_radio;
+    test::RadioFixture m_radio;
     QTemporaryDir m_dir;
 };
 
@@ -102,7 +104,7 @@ TEST_F(VerifyAndBackups, ARadioThatDoesNotAnswerTheReadBackMakesVerificationNotP
     EXPECT_TRUE(err.contains(QStringLiteral("Writing completed!")));
     EXPECT_TRUE(err.endsWith(QStringLiteral("Verification not possible: the radio did not answer.\n")))
         << err.toStdString();
-    EXPECT_EQ(m_radio->stop().memory()[0x10], fileImage()[0x10]);
+    EXPECT_EQ(m_radio.finalMemory()[0x10], fileImage()[0x10]);
 }
 
 TEST_F(VerifyAndBackups, ReadKeepsWhatItReadAndPrunesBackupsOlderThanAYear)

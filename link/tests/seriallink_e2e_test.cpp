@@ -24,7 +24,7 @@
 #include "link/porterror.h"
 #include "link/seriallink.h"
 #include "text/stringtable.h"
-#include "tools/ptyradio.h"
+#include "tools/tests/radiofixture.h"
 
 namespace quillon {
 namespace {
@@ -66,14 +66,13 @@ protected:
     }
     void startRadio(const MemoryImage::Bytes &memory, const RadioFaults &faults = {})
     {
-        m_radio = std::make_unique<VirtualRadio>(memory, faults);
         std::string error;
-        ASSERT_TRUE(m_radio->start(&error)) << error;
+        ASSERT_TRUE(m_radio.start(memory, faults, &error)) << error;
     }
 
     /// The radio after it has been stopped.
-    const RadioSimulator &radio() { return m_radio->stop(); }
-    QString device() const { return QString::fromStdString(m_radio->devicePath()); }
+    const RadioSimulator &radio() { return m_radio.stop(); }
+    QString device() const { return m_radio.port(); }
 
     std::string frameKinds()
     {
@@ -131,7 +130,7 @@ protected:
         return {QStringLiteral("ERROR:Timeout while waiting for data blocks."), QStringLiteral("Port Closed.")};
     }
 
-    std::unique_ptr<VirtualRadio> m_radio;
+    test::RadioFixture m_radio;
 };
 
 TEST_F(SerialLinkE2E, FullReadEqualsTheRadioMemoryAndLogsLineByLine)

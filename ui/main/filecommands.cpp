@@ -179,7 +179,6 @@ bool FileCommands::openBackup(const QString &path)
     // Untitled, so that Save asks for a name and the backup itself is never written over. Like a
     // read from the radio, the document counts as modified when it differs from what was held.
     m_document.replace(bytes, kUntitled, Document::Snapshot::OfOldBytes);
-    m_grid.RefreshChannelTable();
     emit documentReplaced();
     emit statusLine(UiText(kBackupOpenedText).arg(QDir::toNativeSeparators(path)));
     m_grid.setFocus();

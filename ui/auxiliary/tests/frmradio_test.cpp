@@ -13,8 +13,8 @@
 #include "ui/common/celleditor.h"
 #include "ui/common/gridview.h"
 #include "ui/common/tests/uitestsupport.h"
-#include "ui/common/prompter.h"
 #include "ui/common/tests/documentimage.h"
+#include "ui/common/tests/scriptedprompter.h"
 
 using namespace quillon;
 using namespace quillon::test;

@@ -6,7 +6,7 @@
 
 #include "gridfixture.h"
 #include "text/stringtable.h"
-#include "ui/common/prompter.h"
+#include "ui/common/tests/scriptedprompter.h"
 
 using namespace quillon;
 using namespace quillon::test;

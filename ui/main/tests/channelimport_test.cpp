@@ -8,7 +8,7 @@
 #include "model/channelrecord.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/common/prompter.h"
+#include "ui/common/tests/scriptedprompter.h"
 #include "ui/main/tests/windowfixture.h"
 
 using namespace quillon;
@@ -21,7 +21,7 @@ constexpr int kLastTableColumn = 13;
 
 void trigger(frmMain &window, const char *item)
 {
-    window.menuItem(QLatin1String(item))->trigger();
+    window.findChild<QAction *>(QLatin1String(item))->trigger();
 }
 
 void writeText(const QString &path, const QByteArray &text)
@@ -70,9 +70,9 @@ void ChannelImportTest::exportThenImportChangesNothing()
     QFETCH(int, language);
     WindowFixture f;
     frmMain &window = f.window();
-    window.menuItem(languageItem)->trigger();
+    window.findChild<QAction *>(languageItem)->trigger();
     f.programChannels(1, Channels::kCount);
-    const MemoryImage::Bytes before = window.image().bytes();
+    const MemoryImage::Bytes before = window.document().image().bytes();
     const std::size_t steps = window.document().undoCount();
 
     ScriptedPrompter prompter;
@@ -93,7 +93,7 @@ void ChannelImportTest::exportThenImportChangesNothing()
 
     trigger(window, "mnuFile_ImportChannels");
     QVERIFY(prompter.questions.empty());
-    QVERIFY(window.image().bytes() == before);
+    QVERIFY(window.document().image().bytes() == before);
     QCOMPARE(window.document().undoCount(), steps);
 }
 
@@ -103,7 +103,7 @@ void ChannelImportTest::importIsOneUndoStep()
     frmMain &window = f.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const MemoryImage::Bytes before = window.image().bytes();
+    const MemoryImage::Bytes before = window.document().image().bytes();
     writeText(f.path(QStringLiteral("in.csv")), "CH,RX Freq,CH.Name\r\n5,146.525,Ch five\r\n9,147.000,\r\n");
 
     ScriptedPrompter prompter;
@@ -115,8 +115,8 @@ void ChannelImportTest::importIsOneUndoStep()
     QCOMPARE(window.document().undoCount(), std::size_t{1});
     QVERIFY(window.document().isModified());
 
-    QTest::keyClick(window.channelGrid(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(window.image().bytes() == before);
+    QTest::keyClick(window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid")), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(window.document().image().bytes() == before);
     QCOMPARE(f.cell(5, 1), QString());
     QVERIFY(!window.document().isModified());
 }
@@ -141,8 +141,8 @@ void ChannelImportTest::badFileNamesLineAndColumnAndChangesNothing()
     QFETCH(QString, message);
     WindowFixture f;
     frmMain &window = f.window();
-    window.menuItem(languageItem)->trigger();
-    const MemoryImage::Bytes before = window.image().bytes();
+    window.findChild<QAction *>(languageItem)->trigger();
+    const MemoryImage::Bytes before = window.document().image().bytes();
     writeText(f.path(QStringLiteral("bad.csv")), "CH,RX Freq\r\n5,146.525\r\n6,abc\r\n");
 
     ScriptedPrompter prompter;
@@ -150,7 +150,7 @@ void ChannelImportTest::badFileNamesLineAndColumnAndChangesNothing()
     trigger(window, "mnuFile_ImportChannels");
     QCOMPARE(prompter.questions.size(), std::size_t{1});
     QCOMPARE(prompter.questions[0].text, message);
-    QVERIFY(window.image().bytes() == before);
+    QVERIFY(window.document().image().bytes() == before);
     QCOMPARE(window.document().undoCount(), std::size_t{0});
     QVERIFY(!window.document().isModified());
 }
@@ -161,9 +161,9 @@ void ChannelImportTest::exportOffersChirpInADialogOfItsOwn()
 {
     WindowFixture f;
     frmMain &window = f.window();
-    window.menuItem(QStringLiteral("mnuSet_LanC"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->trigger();
     f.programChannels(1, Channels::kCount);
-    const MemoryImage::Bytes before = window.image().bytes();
+    const MemoryImage::Bytes before = window.document().image().bytes();
     const std::size_t steps = window.document().undoCount();
 
     ScriptedPrompter prompter;
@@ -180,7 +180,7 @@ void ChannelImportTest::exportOffersChirpInADialogOfItsOwn()
 
     trigger(window, "mnuFile_ImportChannels");
     QVERIFY(prompter.questions.empty());
-    QVERIFY(window.image().bytes() == before);
+    QVERIFY(window.document().image().bytes() == before);
     QCOMPARE(window.document().undoCount(), steps);
 }
 
@@ -225,7 +225,7 @@ void ChannelImportTest::tooLargeFileIsNamedWithTheLimit()
     QFETCH(QString, message);
     WindowFixture f;
     frmMain &window = f.window();
-    window.menuItem(languageItem)->trigger();
+    window.findChild<QAction *>(languageItem)->trigger();
     writeText(f.path(QStringLiteral("big.csv")), "CH,RX Freq\n" + QByteArray(1024 * 1024, '\n'));
     ScriptedPrompter prompter;
     prompter.fileNames = {f.path(QStringLiteral("big.csv"))};

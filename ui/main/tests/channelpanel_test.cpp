@@ -2,6 +2,7 @@
 // table), channel operations and the language switch while it is shown; the windows of the
 // Radio item and of the memory map gesture.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "model/channelrecord.h"
 #include "text/stringtable.h"
@@ -39,57 +41,68 @@ private slots:
     void switchFollowsMenusAndToolbar()
     {
         frmMain &w = f->window();
-        QAction *gui = w.alternateGuiItem();
+        QAction *gui = w.findChild<QAction *>(QStringLiteral("mnuSet_GUI"));
         gui->trigger();
-        QVERIFY(w.channelPanel()->isShown());
+        QVERIFY(w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->isShown());
         QVERIFY(gui->isChecked());
-        QVERIFY(!w.editMenu()->menuAction()->isEnabled());
+        QVERIFY(!w.findChild<QMenu *>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
         for (const char *key : {"Copy", "Paste", "Clear"})
-            QVERIFY(!w.toolbarButton(QLatin1String(key))->isEnabled());
-        QVERIFY(!w.channelGrid()->isEnabled());
+            QVERIFY(!w.findChild<QToolButton *>(QLatin1String(key))->defaultAction()->isEnabled());
+        QVERIFY(!w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->isEnabled());
 
         gui->trigger();
-        QVERIFY(!w.channelPanel()->isShown());
+        QVERIFY(!w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->isShown());
         QVERIFY(!gui->isChecked());
-        QVERIFY(w.editMenu()->menuAction()->isEnabled());
-        QVERIFY(w.toolbarButton(QStringLiteral("Copy"))->isEnabled());
-        QVERIFY(!w.toolbarButton(QStringLiteral("Paste"))->isEnabled()); // nothing copied yet
+        QVERIFY(w.findChild<QMenu *>(QStringLiteral("mnuEdit"))->menuAction()->isEnabled());
+        QVERIFY(w.findChild<QToolButton *>(QStringLiteral("Copy"))->defaultAction()->isEnabled());
+        QVERIFY(
+            !w.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled()); // nothing copied yet
 
-        w.channelGrid()->copyChannel();
-        w.channelGrid()->setCurrentCell(2, static_cast<int>(Column::More));
-        w.channelGrid()->setFocus();
-        QTest::keyClick(w.channelGrid(), Qt::Key_Return);
-        QVERIFY(w.channelPanel()->isShown());
-        QCOMPARE(w.channelPanel()->findChild<QLineEdit *>(QStringLiteral("TxtChannelGUI"))->text(), QStringLiteral("2"));
-        w.channelPanel()->findChild<QPushButton *>(QStringLiteral("CmdCloseGUI"))->click();
-        QVERIFY(!w.channelPanel()->isShown());
-        QVERIFY(w.toolbarButton(QStringLiteral("Paste"))->isEnabled());
-        QVERIFY(w.menuItem(QStringLiteral("mnuEdit_Paste"))->isEnabled());
+        w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->copyChannel();
+        w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(2, static_cast<int>(Column::More));
+        w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setFocus();
+        QTest::keyClick(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid")), Qt::Key_Return);
+        QVERIFY(w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->isShown());
+        QCOMPARE(w.findChild<PicGUI *>(QStringLiteral("PicGUI"))
+                     ->findChild<QLineEdit *>(QStringLiteral("TxtChannelGUI"))
+                     ->text(),
+                 QStringLiteral("2"));
+        w.findChild<PicGUI *>(QStringLiteral("PicGUI"))
+            ->findChild<QPushButton *>(QStringLiteral("CmdCloseGUI"))
+            ->click();
+        QVERIFY(!w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->isShown());
+        QVERIFY(w.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled());
+        QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled());
     }
 
     void channelOperationAndLanguageReloadThePanel()
     {
         frmMain &w = f->window();
-        w.channelGrid()->setCurrentCell(2, 1);
-        w.alternateGuiItem()->trigger();
-        auto *rx = w.channelPanel()->findChild<QLineEdit *>(QStringLiteral("TxtRxFreqGUI"));
-        auto *power = w.channelPanel()->findChild<QComboBox *>(QStringLiteral("CboTxPowerGUI"));
+        w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(2, 1);
+        w.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();
+        auto *rx =
+            w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QLineEdit *>(QStringLiteral("TxtRxFreqGUI"));
+        auto *power =
+            w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QComboBox *>(QStringLiteral("CboTxPowerGUI"));
         QCOMPARE(rx->text(), f->cell(2, 1));
-        const auto before = w.image().bytes();
+        const auto before = w.document().image().bytes();
 
-        w.toolbarButton(QStringLiteral("Insert"))->trigger();
+        w.findChild<QToolButton *>(QStringLiteral("Insert"))->defaultAction()->trigger();
         QCOMPARE(rx->text(), QString());
         QVERIFY(!power->isEnabled());
 
-        w.toolbarButton(QStringLiteral("Delete"))->trigger();
+        w.findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction()->trigger();
         QCOMPARE(rx->text(), f->cell(2, 1));
-        QVERIFY(w.image().bytes() == before);
+        QVERIFY(w.document().image().bytes() == before);
 
         w.switchLanguage(kChinese);
         QCOMPARE(power->currentText(), QString::fromStdString(StringTable::instance().text(1215, kChinese)));
-        QCOMPARE(w.channelPanel()->findChild<QLineEdit *>(QStringLiteral("TxtChannelGUI"))->text(), QStringLiteral("2"));
-        QCOMPARE(w.channelGrid()->CurrentChannel(), 2);
-        QVERIFY(w.image().bytes() == before);
+        QCOMPARE(w.findChild<PicGUI *>(QStringLiteral("PicGUI"))
+                     ->findChild<QLineEdit *>(QStringLiteral("TxtChannelGUI"))
+                     ->text(),
+                 QStringLiteral("2"));
+        QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentChannel(), 2);
+        QVERIFY(w.document().image().bytes() == before);
         w.switchLanguage(kEnglish);
     }
 
@@ -106,10 +119,12 @@ private slots:
             });
         };
         closeNext();
-        w.radioItem()->trigger();
+        w.findChild<QAction *>(QStringLiteral("mnuProgram_Radio"))->trigger();
         closeNext();
-        QTest::mouseRelease(w.toolBar(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
-                            QPoint(w.toolBar()->width() - 5, w.toolBar()->height() / 2));
+        QTest::mouseRelease(w.findChild<MainToolBar *>(QStringLiteral("tlbActions")), Qt::RightButton,
+                            Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+                            QPoint(w.findChild<MainToolBar *>(QStringLiteral("tlbActions"))->width() - 5,
+                                   w.findChild<MainToolBar *>(QStringLiteral("tlbActions"))->height() / 2));
         QCOMPARE(opened, (QStringList{QStringLiteral("frmRadio"), QStringLiteral("frmMemoryMap")}));
     }
 
@@ -131,7 +146,7 @@ private slots:
         });
         QCOMPARE(f->cell(3, static_cast<int>(Column::TxPower)), QStringLiteral("Low"));
         emit w.memoryMapRequested();
-        QCOMPARE(int(w.image().byte(0x03C)), 0x04);
+        QCOMPARE(int(w.document().image().byte(0x03C)), 0x04);
         QCOMPARE(f->cell(3, static_cast<int>(Column::TxPower)), QStringLiteral("High"));
     }
 
@@ -142,24 +157,25 @@ private slots:
         frmMain &w = f->window();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto undoRedo = [&](QWidget *focus, const MemoryImage::Bytes &before) {
-            const auto after = w.image().bytes();
+            const auto after = w.document().image().bytes();
             QVERIFY(after != before);
             // The main window is active again once a dialog has closed.
             w.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&w));
             focus->setFocus();
             QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
-            QVERIFY(w.image().bytes() == before);
+            QVERIFY(w.document().image().bytes() == before);
             QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);
-            QVERIFY(w.image().bytes() == after);
+            QVERIFY(w.document().image().bytes() == after);
         };
 
         // The panel: Low chosen in the power list; undone with the focus still in the list.
-        w.channelGrid()->setCurrentCell(2, 1);
-        w.alternateGuiItem()->trigger();
-        auto *power = w.channelPanel()->findChild<QComboBox *>(QStringLiteral("CboTxPowerGUI"));
+        w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(2, 1);
+        w.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();
+        auto *power =
+            w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QComboBox *>(QStringLiteral("CboTxPowerGUI"));
         QCOMPARE(power->currentText(), QStringLiteral("High"));
-        auto before = w.image().bytes();
+        auto before = w.document().image().bytes();
         power->setFocus();
         QTest::keyClick(power, Qt::Key_Up);
         QCOMPARE(power->currentText(), QStringLiteral("Low"));
@@ -167,10 +183,10 @@ private slots:
         QCOMPARE(power->currentText(), QStringLiteral("Low"));
         QTest::keyClick(power, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(power->currentText(), QStringLiteral("High"));
-        w.alternateGuiItem()->trigger();
+        w.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();
 
         // The presets: preset 1 and the current preset in one OK.
-        before = w.image().bytes();
+        before = w.document().image().bytes();
         QTimer::singleShot(0, [] {
             auto *presets = qobject_cast<frmRadio *>(QApplication::activeModalWidget());
             QVERIFY(presets);
@@ -180,12 +196,12 @@ private slots:
             presets->channelList()->setCurrentIndex(4);
             presets->okButton()->click();
         });
-        w.radioItem()->trigger();
-        QCOMPARE(int(w.image().byte(0x839)), 4);
-        undoRedo(w.channelGrid(), before);
+        w.findChild<QAction *>(QStringLiteral("mnuProgram_Radio"))->trigger();
+        QCOMPARE(int(w.document().image().byte(0x839)), 4);
+        undoRedo(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid")), before);
 
         // The memory map: two bytes far apart in one OK.
-        before = w.image().bytes();
+        before = w.document().image().bytes();
         QTimer::singleShot(0, [] {
             auto *map = qobject_cast<frmMemoryMap *>(QApplication::activeModalWidget());
             QVERIFY(map);
@@ -197,9 +213,9 @@ private slots:
             map->okButton()->click();
         });
         emit w.memoryMapRequested();
-        QCOMPARE(int(w.image().byte(0x000)), 0x01);
-        QCOMPARE(int(w.image().byte(0xFFF)), 0x02);
-        undoRedo(w.channelGrid(), before);
+        QCOMPARE(int(w.document().image().byte(0x000)), 0x01);
+        QCOMPARE(int(w.document().image().byte(0xFFF)), 0x02);
+        undoRedo(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid")), before);
     }
 
 private:

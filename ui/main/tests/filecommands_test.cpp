@@ -1,12 +1,14 @@
 // File > New, Open, Save, Save As and Exit of the main window, and the close sequence, with the
 // message boxes and file dialogs answered by a ScriptedPrompter.
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QToolButton>
 
 #include "files/codec.h"
 #include "files/datafile.h"
@@ -15,7 +17,7 @@
 #include "model/defaultimage.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/common/prompter.h"
+#include "ui/common/tests/scriptedprompter.h"
 #include "ui/main/filecommands.h"
 #include "ui/main/tests/windowfixture.h"
 
@@ -61,14 +63,14 @@ MemoryImage::Bytes defaultImage()
 
 bool pasteEnabled(frmMain &window)
 {
-    return window.menuItem(QStringLiteral("mnuEdit_Paste"))->isEnabled()
-           && window.toolbarButton(QStringLiteral("Paste"))->isEnabled();
+    return window.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled() &&
+           window.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled();
 }
 
 bool pasteDisabled(frmMain &window)
 {
-    return !window.menuItem(QStringLiteral("mnuEdit_Paste"))->isEnabled()
-           && !window.toolbarButton(QStringLiteral("Paste"))->isEnabled();
+    return !window.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled() &&
+           !window.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled();
 }
 
 } // namespace
@@ -109,9 +111,9 @@ void FileCommandsTest::startsUntitled()
     ScriptedPrompter prompter;
     WindowFixture f;
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
-    QCOMPARE(f.window().DocumentPath(), QStringLiteral("Untitled"));
-    QVERIFY(!f.window().image().IsModified());
-    QVERIFY(f.window().image().bytes() == defaultImage());
+    QCOMPARE(QString::fromStdString(f.window().document().path()), QStringLiteral("Untitled"));
+    QVERIFY(!f.window().document().image().IsModified());
+    QVERIFY(f.window().document().image().bytes() == defaultImage());
     QVERIFY(pasteDisabled(f.window()));
     QVERIFY(prompter.questions.empty());
 }
@@ -121,26 +123,26 @@ void FileCommandsTest::saveUntitledOffersUntitledDat()
     ScriptedPrompter prompter;
     WindowFixture f;
     f.programChannels(1, 3);
-    QVERIFY(f.window().image().IsModified());
+    QVERIFY(f.window().document().image().IsModified());
 
     // Cancelled dialog: nothing happens.
-    f.window().menuItem(QStringLiteral("mnuFile_Save"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_Save"))->trigger();
     QCOMPARE(prompter.dialogs, QStringList{"Untitled.dat"});
-    QCOMPARE(f.window().DocumentPath(), QStringLiteral("Untitled"));
-    QVERIFY(f.window().image().IsModified());
+    QCOMPARE(QString::fromStdString(f.window().document().path()), QStringLiteral("Untitled"));
+    QVERIFY(f.window().document().image().IsModified());
 
     const QString path = f.path(QStringLiteral("club.dat"));
     prompter.fileNames = {path};
-    f.window().toolbarButton(QStringLiteral("Save"))->trigger();
+    f.window().findChild<QToolButton *>(QStringLiteral("Save"))->defaultAction()->trigger();
     QCOMPARE(prompter.dialogs, (QStringList{"Untitled.dat", "Untitled.dat"}));
-    QCOMPARE(f.window().DocumentPath(), path);
+    QCOMPARE(QString::fromStdString(f.window().document().path()), path);
     QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("club.dat")));
-    QVERIFY(!f.window().image().IsModified());
-    QVERIFY(readDataFile(path) == f.window().image().bytes());
+    QVERIFY(!f.window().document().image().IsModified());
+    QVERIFY(readDataFile(path) == f.window().document().image().bytes());
 
     // A titled document is saved again without a dialog.
     f.window().document().edit(test::kTestSetUp).image().setByte(0x840, 0x12);
-    f.window().menuItem(QStringLiteral("mnuFile_Save"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_Save"))->trigger();
     QCOMPARE(prompter.dialogs.size(), 2);
     QCOMPARE(readDataFile(path)[0x840], 0x12);
     QVERIFY(prompter.questions.empty());
@@ -153,15 +155,15 @@ void FileCommandsTest::saveAsOffersTheDocumentPath()
     const QString first = f.path(QStringLiteral("first.dat"));
     const QString second = f.path(QStringLiteral("second.dat"));
     prompter.fileNames = {first, second};
-    f.window().menuItem(QStringLiteral("mnuFile_SaveAs"))->trigger();
-    f.window().menuItem(QStringLiteral("mnuFile_SaveAs"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_SaveAs"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_SaveAs"))->trigger();
     QCOMPARE(prompter.dialogs, (QStringList{"Untitled", first}));
     QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("second.dat")));
     QVERIFY(QFile::exists(first) && QFile::exists(second));
 
     // Cancelling Save As keeps the path and the title.
-    f.window().menuItem(QStringLiteral("mnuFile_SaveAs"))->trigger();
-    QCOMPARE(f.window().DocumentPath(), second);
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_SaveAs"))->trigger();
+    QCOMPARE(QString::fromStdString(f.window().document().path()), second);
 }
 
 void FileCommandsTest::saveThatFails()
@@ -171,7 +173,7 @@ void FileCommandsTest::saveThatFails()
     f.programChannels(1, 1);
     const QString path = f.path(QStringLiteral("no-such-folder/club.dat"));
     prompter.fileNames = {path};
-    QVERIFY(!f.window().fileCommands()->save());
+    QVERIFY(!f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->save());
 
     QCOMPARE(prompter.questions.size(), size_t(1));
     const auto &box = prompter.questions[0];
@@ -179,8 +181,8 @@ void FileCommandsTest::saveThatFails()
     QCOMPARE(box.icon, Icon::Warning);
     QCOMPARE(box.buttons, Buttons::Ok);
     QVERIFY2(!box.text.isEmpty(), "the system's reason");
-    QVERIFY(f.window().image().IsModified());
-    QCOMPARE(f.window().DocumentPath(), path);
+    QVERIFY(f.window().document().image().IsModified());
+    QCOMPARE(QString::fromStdString(f.window().document().path()), path);
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
     QVERIFY(!QFile::exists(path));
 }
@@ -205,8 +207,8 @@ void FileCommandsTest::aNameWithoutSuffixGetsDat()
     ScriptedPrompter prompter;
     WindowFixture f;
     prompter.fileNames = {f.path(typed)};
-    f.window().menuItem(command)->trigger();
-    QCOMPARE(f.window().DocumentPath(), f.path(written));
+    f.window().findChild<QAction *>(command)->trigger();
+    QCOMPARE(QString::fromStdString(f.window().document().path()), f.path(written));
     QCOMPARE(f.window().windowTitle(), titleFor(written));
     QVERIFY(QFile::exists(f.path(written)));
     if (typed != written)
@@ -228,8 +230,9 @@ void FileCommandsTest::openGivesTheTableTheFocus()
     button->setFocus();
     QCOMPARE(QApplication::focusWidget(), button);
     prompter.fileNames = {path};
-    f.window().menuItem(QStringLiteral("mnuFile_Open"))->trigger();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window().channelGrid()));
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_Open"))->trigger();
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget *>(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))));
 }
 
 void FileCommandsTest::openReplacesTheDocument()
@@ -249,32 +252,34 @@ void FileCommandsTest::openReplacesTheDocument()
     FileError error;
     QVERIFY(SaveDataFile(path, image.bytes(), &error));
 
-    f.window().channelGrid()->copyChannel(); // channel 1 of the default image is empty: no copy
+    f.window()
+        .findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))
+        ->copyChannel(); // channel 1 of the default image is empty: no copy
     f.programChannels(10, 10);
-    f.window().channelGrid()->setCurrentCell(10, 1);
-    f.window().channelGrid()->copyChannel();
+    f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(10, 1);
+    f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->copyChannel();
     QVERIFY(pasteEnabled(f.window()));
     f.window().document().takeSnapshot(); // not modified: Open asks nothing
 
     prompter.fileNames = {path};
-    f.window().toolbarButton(QStringLiteral("Open"))->trigger();
+    f.window().findChild<QToolButton *>(QStringLiteral("Open"))->defaultAction()->trigger();
     QVERIFY(prompter.questions.empty());
     QCOMPARE(prompter.dialogs, QStringList{"open"});
-    QVERIFY(f.window().image().bytes() == image.bytes());
-    QVERIFY(f.window().bands() == bands);
-    QVERIFY(!f.window().image().IsModified());
-    QCOMPARE(f.window().DocumentPath(), path);
+    QVERIFY(f.window().document().image().bytes() == image.bytes());
+    QVERIFY(f.window().document().bands() == bands);
+    QVERIFY(!f.window().document().image().IsModified());
+    QCOMPARE(QString::fromStdString(f.window().document().path()), path);
     QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("radio.dat")));
     QVERIFY(pasteDisabled(f.window()));
     QCOMPARE(f.cell(5, 1), QStringLiteral("150.00000"));
     QCOMPARE(f.cell(10, 1), QString());
 
     // Saving the opened file and opening it again gives the same image, not modified.
-    f.window().fileCommands()->save();
+    f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->save();
     prompter.fileNames = {path};
-    f.window().fileCommands()->open();
-    QVERIFY(f.window().image().bytes() == image.bytes());
-    QVERIFY(!f.window().image().IsModified());
+    f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->open();
+    QVERIFY(f.window().document().image().bytes() == image.bytes());
+    QVERIFY(!f.window().document().image().IsModified());
 }
 
 void FileCommandsTest::openAsksAboutAModifiedDocument()
@@ -288,33 +293,33 @@ void FileCommandsTest::openAsksAboutAModifiedDocument()
 
     // Cancel: no dialog, nothing changes.
     prompter.answers = {Answer::Cancel};
-    f.window().fileCommands()->open();
+    f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->open();
     QCOMPARE(prompter.questions.size(), size_t(1));
     QCOMPARE(prompter.questions[0].title, QStringLiteral("Quillon"));
     QCOMPARE(prompter.questions[0].text, QStringLiteral("File has been modified, save it now?"));
     QCOMPARE(prompter.questions[0].icon, Icon::Warning);
     QCOMPARE(prompter.questions[0].buttons, Buttons::YesNoCancel);
     QVERIFY(prompter.dialogs.isEmpty());
-    QVERIFY(f.window().image().IsModified());
+    QVERIFY(f.window().document().image().IsModified());
 
     // Yes on an untitled document: the save asks for a name first, then the file is opened.
     const QString saved = f.path(QStringLiteral("saved.dat"));
-    const MemoryImage::Bytes edited = f.window().image().bytes();
+    const MemoryImage::Bytes edited = f.window().document().image().bytes();
     prompter.answers = {Answer::Yes};
     prompter.fileNames = {saved, other};
-    QVERIFY(f.window().fileCommands()->open());
+    QVERIFY(f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->open());
     QCOMPARE(prompter.dialogs, (QStringList{"Untitled.dat", "open"}));
     QVERIFY(readDataFile(saved) == edited);
-    QCOMPARE(f.window().DocumentPath(), other);
+    QCOMPARE(QString::fromStdString(f.window().document().path()), other);
 
     // No: the changes are dropped.
     f.programChannels(1, 1);
     prompter.dialogs.clear();
     prompter.answers = {Answer::No};
     prompter.fileNames = {other};
-    QVERIFY(f.window().fileCommands()->open());
+    QVERIFY(f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->open());
     QCOMPARE(prompter.dialogs, QStringList{"open"});
-    QVERIFY(f.window().image().bytes() == defaultImage());
+    QVERIFY(f.window().document().image().bytes() == defaultImage());
     QCOMPARE(f.cell(1, 1), QString());
 }
 
@@ -334,17 +339,17 @@ void FileCommandsTest::openStopsWhenTheSaveDoesNot()
     FileError error;
     QVERIFY(SaveDataFile(other, defaultImage(), &error));
     f.programChannels(1, 2);
-    const MemoryImage::Bytes edited = f.window().image().bytes();
+    const MemoryImage::Bytes edited = f.window().document().image().bytes();
 
     prompter.answers = {Answer::Yes};
     if (saveAs.isEmpty())
         prompter.fileNames = {QString(), other};
     else
         prompter.fileNames = {f.path(saveAs), other};
-    QVERIFY(!f.window().fileCommands()->open());
+    QVERIFY(!f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->open());
     QCOMPARE(prompter.dialogs, QStringList{"Untitled.dat"}); // no Open dialog
-    QVERIFY(f.window().image().bytes() == edited);
-    QVERIFY(f.window().image().IsModified());
+    QVERIFY(f.window().document().image().bytes() == edited);
+    QVERIFY(f.window().document().image().IsModified());
     QCOMPARE(f.cell(2, 1), QStringLiteral("146.01250"));
 }
 
@@ -376,24 +381,24 @@ void FileCommandsTest::rejectedFile()
     WindowFixture f;
     const QString saved = f.path(QStringLiteral("mine.dat"));
     prompter.fileNames = {saved};
-    f.window().fileCommands()->saveAs();
+    f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs();
     f.programChannels(1, 1);
-    const MemoryImage::Bytes before = f.window().image().bytes();
+    const MemoryImage::Bytes before = f.window().document().image().bytes();
 
     const QString bad = f.path(QStringLiteral("bad.dat"));
     writeFile(bad, Bytes(content.begin(), content.end()));
     prompter.answers = {Answer::No};
     prompter.fileNames = {bad};
-    QVERIFY(!f.window().fileCommands()->open());
+    QVERIFY(!f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->open());
     QCOMPARE(prompter.questions.size(), size_t(2));
     const auto &box = prompter.questions[1];
     QCOMPARE(box.title, QStringLiteral("Error"));
     QCOMPARE(box.text, QStringLiteral("Incorrect File Type."));
     QCOMPARE(box.icon, Icon::Error);
     QCOMPARE(box.buttons, Buttons::Ok);
-    QVERIFY(f.window().image().bytes() == before);
-    QVERIFY(f.window().image().IsModified());
-    QCOMPARE(f.window().DocumentPath(), saved);
+    QVERIFY(f.window().document().image().bytes() == before);
+    QVERIFY(f.window().document().image().IsModified());
+    QCOMPARE(QString::fromStdString(f.window().document().path()), saved);
     QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("mine.dat")));
 }
 
@@ -402,16 +407,16 @@ void FileCommandsTest::unreadableFile()
     ScriptedPrompter prompter;
     WindowFixture f;
     f.programChannels(1, 1);
-    const MemoryImage::Bytes before = f.window().image().bytes();
+    const MemoryImage::Bytes before = f.window().document().image().bytes();
     prompter.answers = {Answer::No};
     prompter.fileNames = {f.path(QStringLiteral("gone.dat"))};
-    QVERIFY(!f.window().fileCommands()->open());
+    QVERIFY(!f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->open());
     QCOMPARE(prompter.questions.size(), size_t(2));
     const auto &box = prompter.questions[1];
     QCOMPARE(box.title, QStringLiteral("Quillon"));
     QCOMPARE(box.icon, Icon::Warning);
     QVERIFY2(!box.text.isEmpty(), "the system's reason");
-    QVERIFY(f.window().image().bytes() == before);
+    QVERIFY(f.window().document().image().bytes() == before);
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
 }
 
@@ -422,7 +427,7 @@ void FileCommandsTest::emptyFileIsIgnored()
     const QString empty = f.path(QStringLiteral("empty.dat"));
     writeFile(empty, {});
     prompter.fileNames = {empty};
-    QVERIFY(!f.window().fileCommands()->open());
+    QVERIFY(!f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->open());
     QVERIFY(prompter.questions.empty());
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
 }
@@ -434,14 +439,14 @@ void FileCommandsTest::newAsksOnlyToClear()
     const QString path = f.path(QStringLiteral("club.dat"));
     prompter.fileNames = {path};
     f.programChannels(1, 4);
-    f.window().fileCommands()->save();
+    f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->save();
     f.programChannels(5, 6);
-    f.window().channelGrid()->copyChannel();
+    f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->copyChannel();
     QVERIFY(pasteEnabled(f.window()));
-    const MemoryImage::Bytes edited = f.window().image().bytes();
+    const MemoryImage::Bytes edited = f.window().document().image().bytes();
 
     // Cancel (the default): nothing changes.
-    f.window().menuItem(QStringLiteral("mnuFile_New"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_New"))->trigger();
     QCOMPARE(prompter.questions.size(), size_t(1));
     const auto &box = prompter.questions[0];
     QCOMPARE(box.title, QStringLiteral("alert"));
@@ -449,20 +454,20 @@ void FileCommandsTest::newAsksOnlyToClear()
     QCOMPARE(box.icon, Icon::Warning);
     QCOMPARE(box.buttons, Buttons::OkCancel);
     QCOMPARE(box.defaultButton, Answer::Cancel);
-    QVERIFY(f.window().image().bytes() == edited);
+    QVERIFY(f.window().document().image().bytes() == edited);
 
     // OK: the default document, without a question about the unsaved changes.
     prompter.answers = {Answer::Ok};
-    f.window().toolbarButton(QStringLiteral("New"))->trigger();
+    f.window().findChild<QToolButton *>(QStringLiteral("New"))->defaultAction()->trigger();
     QCOMPARE(prompter.questions.size(), size_t(2));
-    QVERIFY(f.window().image().bytes() == defaultImage());
-    QVERIFY(!f.window().image().IsModified());
-    QCOMPARE(f.window().DocumentPath(), QStringLiteral("Untitled"));
+    QVERIFY(f.window().document().image().bytes() == defaultImage());
+    QVERIFY(!f.window().document().image().IsModified());
+    QCOMPARE(QString::fromStdString(f.window().document().path()), QStringLiteral("Untitled"));
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
     QVERIFY(pasteDisabled(f.window()));
     QCOMPARE(f.cell(1, 1), QString());
-    QCOMPARE(f.window().channelGrid()->CurrentChannel(), 1);
-    QCOMPARE(f.window().channelGrid()->CurrentColumn(), 1);
+    QCOMPARE(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentChannel(), 1);
+    QCOMPARE(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentColumn(), 1);
 }
 
 void FileCommandsTest::closeSequence_data()
@@ -502,7 +507,7 @@ void FileCommandsTest::closeSequence()
     else
         prompter.fileNames = {QString()};
 
-    f.window().menuItem(QStringLiteral("mnuFile_Exit"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_Exit"))->trigger();
 
     if (answer < 0) {
         QVERIFY(prompter.questions.empty());
@@ -516,7 +521,7 @@ void FileCommandsTest::closeSequence()
     QCOMPARE(f.settingsText().contains("Language=0"), closes); // the language is kept at close
     QCOMPARE(!saveAs.isEmpty() && QFile::exists(f.path(saveAs)), written);
     if (!closes)
-        QCOMPARE(f.window().image().IsModified(), modified);
+        QCOMPARE(f.window().document().image().IsModified(), modified);
 }
 
 void FileCommandsTest::commandLineFileOpensWithoutQuestion()
@@ -537,7 +542,7 @@ void FileCommandsTest::commandLineFileOpensWithoutQuestion()
     QVERIFY(prompter.dialogs.isEmpty());
     QCOMPARE(f.cell(7, 1), QStringLiteral("440.12500"));
     QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("seven.dat")));
-    QCOMPARE(f.window().DocumentPath(), path);
+    QCOMPARE(QString::fromStdString(f.window().document().path()), path);
 
     // A name relative to the working folder becomes the full path of the document.
     const QString before = QDir::currentPath();
@@ -545,7 +550,7 @@ void FileCommandsTest::commandLineFileOpensWithoutQuestion()
     const bool opened = f.window().openFile(QStringLiteral("seven.dat"));
     QDir::setCurrent(before);
     QVERIFY(opened);
-    QCOMPARE(f.window().DocumentPath(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(QString::fromStdString(f.window().document().path()), QFileInfo(path).absoluteFilePath());
 }
 
 #ifdef Q_OS_LINUX
@@ -562,7 +567,7 @@ void FileCommandsTest::saveOnAFullDisk()
     const QString path = volume.path(QStringLiteral("club.dat"));
     f.window().show();
     prompter.fileNames = {path};
-    QVERIFY(f.window().fileCommands()->saveAs());
+    QVERIFY(f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
@@ -570,25 +575,25 @@ void FileCommandsTest::saveOnAFullDisk()
     QVERIFY(volume.fill());
 
     f.programChannels(1, 4);
-    f.window().toolbarButton(QStringLiteral("Save"))->trigger();
+    f.window().findChild<QToolButton *>(QStringLiteral("Save"))->defaultAction()->trigger();
     QCOMPARE(prompter.questions.size(), size_t(1));
     QCOMPARE(prompter.questions[0].title, QStringLiteral("Quillon"));
     QCOMPARE(prompter.questions[0].text, QStringLiteral("No space left on device"));
     QCOMPARE(prompter.questions[0].icon, Icon::Warning);
-    QVERIFY(f.window().image().IsModified());
+    QVERIFY(f.window().document().image().IsModified());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), saved);
     file.close();
 
     // Exit: Yes tries again, fails again and keeps the window; No then closes it.
     prompter.answers = {Answer::Yes};
-    f.window().menuItem(QStringLiteral("mnuFile_Exit"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_Exit"))->trigger();
     QCOMPARE(prompter.questions.size(), size_t(3));
     QCOMPARE(prompter.questions[1].text, QStringLiteral("File hasn't been saved, save it now?"));
     QCOMPARE(prompter.questions[2].text, QStringLiteral("No space left on device"));
     QVERIFY(f.window().isVisible());
     prompter.answers = {Answer::No};
-    f.window().menuItem(QStringLiteral("mnuFile_Exit"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_Exit"))->trigger();
     QVERIFY(!f.window().isVisible());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), saved);
@@ -623,7 +628,7 @@ void FileCommandsTest::hostileFilesAtOpen()
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{1} << 30));
     huge.close();
     f.programChannels(1, 1);
-    const MemoryImage::Bytes before = f.window().image().bytes();
+    const MemoryImage::Bytes before = f.window().document().image().bytes();
 
     QElapsedTimer timer;
     timer.start();
@@ -632,7 +637,7 @@ void FileCommandsTest::hostileFilesAtOpen()
     QCOMPARE(prompter.questions.size(), size_t(1));
     QCOMPARE(prompter.questions[0].title, title);
     QCOMPARE(prompter.questions[0].text, text);
-    QVERIFY(f.window().image().bytes() == before);
+    QVERIFY(f.window().document().image().bytes() == before);
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
 
     // The same in Chinese.
@@ -653,8 +658,8 @@ void FileCommandsTest::saveOntoAPipeOrFolder()
     QVERIFY(QDir().mkpath(folder));
     f.programChannels(1, 1);
     prompter.fileNames = {fifo, folder};
-    QVERIFY(!f.window().fileCommands()->saveAs());
-    QVERIFY(!f.window().fileCommands()->saveAs());
+    QVERIFY(!f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs());
+    QVERIFY(!f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs());
     QCOMPARE(prompter.questions.size(), size_t(2));
     for (const auto &box : prompter.questions) {
         QCOMPARE(box.title, QStringLiteral("Quillon"));
@@ -663,7 +668,7 @@ void FileCommandsTest::saveOntoAPipeOrFolder()
     }
     QVERIFY(testpaths::IsStillSpecial(fifo));
     QVERIFY(QFileInfo(folder).isDir());
-    QVERIFY(f.window().image().IsModified());
+    QVERIFY(f.window().document().image().IsModified());
 }
 
 #endif

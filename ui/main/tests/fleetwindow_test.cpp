@@ -19,8 +19,8 @@
 #include "model/defaultimage.h"
 #include "model/document.h"
 #include "text/stringtable.h"
-#include "tools/ptyradio.h"
-#include "ui/common/prompter.h"
+#include "tools/tests/radiofixture.h"
+#include "ui/common/tests/scriptedprompter.h"
 #include "ui/main/fleetwindow.h"
 #include "ui/main/radiotransfer.h"
 
@@ -28,7 +28,7 @@ using namespace quillon;
 
 namespace {
 
-constexpr int kWriteFrames = 3 + 240 + 1;
+using test::kWriteFrames;
 // The virtual radio answers at once, so the transfers here wait 2 ms where a radio gets the
 // protocol's 20 ms; what they assert does not depend on the pause.
 constexpr int kQuickWaitMs = 2;
@@ -68,7 +68,7 @@ private:
     Document m_document;
     std::unique_ptr<RadioTransfer> m_transfer;
     FleetWindow *m_fleet = nullptr;
-    std::vector<std::unique_ptr<VirtualRadio>> m_radios;
+    std::vector<test::RadioFixture> m_radios;
     QString m_device;
     QString m_comStatus;
     int m_backups = 0;
@@ -111,10 +111,10 @@ void FleetWindowTest::cleanup()
 
 void FleetWindowTest::connectRadio(const RadioFaults &faults)
 {
-    m_radios.push_back(std::make_unique<VirtualRadio>(defaultBytes(), faults));
+    m_radios.emplace_back();
     std::string error;
-    QVERIFY2(m_radios.back()->start(&error), error.c_str());
-    m_device = QString::fromStdString(m_radios.back()->devicePath());
+    QVERIFY2(m_radios.back().start(defaultBytes(), faults, &error), error.c_str());
+    m_device = m_radios.back().port();
 }
 
 RadioTransfer::WriteReport FleetWindowTest::waitForWrite()

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     f.window().show();
     if (!QTest::qWaitForWindowExposed(&f.window()))
         return 1;
-    ChannelGrid *grid = f.window().channelGrid();
+    ChannelGrid *grid = f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
     std::vector<double> refresh, languageSwitch;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;

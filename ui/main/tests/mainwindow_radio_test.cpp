@@ -2,6 +2,7 @@
 // the port at once, a read offers to save unsaved edits, the table has the focus afterwards, and a
 // write that ends early says that the radio is partly written.
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -23,13 +24,14 @@
 #include "model/channelrecord.h"
 #include "model/defaultimage.h"
 #include "text/stringtable.h"
-#include "tools/ptyradio.h"
+#include "tools/tests/radiofixture.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/tests/scriptedprompter.h"
 #include "ui/main/filecommands.h"
 #include "ui/main/fleetwindow.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/mainstatusbar.h"
-#include "ui/common/prompter.h"
+#include "ui/main/transfercommands.h"
 #include "ui/main/tests/windowfixture.h"
 
 using namespace quillon;
@@ -75,13 +77,14 @@ bool waitUntil(const std::function<bool()> &done, int timeoutMs)
 // A main window whose COM1 is the virtual radio; the window is shown and active, so the start-up
 // probe still holds COM1 for a moment.
 struct RadioWindow {
-    explicit RadioWindow(const RadioFaults &faults = {}) : radio(radioMemory(), faults)
+    explicit RadioWindow(const RadioFaults &faults = {})
     {
         std::string error;
-        if (!radio.start(&error))
+        if (!radio.start(radioMemory(), faults, &error))
             qFatal("virtual radio: %s", error.c_str());
         StartupOptions options = WindowFixture::options(dir.filePath(QStringLiteral("quillon.ini")));
-        options.portDevices.insert(1, QString::fromStdString(radio.devicePath()));
+        options.portDevices.insert(1, radio.port());
+        backupFolder = options.backupFolder;
         options.transferWaitMs = kQuickWaitMs;
         window = std::make_unique<frmMain>(options);
         window->show();
@@ -97,8 +100,10 @@ struct RadioWindow {
     }
 
     QTemporaryDir dir;
-    VirtualRadio radio;
+    test::RadioFixture radio;
     std::unique_ptr<frmMain> window;
+    /// Where the window keeps its backups.
+    QString backupFolder;
 };
 
 // Keys as a user types them: each to the widget that has the focus at that moment.
@@ -111,7 +116,11 @@ void typeKeys(const QString &keys)
 
 QString cell(frmMain &window, int channel, int column)
 {
-    return window.channelGrid()->model()->index(channel - 1, column).data().toString();
+    return window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))
+        ->model()
+        ->index(channel - 1, column)
+        .data()
+        .toString();
 }
 
 } // namespace
@@ -140,14 +149,15 @@ void MainWindowRadioTest::readRightAfterStartUpFindsThePortFree()
     ScriptedPrompter prompter;
     prompter.answers = {Answer::Ok};
     RadioWindow w;
-    QVERIFY(w.window->menuItem(QStringLiteral("mnuSet_COM1"))->isEnabled());
-    w.window->menuItem(QStringLiteral("mnuTransfer_Read"))->trigger();
+    QVERIFY(w.window->findChild<QAction *>(QStringLiteral("mnuSet_COM1"))->isEnabled());
+    w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Read"))->trigger();
     QVERIFY(w.waitForEnd());
     QCOMPARE(prompter.questions.size(), std::size_t(1));
     QCOMPARE(cell(*w.window, 1, 1), QStringLiteral("440.00000"));
 
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.window->channelGrid()));
-    w.window->channelGrid()->setCurrentCell(2, 1);
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget *>(w.window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))));
+    w.window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(2, 1);
     typeKeys(QStringLiteral("146.525"));
     QCOMPARE(cell(*w.window, 2, 1), QStringLiteral("146.52500"));
 }
@@ -174,17 +184,17 @@ void MainWindowRadioTest::readOfAModifiedDocumentAsksAsOpenDoes()
     ScriptedPrompter prompter;
     RadioWindow w;
     QTest::qWait(300); // the probe is over
-    w.window->channelGrid()->setCurrentCell(1, 1);
+    w.window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(1, 1);
     typeKeys(QStringLiteral("146.525"));
-    QVERIFY(w.window->image().IsModified());
-    const MemoryImage::Bytes edited = w.window->image().bytes();
+    QVERIFY(w.window->document().image().IsModified());
+    const MemoryImage::Bytes edited = w.window->document().image().bytes();
 
     for (int answer : answers)
         prompter.answers.push_back(Answer(answer));
     const QString path = w.dir.filePath(QStringLiteral("edits.dat"));
     if (saveDialogGivesAName)
         prompter.fileNames.push_back(path);
-    w.window->menuItem(QStringLiteral("mnuTransfer_Read"))->trigger();
+    w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Read"))->trigger();
     // A read that starts is stopped at once: that it started is what counts here.
     QTest::qWait(300);
     auto *cancel = w.window->findChild<QPushButton *>(QStringLiteral("TransferCancel"));
@@ -201,7 +211,7 @@ void MainWindowRadioTest::readOfAModifiedDocumentAsksAsOpenDoes()
     QCOMPARE(prompter.questions.size(), std::size_t(answers.size()));
     QCOMPARE(QFile::exists(path), saved);
     QCOMPARE(w.window->statusLog().startsWith(QStringLiteral("Opening Port...")), reads);
-    QVERIFY(w.window->image().bytes() == edited);
+    QVERIFY(w.window->document().image().bytes() == edited);
 }
 
 // Cancel at the failure prompt after rows have gone out: a status-log line and a warning.
@@ -213,7 +223,7 @@ void MainWindowRadioTest::cancelledWriteSaysTheRadioIsPartlyWritten()
     RadioWindow w(faults);
     QTest::qWait(300);
     prompter.answers = {Answer::Ok, Answer::Cancel, Answer::Ok};
-    w.window->menuItem(QStringLiteral("mnuTransfer_Write"))->trigger();
+    w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Write"))->trigger();
     QVERIFY(w.waitForEnd());
     QCOMPARE(prompter.questions.size(), std::size_t(3));
     QCOMPARE(prompter.questions[1].text, QStringLiteral("Check Connection. Retry or Cancel?"));
@@ -264,8 +274,8 @@ void MainWindowRadioTest::readKeepsABackup()
     prompter.answers = {Answer::Ok};
     RadioWindow w;
     QTest::qWait(300);
-    const QDir backups(w.window->backups().folder());
-    w.window->menuItem(QStringLiteral("mnuTransfer_Read"))->trigger();
+    const QDir backups(w.backupFolder);
+    w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Read"))->trigger();
     QVERIFY(w.waitForEnd());
     const QStringList files = backups.entryList({QStringLiteral("*_read.dat")}, QDir::Files);
     QCOMPARE(files.size(), 1);
@@ -286,12 +296,12 @@ void MainWindowRadioTest::saveAfterReadKeepsTheReplacedFile()
     putFile(club, defaultDataFile());
     QVERIFY(w.window->openFile(club));
     QTest::qWait(300);
-    w.window->menuItem(QStringLiteral("mnuTransfer_Read"))->trigger();
+    w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Read"))->trigger();
     QVERIFY(w.waitForEnd());
-    QVERIFY(w.window->fileCommands()->save());
+    QVERIFY(w.window->findChild<FileCommands *>(QStringLiteral("FileCommands"))->save());
     QVERIFY(dataFileImage(club) == radioMemory());
 
-    QDir backups(w.window->backups().folder());
+    QDir backups(w.backupFolder);
     const QStringList copies = backups.entryList({QStringLiteral("*_replaced.dat")}, QDir::Files);
     QCOMPARE(copies.size(), 1);
     QCOMPARE(fileBytes(backups.filePath(copies[0])), defaultDataFile());
@@ -305,7 +315,7 @@ void MainWindowRadioTest::saveAfterReadKeepsTheReplacedFile()
     QVERIFY(backups.removeRecursively());
     putFile(backups.path(), "a file where the backups folder would be");
     prompter.fileNames = {other};
-    QVERIFY(w.window->fileCommands()->saveAs());
+    QVERIFY(w.window->findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs());
     QVERIFY(dataFileImage(other) == radioMemory());
     QVERIFY2(w.window->statusLog().contains(QStringLiteral("\nReplaced file not kept: ")),
              qPrintable(w.window->statusLog()));
@@ -322,7 +332,7 @@ void MainWindowRadioTest::verifyAfterWriteFindsARowStoredWrongly()
     faults.corruptRow = 5;
     RadioWindow w(faults);
     QTest::qWait(300);
-    QVERIFY(w.window->verifyAfterWrite());
+    QVERIFY(w.window->findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->verifyAfterWrite());
     auto *bar = w.window->findChild<QProgressBar *>(QStringLiteral("TransferProgress"));
     QVERIFY(bar);
     int highest = 0, maximum = 0;
@@ -330,8 +340,8 @@ void MainWindowRadioTest::verifyAfterWriteFindsARowStoredWrongly()
         highest = std::max(highest, value);
         maximum = std::max(maximum, bar->maximum());
     });
-    const MemoryImage::Bytes sent = w.window->image().bytes();
-    w.window->menuItem(QStringLiteral("mnuTransfer_Write"))->trigger();
+    const MemoryImage::Bytes sent = w.window->document().image().bytes();
+    w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Write"))->trigger();
     QVERIFY(w.waitForEnd(60000));
 
     const QString log = w.window->statusLog();
@@ -349,7 +359,7 @@ void MainWindowRadioTest::verifyAfterWriteFindsARowStoredWrongly()
     QVERIFY(maximum > 0);
     QVERIFY2(highest > maximum / 2, qPrintable(QStringLiteral("%1 of %2").arg(highest).arg(maximum)));
 
-    const QDir backups(w.window->backups().folder());
+    const QDir backups(w.backupFolder);
     const QStringList files = backups.entryList({QStringLiteral("*_write.dat")}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QVERIFY(dataFileImage(backups.filePath(files[0])) == sent);
@@ -368,7 +378,7 @@ void MainWindowRadioTest::aFailedVerifyNamesTheChannelAndWriteAgainWritesAgain()
     RadioWindow w(faults);
     QTest::qWait(300);
     WriteChannelName(w.window->document().edit(test::kTestSetUp).image(), 5, "REPEAT1");
-    w.window->menuItem(QStringLiteral("mnuTransfer_Write"))->trigger();
+    w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Write"))->trigger();
     QVERIFY(waitUntil([&prompter] { return prompter.questions.size() == 3; }, 60000));
     QVERIFY(w.waitForEnd(60000));
 
@@ -381,7 +391,8 @@ void MainWindowRadioTest::aFailedVerifyNamesTheChannelAndWriteAgainWritesAgain()
         QVERIFY2(box.text.contains(QStringLiteral(":\n    Channel 5 (REPEAT1)\n\n")), qPrintable(box.text));
     }
     QVERIFY(w.window->statusLog().contains(QStringLiteral("Differs: Channel 5 (REPEAT1)\r\n")));
-    QCOMPARE(w.window->statusPanels()->comStatus(), QStringLiteral("Written, verification failed."));
+    QCOMPARE(w.window->findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(),
+             QStringLiteral("Written, verification failed."));
     // Two writes of every row, each followed by its read-back.
     const auto &frames = w.radio.stop().frames();
     QCOMPARE(std::count_if(frames.begin(), frames.end(), [](const auto &f) { return f.kind == 'W' && f.address == 0x050; }),
@@ -398,10 +409,11 @@ void MainWindowRadioTest::aWriteTheRadioDoesNotReadBackSaysWrittenNotVerified()
     faults.silenceFrom = 3 + 240 + 1 + 1; // every frame after the write's end frame
     RadioWindow w(faults);
     QTest::qWait(300);
-    w.window->menuItem(QStringLiteral("mnuTransfer_Write"))->trigger();
+    w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Write"))->trigger();
     QVERIFY(w.waitForEnd(60000));
     QVERIFY(w.window->statusLog().contains(QStringLiteral("Verification not possible: the radio did not answer.")));
-    QCOMPARE(w.window->statusPanels()->comStatus(), QStringLiteral("Written, not verified."));
+    QCOMPARE(w.window->findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(),
+             QStringLiteral("Written, not verified."));
 }
 
 // Transfer > Write to Several Radios, one radio, verify after write off: the fleet window writes it
@@ -411,9 +423,9 @@ void MainWindowRadioTest::writeToSeveralRadiosKeepsItsLogBesideTheBackups()
     ScriptedPrompter prompter;
     RadioWindow w;
     QTest::qWait(300);
-    w.window->menuItem(QStringLiteral("mnuSet_Verify"))->trigger();
-    QVERIFY(!w.window->verifyAfterWrite());
-    w.window->menuItem(QStringLiteral("mnuTransfer_Fleet"))->trigger();
+    w.window->findChild<QAction *>(QStringLiteral("mnuSet_Verify"))->trigger();
+    QVERIFY(!w.window->findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->verifyAfterWrite());
+    w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Fleet"))->trigger();
     auto *fleet = w.window->findChild<FleetWindow *>(QStringLiteral("frmFleet"));
     QVERIFY(fleet);
     QVERIFY(QTest::qWaitForWindowExposed(fleet));
@@ -421,7 +433,7 @@ void MainWindowRadioTest::writeToSeveralRadiosKeepsItsLogBesideTheBackups()
     QTest::keyClick(fleet, Qt::Key_Return);
     QVERIFY(waitUntil([fleet] { return !fleet->run().entries().empty(); }, 30000));
     QCOMPARE(fleet->run().entries()[0].result, FleetResult::Written);
-    QCOMPARE(QFileInfo(fleet->logPath()).absolutePath(), QDir(w.window->backups().folder()).absolutePath());
+    QCOMPARE(QFileInfo(fleet->logPath()).absolutePath(), QDir(w.backupFolder).absolutePath());
     QVERIFY(QFile::exists(fleet->logPath()));
     QTest::keyClick(fleet, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([&w] { return !w.window->findChild<FleetWindow *>(QStringLiteral("frmFleet")); }, 5000));

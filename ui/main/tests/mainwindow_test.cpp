@@ -1,6 +1,7 @@
 // The main window frame: menus, toolbar, start-up state, language switch, hidden gestures,
 // Manual item, View items and splitter bars, status window, COM ports, settings and About box.
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <QToolButton>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -30,13 +32,16 @@
 #include "settings/settingsstore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/common/prompter.h"
+#include "ui/common/tests/scriptedprompter.h"
 #include "ui/main/channelbuttonpane.h"
 #include "ui/main/frmabout.h"
+#include "ui/main/maincommands.h"
+#include "ui/main/mainhelp.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/maintoolbar.h"
 #include "ui/main/splitterbar.h"
 #include "ui/main/tests/windowfixture.h"
+#include "ui/main/transfercommands.h"
 #include "ui/main/workarea.h"
 
 using namespace quillon;
@@ -60,7 +65,7 @@ QByteArray recordBytes(frmMain &window, int channel)
 {
     QByteArray bytes;
     for (int i = 0; i < 16; ++i)
-        bytes.append(char(window.image().byte(Channels::recordAddress(channel) + i)));
+        bytes.append(char(window.document().image().byte(Channels::recordAddress(channel) + i)));
     return bytes;
 }
 
@@ -107,7 +112,7 @@ void MainWindowTest::menusInOrder()
         bar << action->objectName();
     QCOMPARE(bar, (QStringList{"mnuFile", "mnuEdit", "mnuProgram", "mnuTransfer", "mnuSet", "mnuView", "mnuHelp"}));
 
-    const auto menu = [&f](const char *name) { return f.window().menuItem(QLatin1String(name))->menu(); };
+    const auto menu = [&f](const char *name) { return f.window().findChild<QAction *>(QLatin1String(name))->menu(); };
     QCOMPARE(itemNames(menu("mnuFile")),
              (QStringList{"mnuFile_New", "mnuFile_Open", "mnuFile_Save", "mnuFile_SaveAs", "-",
                           "mnuFile_ImportChannels", "mnuFile_ExportChannels", "-", "mnuFile_Print",
@@ -126,7 +131,7 @@ void MainWindowTest::menusInOrder()
     QCOMPARE(itemNames(menu("mnuSet_Lan")), (QStringList{"mnuSet_LanE", "mnuSet_LanC"}));
     QCOMPARE(itemNames(menu("mnuView")), (QStringList{"mnuView_Status", "mnuView_Buttons", "mnuView_Columns"}));
     QCOMPARE(itemNames(menu("mnuHelp")), (QStringList{"mnuHelp_Manual", "mnuHelp_About"}));
-    QCOMPARE(f.window().editMenu(), menu("mnuEdit"));
+    QCOMPARE(f.window().findChild<QMenu *>(QStringLiteral("mnuEdit")), menu("mnuEdit"));
 }
 
 void MainWindowTest::menuItems_data()
@@ -193,7 +198,7 @@ void MainWindowTest::menuItems()
     QFETCH(int, captionId);
     QFETCH(QString, shortcut);
     WindowFixture f;
-    QAction *item = f.window().menuItem(name);
+    QAction *item = f.window().findChild<QAction *>(name);
     QVERIFY(item);
     QCOMPARE(item->text(), english);
     QCOMPARE(item->shortcut(), QKeySequence(shortcut));
@@ -207,26 +212,32 @@ void MainWindowTest::toolbarPositions()
 {
     WindowFixture f;
     QStringList keys, tips;
-    for (QAction *action : f.window().toolBar()->actions()) {
+    for (QAction *action : f.window().findChild<MainToolBar *>(QStringLiteral("tlbActions"))->actions()) {
         // Each button widget carries its key; the action behind it is found by the same key.
         const QString key = action->isSeparator() ? QStringLiteral("-")
-                                                  : f.window().toolBar()->widgetForAction(action)->objectName();
+                                                  : f.window()
+                                                        .findChild<MainToolBar *>(QStringLiteral("tlbActions"))
+                                                        ->widgetForAction(action)
+                                                        ->objectName();
         keys << key;
         if (!action->isSeparator()) {
             tips << action->toolTip();
-            QCOMPARE(f.window().toolbarButton(key), action);
+            QCOMPARE(f.window().findChild<QToolButton *>(key)->defaultAction(), action);
         }
     }
     QCOMPARE(keys, (QStringList{"New", "Open", "Save", "-", "Copy", "Paste", "Clear", "-", "MoveUp", "MoveDown",
                                 "Insert", "Delete", "-", "Read", "Write", "-", "About"}));
     QCOMPARE(tips, (QStringList{"New", "Open", "Save", "Copy", "Paste", "Clear", "CH-Up", "CH-Down", "Insert",
                                 "Delete", "Read", "Write", "About Quillon"}));
-    QCOMPARE(f.window().toolBar()->objectName(), QStringLiteral("tlbActions"));
+    QCOMPARE(f.window().findChild<MainToolBar *>(QStringLiteral("tlbActions"))->objectName(),
+             QStringLiteral("tlbActions"));
 
     f.window().switchLanguage(kChinese);
-    QCOMPARE(f.window().toolbarButton(QStringLiteral("Read"))->toolTip(), QStringLiteral("读取"));
-    QCOMPARE(f.window().toolbarButton(QStringLiteral("Delete"))->toolTip(), zh(1714));
-    QCOMPARE(f.window().toolbarButton(QStringLiteral("About"))->toolTip(), QStringLiteral("关于Quillon"));
+    QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("Read"))->defaultAction()->toolTip(),
+             QStringLiteral("读取"));
+    QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction()->toolTip(), zh(1714));
+    QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("About"))->defaultAction()->toolTip(),
+             QStringLiteral("关于Quillon"));
 }
 
 // A command on menu and toolbar is one action: one trigger runs it once, and enabling it from
@@ -240,28 +251,29 @@ void MainWindowTest::menuAndToolbarShareOneAction()
         {"Copy", "mnuEdit_Copy"},      {"Paste", "mnuEdit_Paste"},         {"Clear", "mnuEdit_Clear"},
         {"Read", "mnuTransfer_Read"}, {"Write", "mnuTransfer_Write"},     {"About", "mnuHelp_About"}};
     for (const auto &[key, item] : shared) {
-        QAction *action = w.menuItem(QLatin1String(item));
-        QCOMPARE(w.toolbarButton(QLatin1String(key)), action);
+        QAction *action = w.findChild<QAction *>(QLatin1String(item));
+        QCOMPARE(w.findChild<QToolButton *>(QLatin1String(key))->defaultAction(), action);
         QCOMPARE(action->objectName(), QLatin1String(item));
         QVERIFY(!action->isIconVisibleInMenu());
     }
     for (const char *key : {"MoveUp", "MoveDown", "Insert", "Delete"})
-        QCOMPARE(w.toolbarButton(QLatin1String(key))->objectName(), QLatin1String(key));
+        QCOMPARE(w.findChild<QToolButton *>(QLatin1String(key))->defaultAction()->objectName(), QLatin1String(key));
     // The Edit menu's Delete does nothing; the toolbar's Delete deletes a channel.
-    QVERIFY(w.toolbarButton(QStringLiteral("Delete")) != w.menuItem(QStringLiteral("mnuEdit_Delete")));
-    QCOMPARE(w.menuItem(QStringLiteral("mnuFile_New"))->text(), QStringLiteral("&New"));
-    QCOMPARE(w.toolbarButton(QStringLiteral("New"))->toolTip(), QStringLiteral("New"));
+    QVERIFY(w.findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction() !=
+            w.findChild<QAction *>(QStringLiteral("mnuEdit_Delete")));
+    QCOMPARE(w.findChild<QAction *>(QStringLiteral("mnuFile_New"))->text(), QStringLiteral("&New"));
+    QCOMPARE(w.findChild<QToolButton *>(QStringLiteral("New"))->defaultAction()->toolTip(), QStringLiteral("New"));
 
-    QAction *paste = w.menuItem(QStringLiteral("mnuEdit_Paste"));
-    QWidget *pasteButton = w.toolBar()->widgetForAction(paste);
+    QAction *paste = w.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"));
+    QWidget *pasteButton = w.findChild<MainToolBar *>(QStringLiteral("tlbActions"))->widgetForAction(paste);
     QVERIFY(!pasteButton->isEnabled());
     paste->setEnabled(true);
     QVERIFY(pasteButton->isEnabled());
 
     // Copy once: the clipboard is filled once (Copy is wired once, not once per place).
     f.programChannels(1, 2);
-    QSignalSpy copied(w.channelGrid(), &ChannelGrid::channelCopied);
-    w.toolbarButton(QStringLiteral("Copy"))->trigger();
+    QSignalSpy copied(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid")), &ChannelGrid::channelCopied);
+    w.findChild<QToolButton *>(QStringLiteral("Copy"))->defaultAction()->trigger();
     QCOMPARE(copied.count(), 1);
 }
 
@@ -270,36 +282,39 @@ void MainWindowTest::startState()
     WindowFixture f;
     frmMain &w = f.window();
     QCOMPARE(LanguageIndex(), int(kEnglish));
-    QVERIFY(w.menuItem(QStringLiteral("mnuSet_LanE"))->isChecked());
-    QVERIFY(!w.menuItem(QStringLiteral("mnuSet_LanC"))->isChecked());
-    QVERIFY(!w.advancedShown());
-    QVERIFY(!w.menuItem(QStringLiteral("mnuEdit_Paste"))->isEnabled());
-    QVERIFY(!w.toolbarButton(QStringLiteral("Paste"))->isEnabled());
-    QVERIFY(w.menuItem(QStringLiteral("mnuSet_SingleClick"))->isChecked());
-    QVERIFY(w.channelGrid()->SingleClickEditing());
-    QVERIFY(w.menuItem(QStringLiteral("mnuView_Status"))->isChecked());
-    QVERIFY(w.menuItem(QStringLiteral("mnuView_Buttons"))->isChecked());
-    QCOMPARE(w.menuItem(QStringLiteral("mnuSet_Manual"))->isChecked(), w.image().bit(0x831, 4));
-    QCOMPARE(w.CommPortNumber(), 1);
+    QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuSet_LanE"))->isChecked());
+    QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->isChecked());
+    QVERIFY(!w.findChild<MainCommands *>(QStringLiteral("MainCommands"))->advancedShown());
+    QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled());
+    QVERIFY(!w.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled());
+    QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuSet_SingleClick"))->isChecked());
+    QVERIFY(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->SingleClickEditing());
+    QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuView_Status"))->isChecked());
+    QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuView_Buttons"))->isChecked());
+    QCOMPARE(w.findChild<QAction *>(QStringLiteral("mnuSet_Manual"))->isChecked(), w.document().image().bit(0x831, 4));
+    QCOMPARE(w.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->CommPortNumber(), 1);
     // No port exists: every COM item is disabled and COM1 is still the one checked.
     for (int com = 1; com <= 4; ++com) {
-        QAction *item = w.menuItem(QStringLiteral("mnuSet_COM%1").arg(com));
+        QAction *item = w.findChild<QAction *>(QStringLiteral("mnuSet_COM%1").arg(com));
         QVERIFY(!item->isEnabled());
         QCOMPARE(item->isChecked(), com == 1);
     }
     QVERIFY(w.statusLog().isEmpty());
-    QVERIFY(w.statusWindow()->isReadOnly());
-    QCOMPARE(w.statusWindow()->objectName(), QStringLiteral("TxtStatus"));
-    QCOMPARE(w.channelGrid()->CurrentChannel(), 1);
-    QCOMPARE(w.channelGrid()->CurrentColumn(), 1);
-    QCOMPARE(w.applicationFolder().right(1), QStringLiteral("/"));
-    QVERIFY(w.helpFilePath().endsWith(QStringLiteral("/Halvex_e.chm")));
+    QVERIFY(w.findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->isReadOnly());
+    QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->objectName(), QStringLiteral("TxtStatus"));
+    QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentChannel(), 1);
+    QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentColumn(), 1);
+    QCOMPARE(w.findChild<MainHelp *>(QStringLiteral("MainHelp"))->applicationFolder().right(1), QStringLiteral("/"));
+    QVERIFY(
+        w.findChild<MainHelp *>(QStringLiteral("MainHelp"))->helpFilePath().endsWith(QStringLiteral("/Halvex_e.chm")));
 
     // Three quarters of the screen wide; bars at 2000 and 6000 twips.
     const QRect screen = w.screen()->availableGeometry();
     QCOMPARE(w.width(), screen.width() * 3 / 4);
-    QCOMPARE(w.workArea()->layoutState().barX(), WorkArea::twipsToPixels(&w, 2000));
-    QCOMPARE(w.workArea()->layoutState().barY(), WorkArea::twipsToPixels(&w, 6000));
+    QCOMPARE(w.findChild<WorkArea *>(QStringLiteral("WorkArea"))->layoutState().barX(),
+             WorkArea::twipsToPixels(&w, 2000));
+    QCOMPARE(w.findChild<WorkArea *>(QStringLiteral("WorkArea"))->layoutState().barY(),
+             WorkArea::twipsToPixels(&w, 6000));
 }
 
 // Start-up ends on row 1, RX Freq, with the focus on the table (not on a channel button).
@@ -308,7 +323,8 @@ void MainWindowTest::typingRightAfterStartUpReachesTheTable()
     WindowFixture f;
     f.window().show();
     QVERIFY(QTest::qWaitForWindowActive(&f.window()));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.window().channelGrid()));
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget *>(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))));
     for (QChar key : QStringLiteral("146.525"))
         QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -321,14 +337,14 @@ void MainWindowTest::languageSwitch()
     WindowFixture f;
     f.programChannels(1, 128);
     f.window().document().takeSnapshot();
-    const MemoryImage::Bytes before = f.window().image().bytes();
+    const MemoryImage::Bytes before = f.window().document().image().bytes();
     QCOMPARE(f.cell(2, 5), QStringLiteral("High"));
     QCOMPARE(f.cell(1, 5), QStringLiteral("Low"));
 
-    f.window().menuItem(QStringLiteral("mnuSet_LanC"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->trigger();
     QCOMPARE(LanguageIndex(), int(kChinese));
-    QVERIFY(f.window().menuItem(QStringLiteral("mnuSet_LanC"))->isChecked());
-    QVERIFY(!f.window().menuItem(QStringLiteral("mnuSet_LanE"))->isChecked());
+    QVERIFY(f.window().findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->isChecked());
+    QVERIFY(!f.window().findChild<QAction *>(QStringLiteral("mnuSet_LanE"))->isChecked());
     QCOMPARE(f.header(5), zh(1213));
     QCOMPARE(f.header(10), QStringLiteral("PTT ID"));
     QCOMPARE(f.cell(2, 5), QStringLiteral("高"));
@@ -337,16 +353,17 @@ void MainWindowTest::languageSwitch()
     QCOMPARE(f.cell(1, 3), QStringLiteral("无"));
     QCOMPARE(f.cell(1, 14), QStringLiteral(">>"));
     QCOMPARE(f.cell(1, 1), QStringLiteral("146.00000"));
-    QCOMPARE(f.window().buttonPane()->button(0)->text(), zh(1711));
+    QCOMPARE(f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(0)->text(), zh(1711));
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Quillon[ File Name: Untitled]"));
-    QVERIFY(f.window().image().bytes() == before);
-    QVERIFY(!f.window().image().IsModified());
+    QVERIFY(f.window().document().image().bytes() == before);
+    QVERIFY(!f.window().document().image().IsModified());
 
-    f.window().menuItem(QStringLiteral("mnuSet_LanE"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuSet_LanE"))->trigger();
     QCOMPARE(f.header(5), QStringLiteral("TX Power"));
     QCOMPARE(f.cell(2, 5), QStringLiteral("High"));
-    QCOMPARE(f.window().buttonPane()->button(4)->text(), QStringLiteral("Clear"));
-    QVERIFY(f.window().image().bytes() == before);
+    QCOMPARE(f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(4)->text(),
+             QStringLiteral("Clear"));
+    QVERIFY(f.window().document().image().bytes() == before);
 }
 
 void MainWindowTest::languageSwitchCommitsTheEdit()
@@ -354,7 +371,7 @@ void MainWindowTest::languageSwitchCommitsTheEdit()
     WindowFixture f;
     f.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
-    ChannelGrid *grid = f.window().channelGrid();
+    ChannelGrid *grid = f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
     grid->setCurrentCell(3, 1);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_1);
@@ -363,7 +380,7 @@ void MainWindowTest::languageSwitchCommitsTheEdit()
     QVERIFY(editor);
     QTest::keyClicks(editor, QStringLiteral("46.525"));
 
-    f.window().menuItem(QStringLiteral("mnuSet_LanC"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->trigger();
     QVERIFY(!grid->isEditing());
     QCOMPARE(recordBytes(f.window(), 3).toHex(' '), QByteArray("14 65 25 00 14 65 25 00 ff ff ff ff 04 00 46 00"));
     QCOMPARE(f.cell(3, 1), QStringLiteral("146.52500"));
@@ -390,14 +407,15 @@ void MainWindowTest::commandsCommitTheOpenEdit()
     WindowFixture f;
     f.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
-    ChannelGrid *grid = f.window().channelGrid();
+    ChannelGrid *grid = f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
     grid->setCurrentCell(5, 1);
     QTest::keyClick(grid, Qt::Key_4);
     QVERIFY(grid->isEditing());
     QTest::keyClicks(grid->findChild<QLineEdit *>(QStringLiteral("txtMemChannel")), QStringLiteral("40.5"));
 
-    QAction *action = item.startsWith(QLatin1String("tb:")) ? f.window().toolbarButton(item.mid(3))
-                                                             : f.window().menuItem(item);
+    QAction *action = item.startsWith(QLatin1String("tb:"))
+                          ? f.window().findChild<QToolButton *>(item.mid(3))->defaultAction()
+                          : f.window().findChild<QAction *>(item);
     QVERIFY(action);
     // A command that opens a modal window: close it again at once.
     QTimer::singleShot(0, [] {
@@ -417,11 +435,11 @@ void MainWindowTest::transferCommandsCheckThePort()
         ScriptedPrompter prompter;
         prompter.answers = {Answer::Ok, Answer::Ok};
         WindowFixture f;
-        const auto before = f.window().image().bytes();
-        f.window().menuItem(QLatin1String(key))->trigger();
+        const auto before = f.window().document().image().bytes();
+        f.window().findChild<QAction *>(QLatin1String(key))->trigger();
         QCOMPARE(prompter.questions.size(), std::size_t(questions));
         QVERIFY(prompter.questions.back().text.startsWith(QStringLiteral("Cannot Open Communication Port.")));
-        QVERIFY(f.window().image().bytes() == before);
+        QVERIFY(f.window().document().image().bytes() == before);
         QVERIFY(f.window().menuBar()->isEnabled());
     }
 }
@@ -431,7 +449,7 @@ void MainWindowTest::signallingWindows()
     WindowFixture f;
     f.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window()));
-    QAction *manual = f.window().menuItem(QStringLiteral("mnuSet_Manual"));
+    QAction *manual = f.window().findChild<QAction *>(QStringLiteral("mnuSet_Manual"));
     QVERIFY(manual->isChecked()); // bit 4 of 0x831 in a new document
 
     // Optional Features: clear Manual on its page and Save; the Settings menu follows.
@@ -445,22 +463,22 @@ void MainWindowTest::signallingWindows()
         window->findChild<QPushButton *>(QStringLiteral("CmdOps0"))->click();
         window->close();
     });
-    f.window().optionalFeaturesItem()->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuProgram_Optional"))->trigger();
     QCOMPARE(opened, QStringLiteral("FrmOpSign"));
-    QCOMPARE(f.window().image().byte(0x831) & 0x10, 0);
+    QCOMPARE(f.window().document().image().byte(0x831) & 0x10, 0);
     QVERIFY(!manual->isChecked());
 
     // Embedded Message opens its own window; closing it writes nothing.
-    const auto before = f.window().image().bytes();
+    const auto before = f.window().document().image().bytes();
     QTimer::singleShot(0, [&opened] {
         QWidget *window = QApplication::activeModalWidget();
         opened = window ? window->objectName() : QString();
         if (window)
             window->close();
     });
-    f.window().embeddedMessageItem()->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuProgram_Message"))->trigger();
     QVERIFY(!opened.isEmpty());
-    QVERIFY(f.window().image().bytes() == before);
+    QVERIFY(f.window().document().image().bytes() == before);
 }
 
 void MainWindowTest::advancedGesture_data()
@@ -482,16 +500,19 @@ void MainWindowTest::advancedGesture()
     QFETCH(int, modifiers);
     QFETCH(bool, toggles);
     WindowFixture f;
-    MainStatusBar *bar = f.window().statusPanels();
+    MainStatusBar *bar = f.window().findChild<MainStatusBar *>(QStringLiteral("staDateTime"));
     // On the bar itself, then on one of its panels.
     for (QWidget *target : {static_cast<QWidget *>(bar), static_cast<QWidget *>(bar->findChild<QLabel *>("Time"))}) {
         QVERIFY(target);
-        const bool before = f.window().advancedShown();
+        const bool before = f.window().findChild<MainCommands *>(QStringLiteral("MainCommands"))->advancedShown();
         QTest::mousePress(target, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(3, 3));
         QTest::mouseRelease(target, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(3, 3));
-        QCOMPARE(f.window().advancedShown(), toggles ? !before : before);
+        QCOMPARE(f.window().findChild<MainCommands *>(QStringLiteral("MainCommands"))->advancedShown(),
+                 toggles ? !before : before);
     }
-    QVERIFY(!f.window().advancedShown()); // twice toggled, or never
+    QVERIFY(!f.window()
+                 .findChild<MainCommands *>(QStringLiteral("MainCommands"))
+                 ->advancedShown()); // twice toggled, or never
 }
 
 // Program > Advanced: locked without a service password; with one, the login over the blocked
@@ -499,10 +520,10 @@ void MainWindowTest::advancedGesture()
 void MainWindowTest::advancedOpensTheServiceLogin()
 {
     WindowFixture f;
-    f.window().setAdvancedShown(true);
-    const MemoryImage::Bytes before = f.window().image().bytes();
+    f.window().findChild<MainCommands *>(QStringLiteral("MainCommands"))->setAdvancedShown(true);
+    const MemoryImage::Bytes before = f.window().document().image().bytes();
     ScriptedPrompter prompter;
-    f.window().advancedItem()->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuProgram_Advanced"))->trigger();
     QCOMPARE(prompter.questions.size(), std::size_t(1));
     QVERIFY(prompter.questions[0].text.contains(QStringLiteral("quillon-cli service-password")));
 
@@ -517,11 +538,11 @@ void MainWindowTest::advancedOpensTheServiceLogin()
         parentBlocked = modal->parentWidget() == &f.window() && modal->isModal();
         modal->findChild<QPushButton *>(QStringLiteral("CmdCancel"))->click();
     });
-    f.window().advancedItem()->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuProgram_Advanced"))->trigger();
     QCOMPARE(modalName, QStringLiteral("frmLogin"));
     QVERIFY(parentBlocked);
     QCOMPARE(prompter.questions.size(), std::size_t(1));
-    QCOMPARE(f.window().image().bytes(), before);
+    QCOMPARE(f.window().document().image().bytes(), before);
 }
 
 void MainWindowTest::memoryMapGesture_data()
@@ -553,8 +574,9 @@ void MainWindowTest::memoryMapGesture()
         }
     });
     closer.start();
-    MainToolBar *bar = f.window().toolBar();
-    QWidget *button = bar->widgetForAction(f.window().toolbarButton(QStringLiteral("Save")));
+    MainToolBar *bar = f.window().findChild<MainToolBar *>(QStringLiteral("tlbActions"));
+    QWidget *button =
+        bar->widgetForAction(f.window().findChild<QToolButton *>(QStringLiteral("Save"))->defaultAction());
     for (QWidget *target : {static_cast<QWidget *>(bar), button}) {
         const QPoint at = target == bar ? QPoint(bar->width() - 3, 3) : QPoint(3, 3);
         QTest::mousePress(target, Qt::RightButton, Qt::KeyboardModifiers(modifiers), at);
@@ -567,12 +589,12 @@ void MainWindowTest::memoryMapGesture()
 void MainWindowTest::manualItem()
 {
     WindowFixture f;
-    QAction *manual = f.window().menuItem(QStringLiteral("mnuSet_Manual"));
+    QAction *manual = f.window().findChild<QAction *>(QStringLiteral("mnuSet_Manual"));
     MemoryImage &image = test::SetUpImage(f.window().document());
     // The check mark follows the image at every refresh of the table.
     for (const bool on : {false, true}) {
         image.setBit(0x831, 4, on);
-        f.window().channelGrid()->RefreshChannelTable();
+        f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->RefreshChannelTable();
         QCOMPARE(manual->isChecked(), on);
     }
     image.setByte(0x831, 0xFF);
@@ -591,43 +613,47 @@ void MainWindowTest::channelButtonsAndToolbar()
     ScriptedPrompter prompter;
     WindowFixture f;
     f.programChannels(1, 6); // 146.000, 146.0125, ... one apart
-    ChannelGrid *grid = f.window().channelGrid();
+    ChannelGrid *grid = f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
 
     grid->setCurrentCell(5, 3);
-    f.window().buttonPane()->button(0)->click(); // CH-Up
+    f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(0)->click(); // CH-Up
     QCOMPARE(f.cell(4, 1), QStringLiteral("146.05000"));
     QCOMPARE(f.cell(5, 1), QStringLiteral("146.03750"));
     QCOMPARE(grid->CurrentChannel(), 4);
 
-    f.window().buttonPane()->button(1)->click(); // CH-Down
+    f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(1)->click(); // CH-Down
     QCOMPARE(f.cell(5, 1), QStringLiteral("146.05000"));
     QCOMPARE(grid->CurrentChannel(), 5);
 
-    f.window().toolbarButton(QStringLiteral("Delete"))->trigger();
-    QCOMPARE(f.window().toolbarButton(QStringLiteral("Delete"))->toolTip(), QStringLiteral("Delete"));
+    f.window().findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction()->trigger();
+    QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction()->toolTip(),
+             QStringLiteral("Delete"));
     QCOMPARE(f.cell(5, 1), QStringLiteral("146.06250"));
     QCOMPARE(f.cell(6, 1), QString());
 
-    f.window().buttonPane()->button(2)->click(); // Insert (channel 128 is empty: no question)
+    f.window()
+        .findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))
+        ->button(2)
+        ->click(); // Insert (channel 128 is empty: no question)
     QCOMPARE(f.cell(5, 1), QString());
     QCOMPARE(f.cell(6, 1), QStringLiteral("146.06250"));
     QVERIFY(prompter.questions.empty());
 
     grid->setCurrentCell(6, 1);
-    f.window().toolbarButton(QStringLiteral("Clear"))->trigger();
+    f.window().findChild<QToolButton *>(QStringLiteral("Clear"))->defaultAction()->trigger();
     QCOMPARE(f.cell(6, 1), QString());
     grid->setCurrentCell(1, 1);
-    f.window().buttonPane()->button(4)->click(); // Clear
+    f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(4)->click(); // Clear
     QCOMPARE(f.cell(1, 1), QString());
-    QCOMPARE(f.window().image().byte(Channels::nameAddress(1)), 0xFF);
+    QCOMPARE(f.window().document().image().byte(Channels::nameAddress(1)), 0xFF);
 
     // Copy enables Paste; Paste copies the channel.
     grid->setCurrentCell(2, 1);
-    f.window().toolbarButton(QStringLiteral("Copy"))->trigger();
-    QVERIFY(f.window().toolbarButton(QStringLiteral("Paste"))->isEnabled());
-    QVERIFY(f.window().menuItem(QStringLiteral("mnuEdit_Paste"))->isEnabled());
+    f.window().findChild<QToolButton *>(QStringLiteral("Copy"))->defaultAction()->trigger();
+    QVERIFY(f.window().findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled());
+    QVERIFY(f.window().findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled());
     grid->setCurrentCell(100, 1);
-    f.window().menuItem(QStringLiteral("mnuEdit_Paste"))->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->trigger();
     QCOMPARE(recordBytes(f.window(), 100), recordBytes(f.window(), 2));
 }
 
@@ -637,14 +663,14 @@ void MainWindowTest::viewItemsAndBars()
     frmMain &w = f.window();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    WorkArea *area = w.workArea();
+    WorkArea *area = w.findChild<WorkArea *>(QStringLiteral("WorkArea"));
     const int bar = area->layoutState().bar();
     const QSize size = area->size();
 
-    w.menuItem(QStringLiteral("mnuView_Buttons"))->trigger();
-    QVERIFY(!w.menuItem(QStringLiteral("mnuView_Buttons"))->isChecked());
-    QVERIFY(!w.buttonPane()->isVisible());
-    QCOMPARE(w.channelGrid()->geometry().left(), 0);
+    w.findChild<QAction *>(QStringLiteral("mnuView_Buttons"))->trigger();
+    QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuView_Buttons"))->isChecked());
+    QVERIFY(!w.findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->isVisible());
+    QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->geometry().left(), 0);
 
     // The bar, pushed to the left edge, is dragged right and brings the button pane back.
     SplitterBar *vertical = area->verticalBar();
@@ -653,26 +679,27 @@ void MainWindowTest::viewItemsAndBars()
     QTest::mouseMove(vertical, QPoint(91, 50));
     QTest::mouseRelease(vertical, Qt::LeftButton, {}, QPoint(1, 50));
     QCOMPARE(area->layoutState().barX(), 90);
-    QVERIFY(w.buttonPane()->isVisible());
-    QCOMPARE(w.buttonPane()->width(), 90);
-    QCOMPARE(w.channelGrid()->geometry().left(), 90 + bar);
+    QVERIFY(w.findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->isVisible());
+    QCOMPARE(w.findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->width(), 90);
+    QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->geometry().left(), 90 + bar);
 
-    w.menuItem(QStringLiteral("mnuView_Buttons"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("mnuView_Buttons"))->trigger();
     QCOMPARE(area->layoutState().barX(), size.width() / 6);
 
-    w.menuItem(QStringLiteral("mnuView_Status"))->trigger();
-    QVERIFY(!w.statusWindow()->isVisible());
-    QCOMPARE(w.channelGrid()->height(), size.height());
-    w.menuItem(QStringLiteral("mnuView_Status"))->trigger();
-    QVERIFY(w.statusWindow()->isVisible());
+    w.findChild<QAction *>(QStringLiteral("mnuView_Status"))->trigger();
+    QVERIFY(!w.findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->isVisible());
+    QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->height(), size.height());
+    w.findChild<QAction *>(QStringLiteral("mnuView_Status"))->trigger();
+    QVERIFY(w.findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->isVisible());
     QCOMPARE(area->layoutState().barY(), size.height() * 3 / 4);
-    QCOMPARE(w.statusWindow()->geometry().top(), size.height() * 3 / 4 + bar);
+    QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->geometry().top(), size.height() * 3 / 4 + bar);
 
     // Resizing keeps the bars where they are.
     w.resize(w.width() + 100, w.height() + 80);
     QTRY_COMPARE(area->size(), size + QSize(100, 80));
     QCOMPARE(area->layoutState().barY(), size.height() * 3 / 4);
-    QCOMPARE(w.statusWindow()->height(), area->height() - size.height() * 3 / 4 - bar);
+    QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->height(),
+             area->height() - size.height() * 3 / 4 - bar);
 }
 
 void MainWindowTest::statusWindowAndComStatus()
@@ -681,11 +708,13 @@ void MainWindowTest::statusWindowAndComStatus()
     f.window().appendStatusLog(QStringLiteral("Opening Port...\r\n"));
     f.window().appendStatusLog(QStringLiteral("Complete.\r\n"));
     QCOMPARE(f.window().statusLog(), QStringLiteral("Opening Port...\r\nComplete.\r\n"));
-    QCOMPARE(f.window().statusWindow()->toPlainText(), QStringLiteral("Opening Port...\nComplete.\n"));
-    f.window().setComStatus(QStringLiteral("COM1 19200"));
-    QCOMPARE(f.window().statusPanels()->comStatus(), QStringLiteral("COM1 19200"));
-    QVERIFY(!f.window().statusPanels()->dateText().isEmpty());
-    QVERIFY(!f.window().statusPanels()->timeText().isEmpty());
+    QCOMPARE(f.window().findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->toPlainText(),
+             QStringLiteral("Opening Port...\nComplete.\n"));
+    f.window().findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->setComStatus(QStringLiteral("COM1 19200"));
+    QCOMPARE(f.window().findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(),
+             QStringLiteral("COM1 19200"));
+    QVERIFY(!f.window().findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->dateText().isEmpty());
+    QVERIFY(!f.window().findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->timeText().isEmpty());
 }
 
 void MainWindowTest::comPorts()
@@ -700,15 +729,16 @@ void MainWindowTest::comPorts()
     options.portDevices[3] = pty;
     frmMain window(options);
     for (int com = 1; com <= 4; ++com)
-        QCOMPARE(window.menuItem(QStringLiteral("mnuSet_COM%1").arg(com))->isEnabled(), com == 3);
-    QCOMPARE(window.portDevice(3), pty);
-    QCOMPARE(window.portDevice(1), options.portDevices[1]);
+        QCOMPARE(window.findChild<QAction *>(QStringLiteral("mnuSet_COM%1").arg(com))->isEnabled(), com == 3);
+    QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3), pty);
+    QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1),
+             options.portDevices[1]);
 
-    window.menuItem(QStringLiteral("mnuSet_COM3"))->trigger();
-    QCOMPARE(window.CommPortNumber(), 3);
-    window.menuItem(QStringLiteral("mnuSet_COM3"))->trigger(); // choosing it again keeps the mark
+    window.findChild<QAction *>(QStringLiteral("mnuSet_COM3"))->trigger();
+    QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->CommPortNumber(), 3);
+    window.findChild<QAction *>(QStringLiteral("mnuSet_COM3"))->trigger(); // choosing it again keeps the mark
     for (int com = 1; com <= 4; ++com)
-        QCOMPARE(window.menuItem(QStringLiteral("mnuSet_COM%1").arg(com))->isChecked(), com == 3);
+        QCOMPARE(window.findChild<QAction *>(QStringLiteral("mnuSet_COM%1").arg(com))->isChecked(), com == 3);
     close(master);
 }
 
@@ -745,7 +775,7 @@ void MainWindowTest::showFirstLeavesTheRestUntilTheWindowIsPainted()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(!window.windowIcon().isNull());
     for (int com = 1; com <= 4; ++com)
-        QCOMPARE(window.menuItem(QStringLiteral("mnuSet_COM%1").arg(com))->isEnabled(), com == 2);
+        QCOMPARE(window.findChild<QAction *>(QStringLiteral("mnuSet_COM%1").arg(com))->isEnabled(), com == 2);
     QVERIFY(!QFile::exists(old));
     QVERIFY(QFile::exists(recent));
     close(master);
@@ -771,9 +801,10 @@ void MainWindowTest::languageFromSettings()
     QFETCH(QByteArray, written);
     WindowFixture f(ini);
     QCOMPARE(LanguageIndex(), language);
-    QCOMPARE(f.window().menuItem(QStringLiteral("mnuFile"))->text(), language ? zh(1000) : QStringLiteral("&File"));
+    QCOMPARE(f.window().findChild<QAction *>(QStringLiteral("mnuFile"))->text(),
+             language ? zh(1000) : QStringLiteral("&File"));
     QCOMPARE(f.header(5), language ? zh(1213) : QStringLiteral("TX Power"));
-    QCOMPARE(f.window().menuItem(QStringLiteral("mnuSet_LanC"))->isChecked(), language == 1);
+    QCOMPARE(f.window().findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->isChecked(), language == 1);
     QVERIFY(f.window().close());
     QCOMPARE(f.settingsText().trimmed(), written);
 

@@ -28,12 +28,16 @@
 #include "files/filestore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
-#include "ui/common/prompter.h"
+#include "ui/common/tests/scriptedprompter.h"
 #include "ui/help/helplauncher.h"
 #include "ui/main/filecommands.h"
+#include "ui/main/mainhelp.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/portpicker.h"
+#include "ui/main/printcommands.h"
+#include "ui/main/recentmenu.h"
 #include "ui/main/serialports.h"
+#include "ui/main/transfercommands.h"
 #include "ui/main/tests/windowfixture.h"
 
 #ifdef Q_OS_UNIX
@@ -142,9 +146,9 @@ void MainWindowToolsTest::anOldBackupNamedAtStartIsOpenedNotPruned()
     QVERIFY2(!other.isEmpty(), qPrintable(error));
 
     frmMain window(options);
-    QTRY_COMPARE(window.DocumentPath(), options.fileToOpen);
+    QTRY_COMPARE(QString::fromStdString(window.document().path()), options.fileToOpen);
     QVERIFY(QFile::exists(options.fileToOpen));
-    QVERIFY(window.image().bytes() == image);
+    QVERIFY(window.document().image().bytes() == image);
     QVERIFY(!QFile::exists(other)); // the rest of the old backups went
 }
 
@@ -159,21 +163,21 @@ void MainWindowToolsTest::recentFiles()
     for (int i = 1; i <= 9; ++i) {
         saved.prepend(f.path(QStringLiteral("file%1.dat").arg(i)));
         prompter.fileNames.push_back(saved.front());
-        QVERIFY(f.window().fileCommands()->saveAs());
+        QVERIFY(f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs());
     }
-    QCOMPARE(f.window().recentFiles(), saved.mid(0, 8));
+    QCOMPARE(f.window().findChild<RecentMenu *>(QStringLiteral("RecentMenu"))->recentFiles(), saved.mid(0, 8));
     QCOMPARE(menu->actions().size(), 8);
     QCOMPARE(menu->actions().first()->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(saved.front()));
 
     // Opening an older one puts it first again.
     prompter.answers = {Answer::Ok};
-    f.window().openRecentFile(saved[3]);
-    QCOMPARE(f.window().DocumentPath(), saved[3]);
-    QCOMPARE(f.window().recentFiles().first(), saved[3]);
+    f.window().findChild<RecentMenu *>(QStringLiteral("RecentMenu"))->openRecentFile(saved[3]);
+    QCOMPARE(QString::fromStdString(f.window().document().path()), saved[3]);
+    QCOMPARE(f.window().findChild<RecentMenu *>(QStringLiteral("RecentMenu"))->recentFiles().first(), saved[3]);
 
     f.restart();
-    QCOMPARE(f.window().recentFiles().size(), 8);
-    QCOMPARE(f.window().recentFiles().first(), saved[3]);
+    QCOMPARE(f.window().findChild<RecentMenu *>(QStringLiteral("RecentMenu"))->recentFiles().size(), 8);
+    QCOMPARE(f.window().findChild<RecentMenu *>(QStringLiteral("RecentMenu"))->recentFiles().first(), saved[3]);
 
     QVERIFY(QFile::remove(saved[0]));
     prompter.questions.clear();
@@ -181,9 +185,9 @@ void MainWindowToolsTest::recentFiles()
     QCOMPARE(prompter.questions.size(), std::size_t(1));
     QVERIFY(prompter.questions[0].text.contains(QDir::toNativeSeparators(saved[0])));
     QCOMPARE(prompter.questions[0].icon, Icon::Warning);
-    QCOMPARE(f.window().recentFiles().size(), 7);
-    QVERIFY(!f.window().recentFiles().contains(saved[0]));
-    QCOMPARE(f.window().DocumentPath(), QStringLiteral("Untitled"));
+    QCOMPARE(f.window().findChild<RecentMenu *>(QStringLiteral("RecentMenu"))->recentFiles().size(), 7);
+    QVERIFY(!f.window().findChild<RecentMenu *>(QStringLiteral("RecentMenu"))->recentFiles().contains(saved[0]));
+    QCOMPARE(QString::fromStdString(f.window().document().path()), QStringLiteral("Untitled"));
 }
 
 void MainWindowToolsTest::recentEntryThatIsNoFile_data()
@@ -209,7 +213,7 @@ void MainWindowToolsTest::recentEntryThatIsNoFile()
     WindowFixture f;
     const QString path = f.path(QStringLiteral("club.dat"));
     prompter.fileNames.push_back(path);
-    QVERIFY(f.window().fileCommands()->saveAs());
+    QVERIFY(f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs());
     QVERIFY(QFile::remove(path));
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
@@ -223,7 +227,7 @@ void MainWindowToolsTest::recentEntryThatIsNoFile()
     QCOMPARE(prompter.questions.size(), std::size_t(1));
     QCOMPARE(prompter.questions[0].text, message + QDir::toNativeSeparators(path));
     QCOMPARE(prompter.questions[0].icon, Icon::Warning);
-    QVERIFY(f.window().recentFiles().isEmpty());
+    QVERIFY(f.window().findChild<RecentMenu *>(QStringLiteral("RecentMenu"))->recentFiles().isEmpty());
     QVERIFY(prompter.dialogs.isEmpty());
 }
 
@@ -242,7 +246,7 @@ void MainWindowToolsTest::longNamesAreCutInTheMiddle()
     const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
 
     QMenu *menu = window.findChild<QMenu *>(QStringLiteral("mnuFile_Recent"));
-    QCOMPARE(window.recentFiles().first(), longPath);
+    QCOMPARE(window.findChild<RecentMenu *>(QStringLiteral("RecentMenu"))->recentFiles().first(), longPath);
     const QString shown = menu->actions().at(0)->text();
     QVERIFY(shown.startsWith(QStringLiteral("&1 /home/ddd")));
     QVERIFY(shown.endsWith(QStringLiteral("/club.dat")));
@@ -250,26 +254,28 @@ void MainWindowToolsTest::longNamesAreCutInTheMiddle()
     QVERIFY(menu->sizeHint().width() <= screen);
     QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(QStringLiteral("/tmp/R&&D/club.dat")));
 
-    QCOMPARE(window.portDevice(1), device);
-    QCOMPARE(window.statusPanels()->portDevice(), QStringLiteral("COM1: ") + device);
-    const auto *panel = window.statusPanels()->findChild<QLabel *>(QStringLiteral("PortDevice"));
+    QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1), device);
+    QCOMPARE(window.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->portDevice(),
+             QStringLiteral("COM1: ") + device);
+    const auto *panel = window.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))
+                            ->findChild<QLabel *>(QStringLiteral("PortDevice"));
     QVERIFY(panel->text().startsWith(QStringLiteral("COM1: /dev/serial")));
     QVERIFY(panel->sizeHint().width() <= screen / 2);
-    QVERIFY(window.menuItem(QStringLiteral("mnuSet_COM1"))->toolTip().size() < 200);
+    QVERIFY(window.findChild<QAction *>(QStringLiteral("mnuSet_COM1"))->toolTip().size() < 200);
 }
 
 void MainWindowToolsTest::verifyAfterWriteIsKept()
 {
     WindowFixture f;
-    QAction *verify = f.window().menuItem(QStringLiteral("mnuSet_Verify"));
+    QAction *verify = f.window().findChild<QAction *>(QStringLiteral("mnuSet_Verify"));
     QVERIFY(verify->isCheckable());
     QVERIFY(verify->isChecked());
     verify->trigger();
     f.restart();
-    QVERIFY(!f.window().verifyAfterWrite());
-    f.window().menuItem(QStringLiteral("mnuSet_Verify"))->trigger();
+    QVERIFY(!f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->verifyAfterWrite());
+    f.window().findChild<QAction *>(QStringLiteral("mnuSet_Verify"))->trigger();
     f.restart();
-    QVERIFY(f.window().verifyAfterWrite());
+    QVERIFY(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->verifyAfterWrite());
 }
 
 // The picker lists the devices with their details; COM2 is given a device's stable link and COM3
@@ -297,14 +303,18 @@ void MainWindowToolsTest::portPickerMapsAndKeepsDevices()
         picker->portBox(2)->setCurrentIndex(0);
         picker->portBox(3)->setEditText(QStringLiteral(" /dev/ttyS9 "));
     });
-    f.window().choosePortDevices([&fake] { return fake; });
+    f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->choosePortDevices([&fake] {
+        return fake;
+    });
     QCOMPARE(rows, 2);
     QCOMPARE(firstDescription, QStringLiteral("CP2102 USB to UART"));
     QCOMPARE(firstLink, fake[0].stableLink);
     QCOMPARE(offered, (QStringList{fake[0].stableLink, QStringLiteral("/dev/ttyACM0")}));
 
-    QCOMPARE(f.window().portDevice(2), fake[0].stableLink);
-    QCOMPARE(f.window().portDevice(3), QStringLiteral("/dev/ttyS9"));
+    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(2),
+             fake[0].stableLink);
+    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3),
+             QStringLiteral("/dev/ttyS9"));
     const QByteArray settings = f.settingsText();
     QVERIFY(settings.contains("COM2=" + fake[0].stableLink.toUtf8()));
     QVERIFY(settings.contains("COM3=/dev/ttyS9"));
@@ -314,14 +324,16 @@ void MainWindowToolsTest::portPickerMapsAndKeepsDevices()
     options.settingsFile = f.settingsFile();
     options.backupFolder = f.path(QStringLiteral("backups"));
     frmMain next(options);
-    QCOMPARE(next.portDevice(2), fake[0].stableLink);
-    QCOMPARE(next.portDevice(3), QStringLiteral("/dev/ttyS9"));
-    QAction *com2 = next.menuItem(QStringLiteral("mnuSet_COM2"));
+    QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(2), fake[0].stableLink);
+    QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3),
+             QStringLiteral("/dev/ttyS9"));
+    QAction *com2 = next.findChild<QAction *>(QStringLiteral("mnuSet_COM2"));
     QCOMPARE(com2->text(), QStringLiteral("COM2"));
     QCOMPARE(com2->toolTip(), fake[0].stableLink);
     QVERIFY(!com2->isEnabled()); // probed again: the device is not there
-    next.setCommPortNumber(3);
-    QCOMPARE(next.statusPanels()->portDevice(), QStringLiteral("COM3: /dev/ttyS9"));
+    next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->setCommPortNumber(3);
+    QCOMPARE(next.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->portDevice(),
+             QStringLiteral("COM3: /dev/ttyS9"));
 }
 
 // A device given with --port serves the run only: confirming Choose Device with it unchanged keeps
@@ -330,15 +342,20 @@ void MainWindowToolsTest::portPickerMapsAndKeepsDevices()
 void MainWindowToolsTest::portGivenOnTheCommandLineIsNotKept()
 {
     WindowFixture f("[SoftWare]\nZerith\\Quillon\\Ports\\COM1=/dev/ttyKept\n");
-    QCOMPARE(f.window().portDevice(1), QStringLiteral("/nonexistent/ttyQuillon1"));
+    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1),
+             QStringLiteral("/nonexistent/ttyQuillon1"));
     onModal([](QDialog &dialog) {
         auto *picker = qobject_cast<PortPicker *>(&dialog);
         QVERIFY(picker);
         picker->portBox(2)->setEditText(QStringLiteral("/dev/ttyChosen"));
     });
-    f.window().choosePortDevices([] { return QList<PortDevice>(); });
-    QCOMPARE(f.window().portDevice(1), QStringLiteral("/nonexistent/ttyQuillon1"));
-    QCOMPARE(f.window().portDevice(2), QStringLiteral("/dev/ttyChosen"));
+    f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->choosePortDevices([] {
+        return QList<PortDevice>();
+    });
+    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1),
+             QStringLiteral("/nonexistent/ttyQuillon1"));
+    QCOMPARE(f.window().findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(2),
+             QStringLiteral("/dev/ttyChosen"));
 
     const QByteArray settings = f.settingsText();
     QVERIFY2(!settings.contains("ttyQuillon"), settings.constData());
@@ -348,8 +365,10 @@ void MainWindowToolsTest::portGivenOnTheCommandLineIsNotKept()
     options.settingsFile = f.settingsFile();
     options.backupFolder = f.path(QStringLiteral("backups"));
     frmMain next(options);
-    QCOMPARE(next.portDevice(1), QStringLiteral("/dev/ttyKept"));
-    QCOMPARE(next.portDevice(3), SerialPorts::defaultDevice(3));
+    QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(1),
+             QStringLiteral("/dev/ttyKept"));
+    QCOMPARE(next.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->portDevice(3),
+             SerialPorts::defaultDevice(3));
 }
 
 // Export PDF: the channel table's visible columns and the radio-wide settings page, in the current
@@ -360,10 +379,10 @@ void MainWindowToolsTest::pdfHoldsTheTableAndTheSettingsInEitherLanguage()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils is needed");
     WindowFixture f;
     f.programChannels(1, 128);
-    f.window().channelGrid()->setColumnVisible(14, false);
+    f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setColumnVisible(14, false);
 
     const QString english = f.path(QStringLiteral("en.pdf"));
-    QVERIFY(f.window().exportPdf(english));
+    QVERIFY(f.window().findChild<PrintCommands *>(QStringLiteral("PrintCommands"))->exportPdf(english));
     QString text = pdfText(english);
     QVERIFY2(text.contains(QStringLiteral("CH1")), qPrintable(text.left(2000)));
     QVERIFY(text.contains(QStringLiteral("TX Power")));
@@ -375,7 +394,7 @@ void MainWindowToolsTest::pdfHoldsTheTableAndTheSettingsInEitherLanguage()
 
     f.window().switchLanguage(kChinese);
     const QString chinese = f.path(QStringLiteral("zh.pdf"));
-    QVERIFY(f.window().exportPdf(chinese));
+    QVERIFY(f.window().findChild<PrintCommands *>(QStringLiteral("PrintCommands"))->exportPdf(chinese));
     text = pdfText(chinese);
     QVERIFY2(text.contains(QStringLiteral("CH1")), qPrintable(text.left(2000)));
     QVERIFY(text.contains(zh(1213)));            // the TX Power heading
@@ -397,7 +416,7 @@ void MainWindowToolsTest::printsTheProgrammedChannelsUnlessAllAreChosen()
     WindowFixture f;
     twentyChannels(f);
     const QString pdf = f.path(QStringLiteral("twenty.pdf"));
-    QVERIFY(f.window().exportPdf(pdf));
+    QVERIFY(f.window().findChild<PrintCommands *>(QStringLiteral("PrintCommands"))->exportPdf(pdf));
     QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
     QCOMPARE(pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Quillon \u2014 Untitled"));
     QCOMPARE(pdfInfo(pdf, QStringLiteral("Author")), QString());
@@ -417,14 +436,14 @@ void MainWindowToolsTest::printsTheProgrammedChannelsUnlessAllAreChosen()
         if (all)
             all->click();
     });
-    f.window().printDocument();
+    f.window().findChild<PrintCommands *>(QStringLiteral("PrintCommands"))->printDocument();
     QVERIFY(offered);
-    QVERIFY(f.window().printsAllChannels());
+    QVERIFY(f.window().findChild<PrintCommands *>(QStringLiteral("PrintCommands"))->printsAllChannels());
 
     f.restart();
-    QVERIFY(f.window().printsAllChannels());
+    QVERIFY(f.window().findChild<PrintCommands *>(QStringLiteral("PrintCommands"))->printsAllChannels());
     twentyChannels(f);
-    QVERIFY(f.window().exportPdf(pdf));
+    QVERIFY(f.window().findChild<PrintCommands *>(QStringLiteral("PrintCommands"))->exportPdf(pdf));
     text = pdfText(pdf);
     QCOMPARE(printedChannels(text), channelRange(1, 128));
     QVERIFY(pdfInfo(pdf, QStringLiteral("Pages")).toInt() > 2);
@@ -448,7 +467,7 @@ void MainWindowToolsTest::pdfReplacesOnlyAnOrdinaryFile()
     for (const QString &path : paths) {
         prompter.questions.clear();
         const PathKind before = KindOfPath(path);
-        QVERIFY(!f.window().exportPdf(path));
+        QVERIFY(!f.window().findChild<PrintCommands *>(QStringLiteral("PrintCommands"))->exportPdf(path));
         QCOMPARE(KindOfPath(path), before);
         QCOMPARE(prompter.questions.size(), std::size_t(1));
         QVERIFY2(prompter.questions[0].text.contains(QString::fromStdString(Text(9101))),
@@ -464,14 +483,14 @@ void MainWindowToolsTest::manualAndF1()
     WindowFixture f;
     f.window().show();
     QVERIFY(QTest::qWaitForWindowActive(&f.window()));
-    QVERIFY(!f.window().helpLauncher().usesHelpFile());
+    QVERIFY(!f.window().findChild<MainHelp *>(QStringLiteral("MainHelp"))->helpLauncher().usesHelpFile());
 
-    f.window().menuItem(QStringLiteral("mnuHelp_Manual"))->trigger();
-    HelpWindow *help = f.window().helpLauncher().window();
+    f.window().findChild<QAction *>(QStringLiteral("mnuHelp_Manual"))->trigger();
+    HelpWindow *help = f.window().findChild<MainHelp *>(QStringLiteral("MainHelp"))->helpLauncher().window();
     QVERIFY(help);
     QVERIFY(help->browser()->source().path().endsWith(QStringLiteral("/en/index.html")));
 
-    ChannelGrid *grid = f.window().channelGrid();
+    ChannelGrid *grid = f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
     const std::pair<int, const char *> columns[] = {{1, "rx-freq"}, {2, "tx-freq"}, {5, "tx-power"}};
     for (const auto &[column, anchor] : columns) {
         f.window().activateWindow();
@@ -492,7 +511,7 @@ void MainWindowToolsTest::manualAndF1()
         shown = help->browser()->source().path();
         window->close();
     });
-    f.window().optionalFeaturesItem()->trigger();
+    f.window().findChild<QAction *>(QStringLiteral("mnuProgram_Optional"))->trigger();
     QVERIFY2(shown.endsWith(QStringLiteral("/en/features.html")), qPrintable(shown));
 }
 

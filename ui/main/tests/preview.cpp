@@ -4,6 +4,7 @@
 // With --shot the window (or the dialog named by --window) is saved as a picture and the
 // program ends.
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QPixmap>
@@ -15,6 +16,8 @@
 #include "ui/channels/channelgrid.h"
 #include "ui/channels/picgui.h"
 #include "ui/main/frmmain.h"
+#include "ui/main/maincommands.h"
+#include "ui/main/mainstatusbar.h"
 #include "ui/main/tests/windowfixture.h"
 #include "ui/main/workarea.h"
 
@@ -34,23 +37,24 @@ int main(int argc, char **argv)
     if (args.contains(QLatin1String("--zh")))
         window.switchLanguage(kChinese);
     if (args.contains(QLatin1String("--no-buttons")))
-        window.menuItem(QStringLiteral("mnuView_Buttons"))->trigger();
-    window.setAdvancedShown(true);
+        window.findChild<QAction *>(QStringLiteral("mnuView_Buttons"))->trigger();
+    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->setAdvancedShown(true);
     window.appendStatusLog(QStringLiteral("Opening Port...\r\nTransfering data blocks...\r\nComplete.\r\n"));
-    window.setComStatus(QStringLiteral("COM1"));
+    window.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->setComStatus(QStringLiteral("COM1"));
     const int menuAt = args.indexOf(QLatin1String("--menu"));
     if (menuAt >= 0 && menuAt + 1 < args.size()) {
-        QAction *item = window.menuItem(args[menuAt + 1]);
+        QAction *item = window.findChild<QAction *>(args[menuAt + 1]);
         QTimer::singleShot(300, &window, [&window, item] {
             const QRect bar = window.menuBar()->actionGeometry(item);
             item->menu()->popup(window.menuBar()->mapToGlobal(bar.bottomLeft()));
         });
     }
     if (args.contains(QLatin1String("--about")))
-        QTimer::singleShot(300, &window, [&window] { window.showAbout(); });
+        QTimer::singleShot(300, &window,
+                           [&window] { window.findChild<QAction *>(QStringLiteral("mnuHelp_About"))->trigger(); });
     if (args.contains(QLatin1String("--panel"))) {
-        window.channelGrid()->setCurrentCell(1, 1);
-        window.alternateGuiItem()->trigger();
+        window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(1, 1);
+        window.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();
     }
     const int shotAt = args.indexOf(QLatin1String("--shot"));
     const QString shot = shotAt >= 0 && shotAt + 1 < args.size() ? args[shotAt + 1] : QString();
@@ -59,11 +63,11 @@ int main(int argc, char **argv)
     if (!dialog.isEmpty()) {
         QTimer::singleShot(300, &window, [&window, dialog] {
             if (dialog == QLatin1String("radio"))
-                window.radioItem()->trigger();
+                window.findChild<QAction *>(QStringLiteral("mnuProgram_Radio"))->trigger();
             else if (dialog == QLatin1String("memorymap"))
                 emit window.memoryMapRequested();
             else if (dialog == QLatin1String("columns"))
-                window.visibleColumnsItem()->trigger();
+                window.findChild<QAction *>(QStringLiteral("mnuView_Columns"))->trigger();
         });
     }
     if (!shot.isEmpty()) {

@@ -14,6 +14,7 @@
 
 #include "ui/channels/channelgrid.h"
 #include "ui/main/channelprinter.h"
+#include "ui/main/printcommands.h"
 #include "ui/main/tests/windowfixture.h"
 
 using namespace quillon;
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
     f.window().show();
     if (!QTest::qWaitForWindowExposed(&f.window()))
         return 1;
-    const ChannelGrid &grid = *f.window().channelGrid();
+    const ChannelGrid &grid = *f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
 
     // File > Print: the texts taken, the preview dialog shown and every page painted.
     std::vector<double> preview;
@@ -71,7 +72,9 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;
         clock.start();
-        if (!f.window().exportPdf(f.path(QStringLiteral("bench.pdf"))))
+        if (!f.window()
+                 .findChild<PrintCommands *>(QStringLiteral("PrintCommands"))
+                 ->exportPdf(f.path(QStringLiteral("bench.pdf"))))
             return 1;
         pdf.push_back(clock.nsecsElapsed() / 1e6);
     }

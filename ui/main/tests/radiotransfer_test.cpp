@@ -14,8 +14,8 @@
 #include "model/defaultimage.h"
 #include "model/document.h"
 #include "text/stringtable.h"
-#include "tools/ptyradio.h"
-#include "ui/common/prompter.h"
+#include "tools/tests/radiofixture.h"
+#include "ui/common/tests/scriptedprompter.h"
 #include "ui/common/tests/documentimage.h"
 #include "ui/main/radiotransfer.h"
 
@@ -66,7 +66,7 @@ private:
     MemoryImage &m_image = test::SetUpImage(m_document);
     const BandTable &m_bands = m_document.bands();
     std::unique_ptr<RadioTransfer> m_transfer;
-    std::unique_ptr<VirtualRadio> m_radio;
+    test::RadioFixture m_radio;
     QString m_device;
     QString m_log;
     QString m_comStatus;
@@ -119,10 +119,9 @@ void RadioTransferTest::cleanup()
 
 void RadioTransferTest::startRadio(const RadioFaults &faults)
 {
-    m_radio = std::make_unique<VirtualRadio>(radioMemory(), faults);
     std::string error;
-    QVERIFY2(m_radio->start(&error), error.c_str());
-    m_device = QString::fromStdString(m_radio->devicePath());
+    QVERIFY2(m_radio.start(radioMemory(), faults, &error), error.c_str());
+    m_device = m_radio.port();
 }
 
 LinkOutcome RadioTransferTest::waitForEnd(int timeoutMs)
@@ -273,7 +272,7 @@ void RadioTransferTest::writeStopsAtTheBandWarningWhenCancelled()
     QCOMPARE(warning.buttons, Buttons::OkCancel);
     QVERIFY(m_image.bytes() == before);
     QCOMPARE(m_enabled, QList<bool>({false, true}));
-    QCOMPARE(m_radio->stop().frames().size(), std::size_t(2)); // the handshake and the query
+    QCOMPARE(m_radio.stop().frames().size(), std::size_t(2)); // the handshake and the query
 }
 
 void RadioTransferTest::readStopsWhenTheQuestionIsCancelled()
@@ -284,7 +283,7 @@ void RadioTransferTest::readStopsWhenTheQuestionIsCancelled()
     QVERIFY(!m_transfer->isBusy());
     QVERIFY(m_enabled.isEmpty());
     QTest::qWait(50);
-    QVERIFY(m_radio->stop().frames().empty());
+    QVERIFY(m_radio.stop().frames().empty());
 }
 
 QTEST_MAIN(RadioTransferTest)

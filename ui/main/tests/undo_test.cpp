@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "files/filestore.h"
 #include "model/bandtable.h"
@@ -19,7 +20,8 @@
 #include "model/radiosettings.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/documentpage.h"
-#include "ui/common/prompter.h"
+#include "ui/common/tests/scriptedprompter.h"
+#include "ui/main/maincommands.h"
 #include "windowfixture.h"
 
 namespace quillon {
@@ -27,7 +29,7 @@ namespace {
 
 QByteArray recordBytes(frmMain &window, int channel)
 {
-    const auto &bytes = window.image().bytes();
+    const auto &bytes = window.document().image().bytes();
     const int address = Channels::recordAddress(channel);
     return QByteArray(reinterpret_cast<const char *>(bytes.data()) + address, Channels::kRecordSize);
 }
@@ -54,13 +56,13 @@ void UndoTest::typedChannelUndoAndRedo()
     frmMain &window = f.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QAction *undo = window.menuItem(QStringLiteral("mnuEdit_Undo"));
-    QAction *redo = window.menuItem(QStringLiteral("mnuEdit_Redo"));
+    QAction *undo = window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"));
+    QAction *redo = window.findChild<QAction *>(QStringLiteral("mnuEdit_Redo"));
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
     const QString title = window.windowTitle();
 
-    ChannelGrid *grid = window.channelGrid();
+    ChannelGrid *grid = window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
     grid->setCurrentCell(5, 1);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_1);
@@ -106,22 +108,22 @@ void UndoTest::insertUndoneRestoresEveryMovedRow()
     frmMain &window = f.window();
     f.programChannels(1, 127);
     window.document().takeSnapshot();
-    const auto before = window.image().bytes();
+    const auto before = window.document().image().bytes();
 
-    window.channelGrid()->setCurrentCell(3, 1);
-    window.toolbarButton(QStringLiteral("Insert"))->trigger();
+    window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(3, 1);
+    window.findChild<QToolButton *>(QStringLiteral("Insert"))->defaultAction()->trigger();
     QCOMPARE(recordBytes(window, 3), QByteArray(Channels::kRecordSize, char(0xFF)));
     QCOMPARE(f.cell(4, 8), QString());
-    QVERIFY(window.image().bytes() != before);
+    QVERIFY(window.document().image().bytes() != before);
 
-    window.undo();
-    QVERIFY(window.image().bytes() == before);
+    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->undo();
+    QVERIFY(window.document().image().bytes() == before);
     QVERIFY(!window.document().isModified());
     QCOMPARE(f.cell(3, 1), QStringLiteral("146.02500"));
     QCOMPARE(f.cell(127, 1), QStringLiteral("147.57500"));
     QCOMPARE(f.cell(128, 1), QString());
 
-    window.redo();
+    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->redo();
     QCOMPARE(f.cell(4, 1), QStringLiteral("146.02500"));
     QCOMPARE(f.cell(128, 1), QStringLiteral("147.57500"));
 }
@@ -132,8 +134,8 @@ void UndoTest::optionalFeaturesSaveUndone()
     frmMain &window = f.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QAction *manual = window.menuItem(QStringLiteral("mnuSet_Manual"));
-    const auto before = window.image().bytes();
+    QAction *manual = window.findChild<QAction *>(QStringLiteral("mnuSet_Manual"));
+    const auto before = window.document().image().bytes();
 
     // Two Saves in one visit of the window: two steps.
     QTimer::singleShot(0, [] {
@@ -146,15 +148,15 @@ void UndoTest::optionalFeaturesSaveUndone()
         dialog->findChild<QPushButton *>(QStringLiteral("CmdOps0"))->click();
         dialog->close();
     });
-    window.optionalFeaturesItem()->trigger();
-    QVERIFY(window.image().bytes() != before); // the first Save writes the pages' settings
+    window.findChild<QAction *>(QStringLiteral("mnuProgram_Optional"))->trigger();
+    QVERIFY(window.document().image().bytes() != before); // the first Save writes the pages' settings
     QCOMPARE(window.document().undoCount(), std::size_t(2));
 
-    window.undo();
+    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->undo();
     QVERIFY(!manual->isChecked());
-    QCOMPARE(window.image().byte(0x831) & 0x10, 0);
-    window.undo();
-    QVERIFY(window.image().bytes() == before);
+    QCOMPARE(window.document().image().byte(0x831) & 0x10, 0);
+    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->undo();
+    QVERIFY(window.document().image().bytes() == before);
     QVERIFY(manual->isChecked());
     QVERIFY(!window.document().isModified());
 }
@@ -164,12 +166,12 @@ void UndoTest::replacingTheDocumentEmptiesTheHistory()
     WindowFixture f;
     frmMain &window = f.window();
     f.programChannels(1, 3);
-    QVERIFY(window.menuItem(QStringLiteral("mnuEdit_Undo"))->isEnabled());
+    QVERIFY(window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->isEnabled());
     ScriptedPrompter prompter;
     prompter.answers = {Answer::Ok};
-    window.menuItem(QStringLiteral("mnuFile_New"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("mnuFile_New"))->trigger();
     QVERIFY(!window.document().canUndo());
-    QVERIFY(!window.menuItem(QStringLiteral("mnuEdit_Undo"))->isEnabled());
+    QVERIFY(!window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->isEnabled());
     QCOMPARE(f.cell(1, 1), QString());
 }
 

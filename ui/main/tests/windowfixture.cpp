@@ -52,18 +52,21 @@ void WindowFixture::programChannels(int first, int last)
         image.setBit(Channels::recordAddress(channel) + 12, 2, channel % 2 == 0); // High on even channels
     }
     WriteChannelName(image, first, "CH1");
-    m_window->channelGrid()->RefreshChannelTable();
+    m_window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->RefreshChannelTable();
 }
 
 QString WindowFixture::cell(int channel, int column) const
 {
-    const ChannelGrid *grid = m_window->channelGrid();
+    const ChannelGrid *grid = m_window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
     return grid->model()->index(channel - 1, column).data().toString();
 }
 
 QString WindowFixture::header(int column) const
 {
-    return m_window->channelGrid()->model()->headerData(column, Qt::Horizontal).toString();
+    return m_window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))
+        ->model()
+        ->headerData(column, Qt::Horizontal)
+        .toString();
 }
 
 } // namespace quillon

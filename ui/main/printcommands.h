@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace quillon {
+
+class ChannelGrid;
+class ChannelPrinter;
+class Document;
+class SettingsStore;
+struct MainParts;
+
+/// File > Print... and File > Export PDF...: the channel table's pages in the print preview, or
+/// written to a PDF file.
+class PrintCommands : public QObject {
+    Q_OBJECT
+
+public:
+    PrintCommands(const MainParts &parts, QObject *parent = nullptr);
+
+    /// File > Print...: the print preview, from which the pages are printed.
+    void printDocument();
+    /// File > Export PDF...: asks for a file name, then exportPdf.
+    void exportPdfAs();
+    /// Writes the printed pages to the PDF file `path` through the file store (a device, pipe
+    /// or folder is not replaced); false (and a message) when it fails.
+    bool exportPdf(const QString &path);
+    /// Whether Print and Export PDF print all 128 channels rather than the programmed ones (the
+    /// print preview's choice, kept in the settings store).
+    bool printsAllChannels() const;
+
+private:
+    /// The printed pages of the document as it stands.
+    std::unique_ptr<ChannelPrinter> channelPrinter(bool allChannels) const;
+    QString DocumentPath() const;
+
+    QWidget *m_window;
+    Document &m_document;
+    SettingsStore *m_settings;
+    ChannelGrid *m_grid;
+};
+
+} // namespace quillon
