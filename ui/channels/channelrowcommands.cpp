@@ -7,6 +7,7 @@
 #include "model/channelrows.h"
 #include "model/document.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/channels/channeltablemodel.h"
 #include "ui/common/prompter.h"
@@ -15,7 +16,6 @@ namespace quillon {
 namespace {
 
 constexpr int kRx = static_cast<int>(Column::RxFreq);
-constexpr int kInsertQuestion = 1710;
 
 } // namespace
 
@@ -98,7 +98,7 @@ void ChannelRowCommands::insertChannel()
     if (channel == 0)
         return;
     if (!m_grid.cellText(Channels::kCount, kRx).isEmpty()) {
-        const Answer answer = Prompter::current().ask(&m_grid, kProductName, QString::fromStdString(Text(kInsertQuestion)),
+        const Answer answer = Prompter::current().ask(&m_grid, kProductName, QString::fromStdString(Text(text::InsertLosesLastChannel)),
                                                       Icon::None, Buttons::YesNo, Answer::Yes);
         if (answer != Answer::Yes)
             return;

@@ -14,21 +14,14 @@
 #include "model/channelrecord.h"
 #include "model/tones.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/channels/channelkeys.h"
 #include "ui/channels/panelbox.h"
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
-
-enum TextId {
-    kOn = 1100,
-    kOff = 1101,
-    kClear = 1039,
-    kOptionSignal = 1233,
-    kType = 1709,
-    kAutoResponse = 1676,
-};
 
 // Caption of the tone frame and of the close button: the same in both languages.
 const char *const kToneFrameCaption = "QT/DQT";
@@ -36,11 +29,6 @@ const char *const kCloseCaption = ">>";
 
 constexpr int kFirstChannel = 1;
 constexpr int kLastChannel = Channels::kCount;
-
-QString text(int id)
-{
-    return QString::fromStdString(Text(id));
-}
 
 QString header(Column column)
 {
@@ -199,9 +187,9 @@ void PicGUI::build()
     m_signalFrame->setObjectName(QStringLiteral("fraSignalGUI"));
     m_type = addList("CboSignalGUI0");
     m_autoResponse = addList("CboSignalGUI1");
-    m_autoResponseLabel = label(kAutoResponse);
+    m_autoResponseLabel = label(text::AutoResponse);
     auto *signal = new QGridLayout(m_signalFrame);
-    signal->addWidget(label(kType), 0, 0);
+    signal->addWidget(label(text::SignalType), 0, 0);
     signal->addWidget(m_type, 0, 1);
     signal->addWidget(m_autoResponseLabel, 1, 0);
     signal->addWidget(m_autoResponse, 1, 1);
@@ -279,9 +267,9 @@ void PicGUI::setTabChain()
 void PicGUI::applyLanguageTexts()
 {
     for (const Caption &caption : m_captions)
-        caption.label->setText(caption.id < 0 ? header(static_cast<Column>(-caption.id - 1)) : text(caption.id));
-    m_signalFrame->setTitle(text(kOptionSignal));
-    m_clear->setText(text(kClear));
+        caption.label->setText(caption.id < 0 ? header(static_cast<Column>(-caption.id - 1)) : UiText(caption.id));
+    m_signalFrame->setTitle(UiText(text::OptionSignal));
+    m_clear->setText(UiText(text::Clear));
 
     const int language = LanguageIndex();
     const QStringList tones = toQStringList(ToneList(language));
@@ -290,7 +278,7 @@ void PicGUI::applyLanguageTexts()
     for (Column column : kValueColumns)
         setEntries(valueList(column), toQStringList(ValueListEntries(column, language)));
     setEntries(m_type, toQStringList(SignalTypeEntries(language)));
-    setEntries(m_autoResponse, {text(kOff), text(kOn)});
+    setEntries(m_autoResponse, {UiText(text::Off), UiText(text::On)});
 }
 
 // ---- Showing ----

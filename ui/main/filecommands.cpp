@@ -10,27 +10,13 @@
 #include "model/defaultimage.h"
 #include "model/document.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
-
-constexpr int kAllDataCleared = 1107;
-constexpr int kModifiedSaveNow = 1110;
-constexpr int kNotSavedSaveNow = 1111;
-constexpr int kIncorrectFileType = 1112;
-constexpr int kNotAnOrdinaryFileToOpen = 9100;
-constexpr int kNotAnOrdinaryFileToReplace = 9101;
-constexpr int kCsvFiles = 9252;
-constexpr int kChannelsNotImported = 9253;
-constexpr int kImportedWithWarnings = 9254;
-constexpr int kExportChannelsTitle = 9700;
-constexpr int kChirpCsvFiles = 9701;
-constexpr int kCsvTooLarge = 9702;
-constexpr int kReplacedKept = 9920;
-constexpr int kReplacedNotKept = 9921;
 
 /// The reason for a failed read or write: the system's own text, or ours when the path is a
 /// device, pipe or folder.
@@ -56,19 +42,19 @@ QString withDataSuffix(const QString &path)
 
 QString WriteFailureText(const FileError &error)
 {
-    return reasonText(error, kNotAnOrdinaryFileToReplace);
+    return reasonText(error, text::NotOrdinaryFileToReplace);
 }
 
 const QString FileCommands::kFilter = QStringLiteral("FPU Data Files (*.dat)|*.dat");
 
 QString FileCommands::csvFilter()
 {
-    return UiText(kCsvFiles) + QStringLiteral("|*.csv");
+    return UiText(text::CsvFiles) + QStringLiteral("|*.csv");
 }
 
 QString FileCommands::chirpCsvFilter()
 {
-    return UiText(kChirpCsvFiles) + QStringLiteral("|*.csv");
+    return UiText(text::ChirpCsvFiles) + QStringLiteral("|*.csv");
 }
 
 FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent)
@@ -79,7 +65,7 @@ FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &gri
 void FileCommands::newDocument()
 {
     m_grid.CommitCellEdit();
-    const Answer answer = Prompter::current().ask(m_window, QStringLiteral("alert"), UiText(kAllDataCleared),
+    const Answer answer = Prompter::current().ask(m_window, QStringLiteral("alert"), UiText(text::AllDataCleared),
                                                   Icon::Warning, Buttons::OkCancel, Answer::Cancel);
     if (answer != Answer::Ok)
         return;
@@ -95,7 +81,7 @@ bool FileCommands::offerToSave()
 {
     if (!m_document.isModified())
         return true;
-    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kModifiedSaveNow), Icon::Warning,
+    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(text::FileModifiedSaveNow), Icon::Warning,
                                                   Buttons::YesNoCancel, Answer::Yes);
     if (answer == Answer::Cancel)
         return false;
@@ -122,13 +108,13 @@ bool FileCommands::openFile(const QString &path)
     case OpenResult::Opened:
         break;
     case OpenResult::Unreadable:
-        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToOpen), Icon::Warning,
+        Prompter::current().ask(m_window, kProductName, reasonText(error, text::NotOrdinaryFileToOpen), Icon::Warning,
                                 Buttons::Ok, Answer::Ok);
         return false;
     case OpenResult::Empty:
         return false;
     case OpenResult::Rejected:
-        Prompter::current().ask(m_window, QStringLiteral("Error"), UiText(kIncorrectFileType), Icon::Error,
+        Prompter::current().ask(m_window, QStringLiteral("Error"), UiText(text::IncorrectFileType), Icon::Error,
                                 Buttons::Ok, Answer::Ok);
         return false;
     }
@@ -171,15 +157,15 @@ bool FileCommands::writeDocument()
     if (!saved) {
         // The document stays modified (the close sequence asks again); the chosen path is kept for
         // the next Save.
-        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToReplace),
+        Prompter::current().ask(m_window, kProductName, reasonText(error, text::NotOrdinaryFileToReplace),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
         return false;
     }
     // A copy that could not be kept is told, but the document was saved.
     if (!replaced.path.isEmpty())
-        emit statusLine(UiText(kReplacedKept).arg(replaced.path));
+        emit statusLine(UiText(text::ReplacedKept).arg(replaced.path));
     else if (!replaced.error.isEmpty())
-        emit statusLine(UiText(kReplacedNotKept).arg(replaced.error));
+        emit statusLine(UiText(text::ReplacedNotKept).arg(replaced.error));
     emit documentSaved();
     m_document.takeSnapshot();
     return true;
@@ -190,7 +176,7 @@ bool FileCommands::confirmClose()
     m_grid.CommitCellEdit();
     if (!m_document.isModified())
         return true;
-    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kNotSavedSaveNow), Icon::Warning,
+    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(text::FileNotSavedSaveNow), Icon::Warning,
                                                   Buttons::YesNoCancel, Answer::Yes);
     switch (answer) {
     case Answer::No:
@@ -212,8 +198,8 @@ bool FileCommands::importChannels()
     FileError error;
     if (!ReadFileBounded(path, kMaxChannelsCsvSize, &content, &error)) {
         const QString reason = error.fault == FileFault::TooLarge
-                                   ? UiText(kCsvTooLarge).arg(QFileInfo(path).fileName()).arg(kMaxChannelsCsvSize)
-                                   : reasonText(error, kNotAnOrdinaryFileToOpen);
+                                   ? UiText(text::CsvTooLarge).arg(QFileInfo(path).fileName()).arg(kMaxChannelsCsvSize)
+                                   : reasonText(error, text::NotOrdinaryFileToOpen);
         Prompter::current().ask(m_window, kProductName, reason, Icon::Warning, Buttons::Ok, Answer::Ok);
         return false;
     }
@@ -230,7 +216,7 @@ bool FileCommands::importChannels()
         fault = CsvUndecodableMessage(text.undecodableLine, options.language);
     if (!fault.empty() || !ImportChannelsCsv(imported, m_document.bands(), text.utf8, &fault, options)) {
         Prompter::current().ask(m_window, kProductName,
-                                UiText(kChannelsNotImported).arg(QString::fromStdString(fault)), Icon::Warning,
+                                UiText(text::ChannelsNotImported).arg(QString::fromStdString(fault)), Icon::Warning,
                                 Buttons::Ok, Answer::Ok);
         return false;
     }
@@ -241,7 +227,7 @@ bool FileCommands::importChannels()
     }
     m_grid.setFocus();
     if (!warnings.empty()) {
-        QString text = UiText(kImportedWithWarnings);
+        QString text = UiText(text::ImportedWithWarnings);
         for (const std::string &warning : warnings)
             text += QLatin1Char('\n') + QString::fromStdString(warning);
         Prompter::current().ask(m_window, kProductName, text, Icon::Information, Buttons::Ok, Answer::Ok);
@@ -255,7 +241,7 @@ bool FileCommands::exportChannels()
     const QString initialName = QFileInfo(QString::fromStdString(FileNameOf(m_document.path()))).completeBaseName() +
                                 QStringLiteral(".csv");
     int type = 0;
-    QString path = Prompter::current().saveFileNameOfType(m_window, UiText(kExportChannelsTitle), initialName,
+    QString path = Prompter::current().saveFileNameOfType(m_window, UiText(text::ExportChannels), initialName,
                                                           {csvFilter(), chirpCsvFilter()}, &type);
     if (path.isEmpty())
         return false;
@@ -270,7 +256,7 @@ bool FileCommands::exportChannels()
     const std::string csv = ExportChannelsCsv(m_document.image(), options);
     FileError error;
     if (!ReplaceFile(path, Bytes(csv.begin(), csv.end()), &error)) {
-        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToReplace),
+        Prompter::current().ask(m_window, kProductName, reasonText(error, text::NotOrdinaryFileToReplace),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
         return false;
     }

@@ -39,6 +39,7 @@
 #include "model/radiosettings.h"
 #include "settings/settingsstore.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/auxiliary/frmmemorymap.h"
 #include "ui/auxiliary/frmradio.h"
 #include "ui/channels/channelgrid.h"
@@ -75,21 +76,8 @@ constexpr int kStatusBarTwips = 6000;
 
 const QString kHelpFileName = QStringLiteral("Halvex_e.chm");
 
-// Texts of the application's own commands.
-constexpr int kRecentFileGone = 9322;
-constexpr int kRecentIsFolder = 9501;
-constexpr int kRecentIsSpecial = 9502;
-// Widest name shown in a menu item or tooltip, and in the status bar's port panel, in average
-// characters; longer ones are cut in the middle.
 constexpr int kMenuNameChars = 80;
 constexpr int kPanelNameChars = 60;
-constexpr int kPdfFilter = 9329;
-constexpr int kPdfNotWritten = 9330;
-constexpr int kBackupsNotOpened = 9334;
-constexpr int kBackupKept = 9315;
-constexpr int kBackupNotWritten = 9316;
-constexpr int kPortDevice = 9349;
-constexpr int kPrintAllChannels = 9650;
 
 // Setup > Verify After Write in the settings store; on unless the store says "0".
 const QString kVerifyValue = QStringLiteral("Transfer/VerifyAfterWrite");
@@ -541,7 +529,7 @@ void frmMain::showPortDevices()
 {
     for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
         m_menus->portItem(com)->setToolTip(ElidedName(portDevice(com), QToolTip::font(), kMenuNameChars));
-    m_statusBar->setPortDevice(UiText(kPortDevice).arg(m_commPortNumber).arg(portDevice(m_commPortNumber)),
+    m_statusBar->setPortDevice(UiText(text::PortDevice).arg(m_commPortNumber).arg(portDevice(m_commPortNumber)),
                                kPanelNameChars);
 }
 
@@ -700,7 +688,7 @@ void frmMain::keepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind
     // A backup that cannot be written is a line in the status log, never a failed transfer.
     QString error;
     const QString path = m_backups->keep(image, kind, &error);
-    appendStatusLog((path.isEmpty() ? UiText(kBackupNotWritten).arg(error) : UiText(kBackupKept).arg(path))
+    appendStatusLog((path.isEmpty() ? UiText(text::BackupNotWritten).arg(error) : UiText(text::BackupKept).arg(path))
                     + QStringLiteral("\r\n"));
 }
 
@@ -709,7 +697,7 @@ void frmMain::showBackups()
     const QString folder = m_backups->folder();
     QDir().mkpath(folder);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        Prompter::current().ask(this, kProductName, UiText(kBackupsNotOpened).arg(QDir::toNativeSeparators(folder)),
+        Prompter::current().ask(this, kProductName, UiText(text::BackupsFolderNotOpened).arg(QDir::toNativeSeparators(folder)),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
 }
 
@@ -767,9 +755,9 @@ void frmMain::openRecentFile(const QString &path)
     int gone = 0;
     switch (KindOfPath(path)) {
     case PathKind::RegularFile: break;
-    case PathKind::Missing: gone = kRecentFileGone; break;
-    case PathKind::Folder: gone = kRecentIsFolder; break;
-    case PathKind::Special: gone = kRecentIsSpecial; break;
+    case PathKind::Missing: gone = text::RecentFileGone; break;
+    case PathKind::Folder: gone = text::RecentIsFolder; break;
+    case PathKind::Special: gone = text::RecentIsSpecial; break;
     }
     if (gone != 0) {
         m_recent->remove(path);
@@ -807,7 +795,7 @@ void frmMain::printDocument()
     std::unique_ptr<ChannelPrinter> pages = channelPrinter(printsAllChannels());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&pages](QPrinter *target) { pages->print(*target); });
     // The choice between the programmed channels and all 128, kept for the next print and PDF.
-    auto *allChannels = new QCheckBox(UiText(kPrintAllChannels), &preview);
+    auto *allChannels = new QCheckBox(UiText(text::PrintAllChannels), &preview);
     allChannels->setObjectName(QStringLiteral("chkPrintAllChannels"));
     allChannels->setChecked(printsAllChannels());
     if (QLayout *layout = preview.layout())
@@ -827,7 +815,7 @@ void frmMain::exportPdfAs()
     suggested = QFileInfo(suggested).isFile() ? QFileInfo(suggested).path() + QLatin1Char('/')
                                                     + QFileInfo(suggested).completeBaseName() + QStringLiteral(".pdf")
                                               : QString();
-    QString path = Prompter::current().saveFileName(this, suggested, UiText(kPdfFilter));
+    QString path = Prompter::current().saveFileName(this, suggested, UiText(text::PdfFiles));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -853,7 +841,7 @@ bool frmMain::exportPdf(const QString &path)
     const QByteArray &content = pdf.data();
     if (printed && ReplaceFile(path, Bytes(content.begin(), content.end()), &error))
         return true;
-    Prompter::current().ask(this, kProductName, UiText(kPdfNotWritten).arg(WriteFailureText(error)), Icon::Warning,
+    Prompter::current().ask(this, kProductName, UiText(text::PdfNotWritten).arg(WriteFailureText(error)), Icon::Warning,
                             Buttons::Ok, Answer::Ok);
     return false;
 }

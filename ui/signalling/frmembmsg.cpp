@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/paddedtext.h"
+#include "text/textids.h"
 #include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 
@@ -16,11 +17,11 @@ frmEmbMsg::frmEmbMsg(MemoryImage &image, QWidget *parent)
     : QDialog(parent),
       m_image(image),
       m_text(new RuleEdit(this)),
-      m_ok(new QPushButton(UiText(1102), this)),
-      m_cancel(new QPushButton(UiText(1103), this))
+      m_ok(new QPushButton(UiText(text::Ok), this)),
+      m_cancel(new QPushButton(UiText(text::Cancel), this))
 {
     setObjectName(QStringLiteral("frmEmbMsg"));
-    setWindowTitle(UiText(1316));
+    setWindowTitle(UiText(text::EmbeddedMessage));
     m_text->setObjectName(QStringLiteral("txtMsg"));
     m_ok->setObjectName(QStringLiteral("CmdOk"));
     m_cancel->setObjectName(QStringLiteral("CmdCancel"));
