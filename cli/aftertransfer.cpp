@@ -9,21 +9,12 @@
 #include "link/verifysession.h"
 #include "link/writeverify.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon::cli {
 namespace {
 
-// Texts of verify after write and of backups.
-constexpr int kVerifying = 9310;
-constexpr int kVerifyPassed = 9311;
-constexpr int kVerifyFailed = 9312;
-constexpr int kVerifyNotPossible = 9313;
-constexpr int kRowDiffers = 9314;
-constexpr int kBackupKept = 9315;
-constexpr int kBackupNotWritten = 9316;
-constexpr int kDiffersAt = 9948; // "Differs: %1", a channel or setting that came back different
-
-QString text(int baseId)
+QString textOf(int baseId)
 {
     return QString::fromStdString(Text(baseId));
 }
@@ -69,12 +60,12 @@ void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind, const Q
 {
     QString error;
     const QString path = BackupStore().keep(image, kind, &error, device);
-    PrintError(path.isEmpty() ? text(kBackupNotWritten).arg(error) : text(kBackupKept).arg(path));
+    PrintError(path.isEmpty() ? textOf(text::BackupNotWritten).arg(error) : textOf(text::BackupKept).arg(path));
 }
 
 int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int> *differingRows)
 {
-    PrintError(text(kVerifying));
+    PrintError(textOf(text::VerifyingRows));
     VerifySession session(sent);
     QEventLoop loop;
     QObject::connect(&session, &VerifySession::finished, &loop, &QEventLoop::quit);
@@ -82,14 +73,14 @@ int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int>
         loop.exec();
     switch (session.result()) {
     case VerifySession::Result::Matches:
-        PrintError(text(kVerifyPassed));
+        PrintError(textOf(text::VerificationPassed));
         return kOk;
     case VerifySession::Result::Differs:
         if (differingRows)
             *differingRows = session.differingRows();
-        PrintError(text(kVerifyFailed).arg(session.differingRows().size()));
+        PrintError(textOf(text::VerificationFailedRows).arg(session.differingRows().size()));
         for (int row : session.differingRows())
-            PrintError(text(kRowDiffers)
+            PrintError(textOf(text::RowWrittenRead)
                            .arg(row)
                            .arg(QString::number(row * MemoryImage::kRowSize, 16).toUpper().rightJustified(3, QLatin1Char('0')))
                            .arg(rowHex(sent.bytes(), row), rowHex(session.readBack(), row)));
@@ -97,12 +88,12 @@ int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int>
         // control characters are shown, not obeyed.
         for (const std::string &place :
              WriteVerify::DifferenceLines(WriteVerify::Describe(sent, session.readBack()), sent, LanguageIndex()))
-            PrintError(text(kDiffersAt).arg(QString::fromStdString(ForTerminal(place))));
+            PrintError(textOf(text::Differs).arg(QString::fromStdString(ForTerminal(place))));
         return kFailed;
     case VerifySession::Result::NotPossible:
         break;
     }
-    PrintError(text(kVerifyNotPossible));
+    PrintError(textOf(text::VerificationNotPossible));
     return kNotVerified;
 }
 

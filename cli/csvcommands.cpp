@@ -9,12 +9,10 @@
 #include "cli/terminaltext.h"
 #include "model/document.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon::cli {
 namespace {
-
-// "Import Channels": the import is one named step, as in the application.
-constexpr int kImportStepText = 10007;
 
 const QCommandLineOption kLangOption(QStringLiteral("lang"), QStringLiteral("Language of the cell texts: en or zh."),
                                      QStringLiteral("en|zh"), QStringLiteral("en"));
@@ -88,7 +86,7 @@ int runImport(const QCommandLineParser &parser)
     options.strict = parser.isSet(kStrictOption);
     options.warnings = &warnings;
     {
-        auto import = document.edit({kImportStepText});
+        auto import = document.edit({text::ImportChannelsStep});
         const bool imported =
             ImportChannelsCsv(import.image(), import.bands(), text.utf8, &error, options);
         for (const auto &warning : warnings)

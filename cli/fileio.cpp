@@ -8,6 +8,7 @@
 #include "files/backupstore.h"
 #include "files/filestore.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -35,9 +36,6 @@ bool StdoutIsTerminal()
 }
 
 namespace {
-
-constexpr int kReplacedKept = 9920;
-constexpr int kReplacedNotKept = 9921;
 
 void printReadError(const QString &path, const FileError &error)
 {
@@ -79,9 +77,9 @@ bool StoreDataFile(const QString &path, const MemoryImage::Bytes &image, bool ke
         return false;
     }
     if (!replaced.path.isEmpty())
-        PrintError(QString::fromStdString(Text(kReplacedKept)).arg(replaced.path));
+        PrintError(QString::fromStdString(Text(text::ReplacedKept)).arg(replaced.path));
     else if (!replaced.error.isEmpty())
-        PrintError(QString::fromStdString(Text(kReplacedNotKept)).arg(replaced.error));
+        PrintError(QString::fromStdString(Text(text::ReplacedNotKept)).arg(replaced.error));
     return true;
 }
 

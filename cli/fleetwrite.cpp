@@ -13,14 +13,12 @@
 #include "cli/command.h"
 #include "files/filestore.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon::cli {
 namespace {
 
-constexpr int kLogKept = 9773;       // "Log kept: %1"
-constexpr int kLogNotWritten = 9774; // "The log was not written: %1"
-
-QString text(int baseId)
+QString textOf(int baseId)
 {
     return QString::fromStdString(Text(baseId));
 }
@@ -46,9 +44,9 @@ void keepLog(const FleetRun &run, const QStringList &paths, bool announce)
     for (const QString &path : paths) {
         FileError error;
         if (!ReplaceFile(path, Bytes(csv.begin(), csv.end()), &error))
-            PrintError(text(kLogNotWritten).arg(path + QStringLiteral(": ") + FileErrorText(error)));
+            PrintError(textOf(text::LogNotWritten).arg(path + QStringLiteral(": ") + FileErrorText(error)));
         else if (announce)
-            PrintError(text(kLogKept).arg(path));
+            PrintError(textOf(text::LogKept).arg(path));
     }
 }
 

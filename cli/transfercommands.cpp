@@ -18,11 +18,10 @@
 #include "link/seriallink.h"
 #include "model/bandtable.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon::cli {
 namespace {
-
-constexpr int kCannotOpenPort = 1600;
 
 const QCommandLineOption &portOption()
 {
@@ -114,7 +113,7 @@ public:
             return LinkOutcome::Completed;
         // The port could not be opened, at the start or again for a retry.
         if (!m_link.errorText().isEmpty())
-            PrintError(QString::fromStdString(Text(kCannotOpenPort)) + QLatin1Char('\n') + m_link.errorText());
+            PrintError(QString::fromStdString(Text(text::CannotOpenPort)) + QLatin1Char('\n') + m_link.errorText());
         return started ? m_link.transfer().outcome() : LinkOutcome::Failed;
     }
 

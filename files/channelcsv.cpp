@@ -10,6 +10,7 @@
 #include "model/decimaltext.h"
 #include "model/channeledit.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon {
 
@@ -50,27 +51,6 @@ constexpr int kHeaderCount = sizeof(kHeader) / sizeof(kHeader[0]);
 static_assert(kHeaderCount == kCellCount, "one cell per column of the table format");
 
 const std::string &tr(int id, int language) { return StringTable::instance().text(id, language); }
-
-// The import's messages, in the language of the options.
-enum MessageId {
-    kHeaderMissing = 9262,
-    kUnknownColumn = 9263,
-    kColumnTwice = 9264,
-    kChannelColumnMissing = 9265,
-    kFieldCount = 9266,
-    kChannelNotNumber = 9267,
-    kChannelTwice = 9268,
-    kChannelEmpty = 9269,
-    kNotDecimal = 9270,
-    kOutsideBands = 9271,
-    kBadName = 9272,
-    kBadTone = 9273,
-    kEncodeNeedsTx = 9274,
-    kNotOneOf = 9275,
-    kNotOffOrOn = 9276,
-    kAutoResponseFiveTone = 9277,
-    kCutText = 9281,
-};
 
 std::string message(int id, int language, const std::vector<std::string> &args = {})
 {
@@ -181,7 +161,7 @@ private:
         if (ChannelRecord::view(m_image, channel).isEmpty()) {
             for (int i = 2; i < kHeaderCount; ++i)
                 if (m_row.cells[i] && !m_row.cells[i]->empty())
-                    return fail(static_cast<Cell>(i), say(kChannelEmpty, {std::to_string(channel)}));
+                    return fail(static_cast<Cell>(i), say(text::ChannelEmpty, {std::to_string(channel)}));
             return true;
         }
         if (const auto &tx = m_row[Cell::TxFreq]; tx && *tx != rendered(Column::TxFreq)) {
@@ -240,12 +220,12 @@ private:
     bool checkFrequency(Cell cell, const std::string &text)
     {
         if (!DecimalText::Whole(text))
-            return fail(cell, say(kNotDecimal, {quote(text)}));
+            return fail(cell, say(text::FrequencyNotDecimal, {quote(text)}));
         bool inBand = true;
         const std::string stored = NormalizeFrequency(m_bands, text, &inBand);
         if (inBand)
             return true;
-        return csvrows::Warn(m_options, m_row.line, m_row.column(cell), say(kOutsideBands, {quote(text), stored}),
+        return csvrows::Warn(m_options, m_row.line, m_row.column(cell), say(text::FrequencyOutsideBandsStored, {quote(text), stored}),
                              m_error);
     }
 
@@ -257,7 +237,7 @@ private:
             if (text == ReadChannelName(m_image, m_channel))
                 return true;
             if (!IsValidChannelName(text))
-                return fail(cell, say(kBadName, {quote(text)}));
+                return fail(cell, say(text::BadName, {quote(text)}));
             touch();
             WriteChannelName(m_image, m_channel, text);
             return true;
@@ -273,10 +253,10 @@ private:
             if (entry.column == Column::Decode || entry.column == Column::Encode) {
                 const auto tone = matchTone(text);
                 if (!tone)
-                    return fail(cell, say(kBadTone, {quote(text), std::to_string(ToneList(kEnglish).size()),
+                    return fail(cell, say(text::BadTone, {quote(text), std::to_string(ToneList(kEnglish).size()),
                                                      ToneList(m_options.language).front()}));
                 if (entry.column == Column::Encode && !record.hasTx())
-                    return fail(cell, say(kEncodeNeedsTx));
+                    return fail(cell, say(text::EncodeNeedsTxFreq));
                 touch();
                 ToneTextToCode(m_image, *tone, entry.column == Column::Decode ? ToneSlot::Decode : ToneSlot::Encode,
                                m_channel);
@@ -292,12 +272,12 @@ private:
                     }
                 }
             }
-            return fail(cell, say(kNotOneOf, {quote(text), joined(ValueListEntries(entry.column, m_options.language))}));
+            return fail(cell, say(text::NotOneOf, {quote(text), joined(ValueListEntries(entry.column, m_options.language))}));
         case CsvColumn::Type: {
             const SignalType current = record.signalType();
             const auto index = matchEntry(SignalTypeEntries(kEnglish), SignalTypeEntries(kChinese), text);
             if (!index)
-                return fail(cell, say(kNotOneOf, {quote(text), joined(SignalTypeEntries(m_options.language))}));
+                return fail(cell, say(text::NotOneOf, {quote(text), joined(SignalTypeEntries(m_options.language))}));
             if (SignalTypeAt(*index) != current) {
                 touch();
                 SetSignalType(m_image, m_channel, SignalTypeAt(*index));
@@ -305,14 +285,14 @@ private:
             return true;
         }
         case CsvColumn::AutoResponse: {
-            const std::vector<std::string> en = {tr(1101, kEnglish), tr(1100, kEnglish)};
-            const std::vector<std::string> zh = {tr(1101, kChinese), tr(1100, kChinese)};
+            const std::vector<std::string> en = {tr(text::Off, kEnglish), tr(text::On, kEnglish)};
+            const std::vector<std::string> zh = {tr(text::Off, kChinese), tr(text::On, kChinese)};
             const auto index = matchEntry(en, zh, text);
             if (!index)
-                return fail(cell, say(kNotOffOrOn, {quote(text), tr(1101, m_options.language),
-                                                    tr(1100, m_options.language)}));
+                return fail(cell, say(text::NotEitherOf, {quote(text), tr(text::Off, m_options.language),
+                                                    tr(text::On, m_options.language)}));
             if (record.signalType() != SignalType::FiveTone)
-                return fail(cell, say(kAutoResponseFiveTone));
+                return fail(cell, say(text::AutoResponseFiveToneOnly));
             if ((*index == 1) != record.autoResponse()) {
                 touch();
                 SetAutoResponse(m_image, m_channel, *index == 1);
@@ -358,13 +338,13 @@ public:
                 if (key == csvrows::HeaderKey(kHeader[i].name))
                     known = i;
             if (known < 0)
-                return lineError(1, message(kUnknownColumn, m_language, {quoted(header[f], m_language)}));
+                return lineError(1, message(text::UnknownColumn, m_language, {quoted(header[f], m_language)}));
             if (m_fieldOf[known] >= 0)
-                return lineError(1, message(kColumnTwice, m_language, {"\"" + header[f] + "\""}));
+                return lineError(1, message(text::ColumnTwice, m_language, {"\"" + header[f] + "\""}));
             m_fieldOf[known] = static_cast<int>(f);
         }
         if (m_fieldOf[0] < 0)
-            return lineError(1, message(kChannelColumnMissing, m_language));
+            return lineError(1, message(text::ChannelColumnMissing, m_language));
         return true;
     }
 
@@ -379,7 +359,7 @@ public:
         if (record.fields.size() == 1 && record.fields[0].empty() && header.size() > 1)
             return true;
         if (record.fields.size() != header.size())
-            return lineError(record.line, message(kFieldCount, m_language, {std::to_string(record.fields.size()),
+            return lineError(record.line, message(text::FieldCount, m_language, {std::to_string(record.fields.size()),
                                                                             std::to_string(header.size())}));
         for (int i = 0; i < kHeaderCount; ++i) {
             row->columns[i] = m_fieldOf[i] >= 0 ? header[m_fieldOf[i]] : kHeader[i].name;
@@ -391,7 +371,7 @@ public:
         const auto number = csvrows::WholeNumber(chText);
         if (!number || *number < 1 || *number > Channels::kCount) {
             *m_error = CsvCellMessage(record.line, row->column(Cell::Channel),
-                                      message(kChannelNotNumber, m_language, {quoted(chText, m_language)}), m_language);
+                                      message(text::ChannelNotNumber, m_language, {quoted(chText, m_language)}), m_language);
             return false;
         }
         row->channel = static_cast<int>(*number);
@@ -418,7 +398,7 @@ bool checkOnce(std::map<int, int> &lineOfChannel, Row &row, int language, std::s
     if (isNew)
         return true;
     *error = CsvCellMessage(row.line, row.column(Cell::Channel),
-                            message(kChannelTwice, language,
+                            message(text::ChannelTwice, language,
                                     {std::to_string(row.channel), std::to_string(first->second),
                                      std::to_string(row.line)}),
                             language);
@@ -454,7 +434,7 @@ std::string Quoted(const std::string &text, int language)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
             continue;
         if (characters++ == kQuotedCharacters)
-            return Say(kCutText, language, {text.substr(0, i), std::to_string(text.size())});
+            return Say(text::CutText, language, {text.substr(0, i), std::to_string(text.size())});
     }
     return "\"" + text + "\"";
 }
@@ -504,7 +484,7 @@ std::string ExportChannelsCsv(const MemoryImage &image, int language)
         } else {
             const SignalType type = record.signalType();
             fields.push_back(types[SignalTypeIndex(type)]);
-            fields.push_back(type == SignalType::FiveTone ? tr(record.autoResponse() ? 1100 : 1101, language)
+            fields.push_back(type == SignalType::FiveTone ? tr(record.autoResponse() ? text::On : text::Off, language)
                                                           : std::string());
         }
         out += CsvLine(fields);
@@ -527,7 +507,7 @@ bool ImportChannelsCsv(MemoryImage &image, const BandTable &bands, const std::st
     if (!ParseCsv(csv, &records, error, CsvSeparatorOf(csv), language))
         return false;
     if (records.empty()) {
-        *error = CsvLineMessage(1, message(kHeaderMissing, language), language);
+        *error = CsvLineMessage(1, message(text::HeaderMissing, language), language);
         return false;
     }
 

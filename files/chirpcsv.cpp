@@ -10,6 +10,7 @@
 #include "model/decimaltext.h"
 #include "model/tones.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon::csvrows {
 namespace {
@@ -45,24 +46,6 @@ const char *const kChirpHeader[] = {"Location", "Name",      "Frequency",    "Du
                                     "CrossMode", "Mode",      "TStep",        "Skip",       "Power",    "Comment",
                                     "URCALL",    "RPT1CALL",  "RPT2CALL",     "DVCODE"};
 constexpr int kChirpColumns = sizeof(kChirpHeader) / sizeof(kChirpHeader[0]);
-
-enum MessageId {
-    kColumnTwice = 9264,
-    kFieldCount = 9266,
-    kChannelNotNumber = 9267,
-    kNotDecimal = 9270,
-    kNotOneOf = 9275,
-    kLocationPastChannels = 9704,
-    kModeNotHeld = 9705,
-    kReverseSquelch = 9706,
-    kToneNotHeld = 9707,
-    kCodeNotHeld = 9708,
-    kFrequencyOutside = 9709,
-    kNameShortened = 9710,
-    kUnknownPower = 9711,
-    kColumnMissing = 9712,
-    kRowSkipped = 9713,
-};
 
 // A frequency in Hz as CHIRP writes it: MHz with six decimals.
 std::string megahertz(long long hz)
@@ -193,13 +176,13 @@ public:
                 if (key != HeaderKey(kChirpHeader[i]))
                     continue;
                 if (m_fieldOf.count(static_cast<Chirp>(i)))
-                    return lineError(Say(kColumnTwice, language(), {"\"" + header[f] + "\""}));
+                    return lineError(Say(text::ColumnTwice, language(), {"\"" + header[f] + "\""}));
                 m_fieldOf[static_cast<Chirp>(i)] = static_cast<int>(f);
             }
             // Columns of later versions of the format are left alone.
         }
         if (!m_fieldOf.count(Chirp::Frequency))
-            return lineError(Say(kColumnMissing, language(), {"\"Frequency\""}));
+            return lineError(Say(text::ColumnMissing, language(), {"\"Frequency\""}));
         return true;
     }
 
@@ -226,7 +209,7 @@ public:
             return true;
         if (record.fields.size() != width) {
             *m_error = CsvLineMessage(record.line,
-                                      Say(kFieldCount, language(), {std::to_string(record.fields.size()),
+                                      Say(text::FieldCount, language(), {std::to_string(record.fields.size()),
                                                                     std::to_string(width)}),
                                       language());
             return false;
@@ -235,9 +218,9 @@ public:
         const std::string &locationText = field(r, Chirp::Location);
         const auto location = WholeNumber(locationText);
         if (!location)
-            return fail(Chirp::Location, Say(kChannelNotNumber, language(), {quote(locationText)}));
+            return fail(Chirp::Location, Say(text::ChannelNotNumber, language(), {quote(locationText)}));
         if (*location < 1 || *location > Channels::kCount)
-            return warn(Chirp::Location, Say(kLocationPastChannels, language(), {quote(locationText),
+            return warn(Chirp::Location, Say(text::LocationPastChannels, language(), {quote(locationText),
                                                                                 std::to_string(Channels::kCount)}));
         const int channel = static_cast<int>(*location);
         const auto record16 = ChannelRecord::view(m_image, channel);
@@ -250,7 +233,7 @@ public:
         else if (lower(mode) == "nfm")
             bandwidth = "Narrow";
         else if (!mode.empty())
-            return warn(Chirp::Mode, Say(kModeNotHeld, language(), {quote(mode)}));
+            return warn(Chirp::Mode, Say(text::ModeNotHeld, language(), {quote(mode)}));
 
         // Frequencies.
         const auto rxHz = frequency(Chirp::Frequency);
@@ -266,7 +249,7 @@ public:
                 return false;
             txHz = duplex == "split" ? *offset : duplex == "+" ? *rxHz + *offset : *rxHz - *offset;
         } else if (duplex != "off") {
-            return fail(Chirp::Duplex, Say(kNotOneOf, language(), {quote(field(r, Chirp::Duplex)), "+, -, split, off"}));
+            return fail(Chirp::Duplex, Say(text::NotOneOf, language(), {quote(field(r, Chirp::Duplex)), "+, -, split, off"}));
         }
         const auto rxText =
             channelFrequency(Chirp::Frequency, *rxHz, record16.rxFrequency(), field(r, Chirp::Frequency));
@@ -289,7 +272,7 @@ public:
         // Scan, name, power.
         const std::string skip = lower(field(r, Chirp::Skip));
         if (!skip.empty() && skip != "s" && skip != "p")
-            return fail(Chirp::Skip, Say(kNotOneOf, language(), {quote(field(r, Chirp::Skip)), "S, P"}));
+            return fail(Chirp::Skip, Say(text::NotOneOf, language(), {quote(field(r, Chirp::Skip)), "S, P"}));
         std::optional<std::string> name;
         if (m_fieldOf.count(Chirp::Name)) {
             name = field(r, Chirp::Name);
@@ -297,7 +280,7 @@ public:
             if (*name != ReadChannelName(m_image, channel)) {
                 const std::string fitted = fittedName(*name);
                 if (fitted != *name &&
-                    !warnOnly(Chirp::Name, Say(kNameShortened, language(), {quote(*name), "\"" + fitted + "\""})))
+                    !warnOnly(Chirp::Name, Say(text::NameShortened, language(), {quote(*name), "\"" + fitted + "\""})))
                     return false;
                 name = fitted;
             }
@@ -318,7 +301,7 @@ public:
             break;
         case PowerLevel::Unknown:
             if (!powerText.empty() &&
-                !warnOnly(Chirp::Power, Say(kUnknownPower, language(), {quote(powerText)})))
+                !warnOnly(Chirp::Power, Say(text::UnknownPower, language(), {quote(powerText)})))
                 return false;
             break;
         }
@@ -384,7 +367,7 @@ private:
     // Something this radio cannot hold: the row is left out with a warning (an error with strict).
     bool warn(Chirp column, const std::string &text)
     {
-        const std::string said = m_options.strict ? text : Say(kRowSkipped, language(), {text});
+        const std::string said = m_options.strict ? text : Say(text::RowSkipped, language(), {text});
         if (!Warn(m_options, m_records[m_record].line, columnName(column), said, m_error))
             m_fatal = true;
         return !m_fatal;
@@ -402,7 +385,7 @@ private:
         const std::string &text = field(m_record, column);
         const auto number = DecimalText::Whole(text);
         if (!number) {
-            fail(column, Say(kNotDecimal, language(), {quote(text)}));
+            fail(column, Say(text::FrequencyNotDecimal, language(), {quote(text)}));
             return std::nullopt;
         }
         return number->scaled(6);
@@ -421,7 +404,7 @@ private:
             NormalizeFrequency(m_bands, text, &inBand);
         if (inBand)
             return text;
-        warn(column, Say(kFrequencyOutside, language(), {quote(shown)}));
+        warn(column, Say(text::FrequencyOutsideBands, language(), {quote(shown)}));
         return std::nullopt;
     }
 
@@ -449,15 +432,15 @@ private:
                 std::string names;
                 for (const auto &candidate : kCrossModes)
                     names += (names.empty() ? "" : ", ") + std::string(candidate.name);
-                return fail(Chirp::CrossMode, Say(kNotOneOf, language(), {quote(crossText), names}));
+                return fail(Chirp::CrossMode, Say(text::NotOneOf, language(), {quote(crossText), names}));
             }
             tx = cross->tx;
             rx = cross->rx;
         } else if (mode == "tsql-r" || mode == "dtcs-r") {
-            warn(Chirp::Tone, Say(kReverseSquelch, language(), {quote(modeText)}));
+            warn(Chirp::Tone, Say(text::ReverseSquelch, language(), {quote(modeText)}));
             return false;
         } else if (!mode.empty()) {
-            return fail(Chirp::Tone, Say(kNotOneOf, language(), {quote(modeText), "Tone, TSQL, DTCS, Cross"}));
+            return fail(Chirp::Tone, Say(text::NotOneOf, language(), {quote(modeText), "Tone, TSQL, DTCS, Cross"}));
         }
 
         std::string polarity = "NN";
@@ -468,7 +451,7 @@ private:
                 for (char &c : polarity)
                     c = static_cast<char>(c == 'n' ? 'N' : c == 'r' ? 'R' : '?');
                 if (polarity.size() != 2 || polarity.find('?') != std::string::npos)
-                    return fail(Chirp::DtcsPolarity, Say(kNotOneOf, language(), {quote(text), "NN, NR, RN, RR"}));
+                    return fail(Chirp::DtcsPolarity, Say(text::NotOneOf, language(), {quote(text), "NN, NR, RN, RR"}));
             }
         }
         return side(tx, txTone, Chirp::DtcsCode, polarity[0], encode) &&
@@ -481,7 +464,7 @@ private:
             const std::string &text = field(m_record, toneColumn);
             const auto tone = qtTone(text);
             if (!tone) {
-                warn(toneColumn, Say(kToneNotHeld, language(), {quote(text)}));
+                warn(toneColumn, Say(text::ToneNotHeld, language(), {quote(text)}));
                 return false;
             }
             *entry = *tone;
@@ -489,7 +472,7 @@ private:
             const std::string &text = field(m_record, codeColumn);
             const auto code = dqtCode(text, polarity);
             if (!code) {
-                warn(codeColumn, Say(kCodeNotHeld, language(), {quote(text)}));
+                warn(codeColumn, Say(text::DtcsCodeNotHeld, language(), {quote(text)}));
                 return false;
             }
             *entry = *code;

@@ -1,6 +1,7 @@
 #include "files/csv.h"
 
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon {
 
@@ -22,15 +23,6 @@ char CsvSeparatorOf(const std::string &text)
 }
 
 namespace {
-
-enum TextId {
-    kLineMessage = 9260,
-    kCellMessage = 9261,
-    kQuoteNotClosed = 9278,
-    kTextAfterQuote = 9279,
-    kQuoteInField = 9280,
-    kNotDecodable = 9703,
-};
 
 // Length of the UTF-8 sequence at text[i], or 0 when the bytes there are no well-formed UTF-8
 // (overlong forms, surrogates and code points past U+10FFFF included).
@@ -76,17 +68,17 @@ std::string lineMessage(int line, int id, int language)
 
 std::string CsvUndecodableMessage(int line, int language)
 {
-    return lineMessage(line, kNotDecodable, language);
+    return lineMessage(line, text::NotDecodable, language);
 }
 
 std::string CsvLineMessage(int line, const std::string &text, int language)
 {
-    return FillText(StringTable::instance().text(kLineMessage, language), {std::to_string(line), text});
+    return FillText(StringTable::instance().text(text::LineMessage, language), {std::to_string(line), text});
 }
 
 std::string CsvCellMessage(int line, const std::string &column, const std::string &text, int language)
 {
-    return FillText(StringTable::instance().text(kCellMessage, language), {std::to_string(line), column, text});
+    return FillText(StringTable::instance().text(text::CellMessage, language), {std::to_string(line), column, text});
 }
 
 int FirstNonUtf8Line(const std::string &text)
@@ -129,7 +121,7 @@ bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::str
                 ++i;
                 for (;;) {
                     if (i >= n) {
-                        *error = lineMessage(quoteLine, kQuoteNotClosed, language);
+                        *error = lineMessage(quoteLine, text::QuoteNotClosed, language);
                         return false;
                     }
                     const char c = text[i++];
@@ -147,13 +139,13 @@ bool ParseCsv(const std::string &text, std::vector<CsvRecord> *records, std::str
                     }
                 }
                 if (i < n && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
-                    *error = lineMessage(line, kTextAfterQuote, language);
+                    *error = lineMessage(line, text::TextAfterQuote, language);
                     return false;
                 }
             } else {
                 while (i < n && text[i] != separator && text[i] != '\r' && text[i] != '\n') {
                     if (text[i] == '"') {
-                        *error = lineMessage(line, kQuoteInField, language);
+                        *error = lineMessage(line, text::QuoteInField, language);
                         return false;
                     }
                     field += text[i++];

@@ -3,24 +3,10 @@
 #include <algorithm>
 
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon {
 namespace {
-
-// String ids of the transfer's texts.
-constexpr int kProgressLabel = 1604;   // "Completion percentage"
-constexpr int kRetryQuestion = 1607;   // "Check Connection. Retry or Cancel?"
-constexpr int kReadingCompleted = 1608;
-constexpr int kWritingCompleted = 1609;
-constexpr int kBandsChanged = 1686;    // "FrequencyRange has been changed!Go on?"
-constexpr int kTimeoutError = 1717;    // "ERROR:Timeout while waiting for data blocks."
-constexpr int kPortClosed = 1718;
-constexpr int kOpeningPort = 1719;
-constexpr int kTransferingBlocks = 1720;
-constexpr int kTransfering = 1722;     // ComStatus while frames go out
-constexpr int kComError = 1723;        // "Error!"
-constexpr int kComplete = 1724;        // "Complete."
-constexpr int kPartlyWritten = 9150;   // the radio holds a partly written memory
 
 LinkAction action(LinkAction::Kind kind)
 {
@@ -177,10 +163,10 @@ void CloneTransfer::sendFrame(LinkActions &out)
     out.push_back(std::move(send));
 
     if (handshake && m_options.report) {
-        log(kOpeningPort, out);
-        log(kTransferingBlocks, out);
+        log(text::OpeningPort, out);
+        log(text::TransferringBlocks, out);
     }
-    setComStatus(Text(kTransfering), out);
+    setComStatus(Text(text::Transferring), out);
     LinkAction arm = action(LinkAction::Kind::ArmReceiver);
     arm.count = expected;
     out.push_back(arm);
@@ -275,7 +261,7 @@ void CloneTransfer::handleReply(const std::vector<std::uint8_t> &reply, LinkActi
                     m_question = LinkQuestion::BandsChanged;
                     LinkAction ask = action(LinkAction::Kind::Ask);
                     ask.question = LinkQuestion::BandsChanged;
-                    ask.text = Text(kBandsChanged);
+                    ask.text = Text(text::FrequencyRangeChanged);
                     ask.bytes = reply;
                     out.push_back(std::move(ask));
                     return;
@@ -337,9 +323,9 @@ void CloneTransfer::replyTimerFired(LinkActions &out)
         fail(out);
         return;
     }
-    log(m_direction == LinkDirection::Read ? kReadingCompleted : kWritingCompleted, out);
-    log(kPortClosed, out);
-    setComStatus(Text(kComplete), out);
+    log(m_direction == LinkDirection::Read ? text::ReadingCompleted : text::WritingCompleted, out);
+    log(text::PortClosed, out);
+    setComStatus(Text(text::Complete), out);
     end(LinkOutcome::Completed, out);
 }
 
@@ -354,13 +340,13 @@ void CloneTransfer::fail(LinkActions &out)
     }
     // No reply is taken while the question is open; Retry discards what came meanwhile.
     out.push_back(action(LinkAction::Kind::DisarmReceiver));
-    log(kTimeoutError, out);
-    log(kPortClosed, out);
-    setComStatus(Text(kComError), out);
+    log(text::TimeoutWaitingForBlocks, out);
+    log(text::PortClosed, out);
+    setComStatus(Text(text::Error), out);
     m_question = LinkQuestion::RetryOrCancel;
     LinkAction ask = action(LinkAction::Kind::Ask);
     ask.question = LinkQuestion::RetryOrCancel;
-    ask.text = Text(kRetryQuestion);
+    ask.text = Text(text::CheckConnectionRetry);
     out.push_back(std::move(ask));
 }
 
@@ -387,7 +373,7 @@ LinkActions CloneTransfer::answer(LinkAnswer answer)
             startTimer(out, LinkTimer::Send, kSendIntervalMs);
         } else {
             // Nothing has been written.
-            log(kPortClosed, out);
+            log(text::PortClosed, out);
             setComStatus(std::string(), out);
             end(LinkOutcome::Cancelled, out);
         }
@@ -407,7 +393,7 @@ LinkActions CloneTransfer::cancel()
     if (m_question)
         return answer(LinkAnswer::Cancel);
     LinkActions out;
-    log(kPortClosed, out);
+    log(text::PortClosed, out);
     setComStatus(std::string(), out);
     end(LinkOutcome::Cancelled, out);
     return out;
@@ -419,7 +405,7 @@ LinkActions CloneTransfer::portFailed(const std::string &reason)
     if (!m_running)
         return out;
     m_portOpen = false;
-    setComStatus(Text(kComError), out);
+    setComStatus(Text(text::Error), out);
     end(LinkOutcome::Failed, out, reason);
     return out;
 }
@@ -438,7 +424,7 @@ void CloneTransfer::end(LinkOutcome outcome, LinkActions &out, const std::string
     m_question.reset();
     m_outcome = outcome;
     if (partlyWritten())
-        log(kPartlyWritten, out);
+        log(text::RadioPartlyWritten, out);
     LinkAction finish = action(LinkAction::Kind::Finish);
     finish.outcome = outcome;
     finish.text = reason;
@@ -470,7 +456,7 @@ void CloneTransfer::setProgress(int value, LinkActions &out)
     const int percent = (value * 200 + maximum) / (2 * maximum); // nearest whole number
     if (percent % 10 != 0)
         return;
-    const std::string text = Text(kProgressLabel) + ":  " + std::to_string(percent) + "%";
+    const std::string text = Text(text::CompletionPercentage) + ":  " + std::to_string(percent) + "%";
     if (text == m_progressText)
         return;
     m_progressText = text;

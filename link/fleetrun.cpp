@@ -8,26 +8,12 @@
 #include "model/channelrecord.h"
 #include "model/memoryimage.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon {
 namespace {
 
-// Texts of the fleet log.
-constexpr int kRadioColumn = 9752;
-constexpr int kStartColumn = 9753;
-constexpr int kDurationColumn = 9754;
-constexpr int kResultColumn = 9755;
-constexpr int kChannelsColumn = 9756;
-constexpr int kRowsColumn = 9757;
-constexpr int kVerified = 9758;
-constexpr int kWritten = 9759;
-constexpr int kNotVerified = 9760;
-constexpr int kDiffers = 9761;
-constexpr int kFailed = 9762;
-constexpr int kCancelled = 9763;
-constexpr int kResultPartlyWritten = 9764; // "%1, partly written"
-
-const std::string &text(int baseId, int language)
+const std::string &textOf(int baseId, int language)
 {
     return StringTable::instance().text(baseId, language);
 }
@@ -35,14 +21,14 @@ const std::string &text(int baseId, int language)
 int resultTextId(FleetResult result)
 {
     switch (result) {
-    case FleetResult::Verified: return kVerified;
-    case FleetResult::Written: return kWritten;
-    case FleetResult::NotVerified: return kNotVerified;
-    case FleetResult::Differs: return kDiffers;
-    case FleetResult::Failed: return kFailed;
-    case FleetResult::Cancelled: return kCancelled;
+    case FleetResult::Verified: return text::Verified;
+    case FleetResult::Written: return text::Written;
+    case FleetResult::NotVerified: return text::WrittenNotVerified;
+    case FleetResult::Differs: return text::VerificationFailed;
+    case FleetResult::Failed: return text::Failed;
+    case FleetResult::Cancelled: return text::Cancelled;
     }
-    return kFailed;
+    return text::Failed;
 }
 
 std::string joined(const std::vector<int> &values, const char *format)
@@ -181,9 +167,9 @@ std::string FleetRun::csv(int language) const
 
 std::string FleetRun::CsvHeader(int language)
 {
-    return quillon::CsvLine({text(kRadioColumn, language), text(kStartColumn, language),
-                             text(kDurationColumn, language), text(kResultColumn, language),
-                             text(kChannelsColumn, language), text(kRowsColumn, language)});
+    return quillon::CsvLine({textOf(text::RadioColumn, language), textOf(text::StartColumn, language),
+                             textOf(text::DurationColumn, language), textOf(text::ResultColumn, language),
+                             textOf(text::DifferingChannels, language), textOf(text::OtherDifferingRows, language)});
 }
 
 std::string FleetRun::CsvLine(const FleetEntry &entry, int language)
@@ -195,8 +181,8 @@ std::string FleetRun::CsvLine(const FleetEntry &entry, int language)
 
 std::string FleetRun::ResultText(const FleetEntry &entry, int language)
 {
-    const std::string &result = text(resultTextId(entry.result), language);
-    return entry.partlyWritten ? FillText(text(kResultPartlyWritten, language), {result}) : result;
+    const std::string &result = textOf(resultTextId(entry.result), language);
+    return entry.partlyWritten ? FillText(textOf(text::PartlyWrittenResult, language), {result}) : result;
 }
 
 std::string FleetRun::DurationText(std::int64_t ms)

@@ -1,6 +1,7 @@
 #include "link/verifysession.h"
 
 #include "link/writeverify.h"
+#include "text/textids.h"
 
 namespace quillon {
 
@@ -25,7 +26,7 @@ VerifySession::VerifySession(const MemoryImage &sent, int waitMs, QObject *paren
         // it may try again for the whole window; once the dialogue has begun, a failure ends it.
         const bool waitingForHandshake = m_link.transfer().step() == WriteVerify::ReadBackOptions().firstRow;
         const bool retry = question == LinkQuestion::RetryOrCancel && waitingForHandshake
-                           && m_sinceStart.elapsed() < WriteVerify::kHandshakeWindowMs;
+                           && m_sinceStart.elapsed() < text::InsertChannelStep;
         m_link.answer(retry ? LinkAnswer::Retry : LinkAnswer::Cancel);
     });
 }

@@ -7,13 +7,10 @@
 #include "model/channelrecord.h"
 #include "model/memorylayout.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon::WriteVerify {
 namespace {
-
-constexpr int kChannelNamed = 9942;   // "Channel %1 (%2)"
-constexpr int kChannelUnnamed = 9943; // "Channel %1"
-constexpr int kRowAt = 9944;          // "Row %1 (0x%2)"
 
 bool fieldDiffers(const MemoryImage &sent, const MemoryImage::Bytes &readBack, const layout::Field &field)
 {
@@ -120,14 +117,14 @@ std::vector<std::string> DifferenceLines(const Difference &difference, const Mem
     std::vector<std::string> lines;
     for (int channel : difference.channels) {
         const std::string name = trimmed(ReadChannelName(sent, channel));
-        lines.push_back(name.empty() ? FillText(table.text(kChannelUnnamed, language), {std::to_string(channel)})
-                                     : FillText(table.text(kChannelNamed, language), {std::to_string(channel), name}));
+        lines.push_back(name.empty() ? FillText(table.text(text::ChannelNumber, language), {std::to_string(channel)})
+                                     : FillText(table.text(text::ChannelNumberNamed, language), {std::to_string(channel), name}));
     }
     lines.insert(lines.end(), difference.settings.begin(), difference.settings.end());
     for (int row : difference.otherRows) {
         char address[8];
         std::snprintf(address, sizeof address, "%03X", row * MemoryImage::kRowSize);
-        lines.push_back(FillText(table.text(kRowAt, language), {std::to_string(row), address}));
+        lines.push_back(FillText(table.text(text::RowAtAddress, language), {std::to_string(row), address}));
     }
     return lines;
 }

@@ -11,9 +11,6 @@ namespace quillon {
 /// Verify after write: the rows a write sends are read back in a second session and compared.
 namespace WriteVerify {
 
-/// How long the radio may take to answer the verification's handshake after the write.
-constexpr int kHandshakeWindowMs = 10000;
-
 /// The read-back session: the clone read of rows 0 to the last row a write sends.
 LinkOptions ReadBackOptions();
 

@@ -3,30 +3,10 @@
 #include <algorithm>
 
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon {
 namespace {
-
-// String ids of the texts the channel table shows.
-enum TextId {
-    kOn = 1100,
-    kOff = 1101,
-    kNone = 1104,
-    kTwoTone = 1052,
-    kFiveTone = 1053,
-    kLow = 1214,
-    kHigh = 1215,
-    kWide = 1217,
-    kNarrow = 1218,
-    kDel = 1220,
-    kAdd = 1221,
-    kCarrier = 1226,
-    kCompand = 1251,
-    kScramble = 1252,
-    kBot = 1661,
-    kEot = 1662,
-    kBoth = 1663,
-};
 
 const char *const kQtDqt = "QT/DQT";
 const char *const kMore = ">>";
@@ -40,21 +20,21 @@ int col(Column c) { return static_cast<int>(c) - 1; }
 std::string ColumnHeader(Column column, int language)
 {
     switch (column) {
-    case Column::Channel: return tr(1239, language);
-    case Column::RxFreq: return tr(1200, language);
-    case Column::TxFreq: return tr(1202, language);
-    case Column::Decode: return tr(1211, language);
-    case Column::Encode: return tr(1212, language);
-    case Column::TxPower: return tr(1213, language);
-    case Column::ScanAdd: return tr(1219, language);
-    case Column::WideNarrow: return tr(1216, language);
-    case Column::Name: return tr(1708, language);
-    case Column::Bcl: return tr(1254, language);
+    case Column::Channel: return tr(text::Ch, language);
+    case Column::RxFreq: return tr(text::RxFreq, language);
+    case Column::TxFreq: return tr(text::TxFreq, language);
+    case Column::Decode: return tr(text::Decode, language);
+    case Column::Encode: return tr(text::Encode, language);
+    case Column::TxPower: return tr(text::TxPower, language);
+    case Column::ScanAdd: return tr(text::ScanAdd, language);
+    case Column::WideNarrow: return tr(text::WideNarrow, language);
+    case Column::Name: return tr(text::ChannelName, language);
+    case Column::Bcl: return tr(text::Bcl, language);
     case Column::PttId: return "PTT ID";
-    case Column::Vox: return tr(1253, language);
-    case Column::Option: return tr(1222, language);
-    case Column::Scrambler: return tr(1725, language);
-    case Column::More: return tr(1660, language);
+    case Column::Vox: return tr(text::Vox, language);
+    case Column::Option: return tr(text::Option, language);
+    case Column::Scrambler: return tr(text::Scrambler, language);
+    case Column::More: return tr(text::More, language);
     }
     return {};
 }
@@ -73,13 +53,13 @@ ChannelTexts RenderChannelTexts(const MemoryImage &image, int channel, int langu
         texts[col(Column::TxFreq)] = FormatFrequency(tx);
         texts[col(Column::Encode)] = ToneCodeToText(record.encodeLow(), record.encodeHigh(), language);
     }
-    texts[col(Column::TxPower)] = tr(record.highPower() ? kHigh : kLow, language);
-    texts[col(Column::ScanAdd)] = tr(record.scanAdd() ? kAdd : kDel, language);
-    texts[col(Column::WideNarrow)] = tr(record.narrow() ? kNarrow : kWide, language);
+    texts[col(Column::TxPower)] = tr(record.highPower() ? text::High : text::Low, language);
+    texts[col(Column::ScanAdd)] = tr(record.scanAdd() ? text::Add : text::Del, language);
+    texts[col(Column::WideNarrow)] = tr(record.narrow() ? text::Narrow : text::Wide, language);
     texts[col(Column::Name)] = ReadChannelName(image, channel);
     texts[col(Column::Bcl)] = ValueListEntries(Column::Bcl, language)[static_cast<int>(record.busyLockout())];
     texts[col(Column::PttId)] = ValueListEntries(Column::PttId, language)[static_cast<int>(record.pttId())];
-    texts[col(Column::Vox)] = tr(record.vox() ? kOn : kOff, language);
+    texts[col(Column::Vox)] = tr(record.vox() ? text::On : text::Off, language);
     texts[col(Column::Option)] = ValueListEntries(Column::Option, language)[static_cast<int>(record.option())];
     texts[col(Column::Scrambler)] = std::to_string(record.scramblerGroup());
     texts[col(Column::More)] = kMore;
@@ -125,13 +105,13 @@ bool IsValueColumn(Column column)
 std::vector<std::string> ValueListEntries(Column column, int language)
 {
     switch (column) {
-    case Column::TxPower: return {tr(kLow, language), tr(kHigh, language)};
-    case Column::ScanAdd: return {tr(kDel, language), tr(kAdd, language)};
-    case Column::WideNarrow: return {tr(kWide, language), tr(kNarrow, language)};
-    case Column::Bcl: return {tr(kOff, language), tr(kCarrier, language), kQtDqt};
-    case Column::PttId: return {tr(kOff, language), tr(kBot, language), tr(kEot, language), tr(kBoth, language)};
-    case Column::Vox: return {tr(kOff, language), tr(kOn, language)};
-    case Column::Option: return {tr(kOff, language), tr(kCompand, language), tr(kScramble, language)};
+    case Column::TxPower: return {tr(text::Low, language), tr(text::High, language)};
+    case Column::ScanAdd: return {tr(text::Del, language), tr(text::Add, language)};
+    case Column::WideNarrow: return {tr(text::Wide, language), tr(text::Narrow, language)};
+    case Column::Bcl: return {tr(text::Off, language), tr(text::Carrier, language), kQtDqt};
+    case Column::PttId: return {tr(text::Off, language), tr(text::Bot, language), tr(text::Eot, language), tr(text::Both, language)};
+    case Column::Vox: return {tr(text::Off, language), tr(text::On, language)};
+    case Column::Option: return {tr(text::Off, language), tr(text::Compand, language), tr(text::Scramble, language)};
     case Column::Scrambler: return {"1", "2", "3", "4", "5", "6", "7", "8"};
     default: return {};
     }
@@ -143,30 +123,30 @@ void CommitValueText(MemoryImage &image, int channel, Column column, const std::
     auto is = [&](int id) { return text == tr(id, language); };
     switch (column) {
     case Column::TxPower:
-        record.setHighPower(is(kHigh));
+        record.setHighPower(is(text::High));
         break;
     case Column::ScanAdd:
-        record.setScanAdd(is(kAdd));
+        record.setScanAdd(is(text::Add));
         break;
     case Column::WideNarrow:
-        record.setNarrow(is(kNarrow));
+        record.setNarrow(is(text::Narrow));
         break;
     case Column::Bcl:
-        record.setBusyLockout(text == kQtDqt ? BusyLockout::QtDqt : is(kCarrier) ? BusyLockout::Carrier : BusyLockout::Off);
+        record.setBusyLockout(text == kQtDqt ? BusyLockout::QtDqt : is(text::Carrier) ? BusyLockout::Carrier : BusyLockout::Off);
         break;
     case Column::PttId:
-        record.setPttId(is(kBot) ? PttId::Bot : is(kEot) ? PttId::Eot : is(kBoth) ? PttId::Both : PttId::Off);
+        record.setPttId(is(text::Bot) ? PttId::Bot : is(text::Eot) ? PttId::Eot : is(text::Both) ? PttId::Both : PttId::Off);
         break;
     case Column::Vox:
-        record.setVox(is(kOn));
+        record.setVox(is(text::On));
         break;
     case Column::Option:
         // A text that is none of the three leaves the option as it is.
-        if (is(kCompand))
+        if (is(text::Compand))
             record.setOption(OptionSignal::Compand);
-        else if (is(kScramble))
+        else if (is(text::Scramble))
             record.setOption(OptionSignal::Scramble);
-        else if (is(kOff))
+        else if (is(text::Off))
             record.setOption(OptionSignal::Off);
         break;
     case Column::Scrambler:
@@ -285,7 +265,7 @@ void ClearChannel(MemoryImage &image, int channel)
 
 std::vector<std::string> SignalTypeEntries(int language)
 {
-    return {tr(kNone, language), "MSK", "DTMF", tr(kTwoTone, language), tr(kFiveTone, language)};
+    return {tr(text::None, language), "MSK", "DTMF", tr(text::TwoTone, language), tr(text::FiveTone, language)};
 }
 
 SignalType SignalTypeAt(int index)

@@ -11,7 +11,7 @@ namespace {
 // A tone's high byte above this means that the tone is not set.
 constexpr unsigned kHighestSetToneHighByte = 125;
 
-const std::string &text(int id, int language)
+const std::string &tr(int id, int language)
 {
     return StringTable::instance().text(id, language);
 }
@@ -58,7 +58,7 @@ std::string entryText(const ListEntry &entry, int language)
 {
     std::string result = entry.fixed ? entry.fixed : "";
     if (entry.textId)
-        result += text(entry.textId, language);
+        result += tr(entry.textId, language);
     return result;
 }
 
@@ -175,8 +175,8 @@ std::string ValueText(const ValueType &type, const Value &value, int language)
         return entryText(type.entries[std::clamp<long long>(value.number, 0, type.high)], language);
     case ValueKind::Number:
         if (value.number == 0 && type.zeroTextId)
-            return text(type.zeroTextId, language);
-        return (type.prefixId ? text(type.prefixId, language) : std::string()) + std::to_string(value.number)
+            return tr(type.zeroTextId, language);
+        return (type.prefixId ? tr(type.prefixId, language) : std::string()) + std::to_string(value.number)
                + unitSymbol(type.unit);
     case ValueKind::Tone:
     case ValueKind::Frequency:
@@ -200,10 +200,10 @@ std::vector<std::string> ListItems(const ValueType &type, int language)
         for (int stored = 0; stored <= type.high; stored += type.storedStep) {
             const long long count = countOf(type, static_cast<unsigned>(stored));
             if (count == 0 && type.zeroTextId)
-                items.push_back(text(type.zeroTextId, language));
+                items.push_back(tr(type.zeroTextId, language));
             else
-                items.push_back((type.prefixId ? text(type.prefixId, language) : std::string())
-                                + std::to_string(count) + (type.suffixId ? text(type.suffixId, language) : ""));
+                items.push_back((type.prefixId ? tr(type.prefixId, language) : std::string())
+                                + std::to_string(count) + (type.suffixId ? tr(type.suffixId, language) : ""));
         }
     }
     return items;

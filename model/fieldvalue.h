@@ -6,6 +6,8 @@
 
 #include "model/field.h"
 
+#include "text/textids.h"
+
 namespace quillon::layout {
 
 /// One item of a list setting: a text of the string table by base id, a fixed text that is the
@@ -99,7 +101,7 @@ constexpr ValueType List(const ListEntry (&entries)[N], int fallback = 0, int lo
 }
 
 /// The entries "Off" and "On": 0 off, 1 on.
-inline constexpr ListEntry kOffOnEntries[] = {{1101}, {1100}};
+inline constexpr ListEntry kOffOnEntries[] = {{text::Off}, {text::On}};
 /// A switch: 0 "Off", 1 "On".
 constexpr ValueType OnOff() { return List(kOffOnEntries); }
 

@@ -2,18 +2,10 @@
 
 #include "model/channeledit.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon {
 namespace {
-
-constexpr int kLineText = 9260;
-constexpr int kStoredAsText = 10150;
-constexpr int kOntoLowerEdgeText = 10151;
-constexpr int kIntoBandText = 10152;
-constexpr int kReceiveOnlyBandText = 10153;
-constexpr int kReceiveOnlyText = 10154;
-constexpr int kNewChannelReceiveOnlyBandText = 10155;
-constexpr int kNewChannelReceiveOnlyText = 10156;
 
 // Longest typed text quoted whole: a cell of an imported file may be long.
 constexpr std::size_t kQuotedCharacters = 40;
@@ -54,24 +46,24 @@ std::string FrequencyNoticeText(const FrequencyNotice &notice, int language)
     std::string typed = notice.typed;
     if (typed.size() > kQuotedCharacters)
         typed = typed.substr(0, kQuotedCharacters) + "...";
-    std::string text = say(kStoredAsText, language,
+    std::string text = say(text::ChIsStoredAs, language,
                            {std::to_string(notice.channel), ColumnHeader(tx ? Column::TxFreq : Column::RxFreq, language),
                             typed, notice.stored});
     const std::vector<std::string> band = {std::to_string(notice.band), std::to_string(notice.bandLow),
                                            std::to_string(notice.bandHigh)};
     if (notice.moved)
-        text = say(notice.ontoLowerEdge ? kOntoLowerEdgeText : kIntoBandText, language, {text, band[0], band[1], band[2]});
+        text = say(notice.ontoLowerEdge ? text::MovedOntoLowerEdge : text::MovedIntoBandMHz, language, {text, band[0], band[1], band[2]});
     if (notice.receiveOnly) {
         if (tx)
-            text = notice.moved ? say(kReceiveOnlyText, language, {text})
-                                : say(kReceiveOnlyBandText, language, {text, band[0], band[1], band[2]});
+            text = notice.moved ? say(text::WhereRadioOnlyReceives, language, {text})
+                                : say(text::BandMHzWhereRadio, language, {text, band[0], band[1], band[2]});
         else
-            text = notice.moved ? say(kNewChannelReceiveOnlyText, language, {text, ColumnHeader(Column::TxFreq, language)})
-                                : say(kNewChannelReceiveOnlyBandText, language,
+            text = notice.moved ? say(text::NewChannelsSameWhere, language, {text, ColumnHeader(Column::TxFreq, language)})
+                                : say(text::NewChannelsSameBand, language,
                                       {text, ColumnHeader(Column::TxFreq, language), band[0], band[1], band[2]});
     }
     if (notice.line > 0)
-        text = say(kLineText, language, {std::to_string(notice.line), text});
+        text = say(text::LineMessage, language, {std::to_string(notice.line), text});
     return text;
 }
 

@@ -10,16 +10,10 @@
 #include "model/channelrecord.h"
 #include "model/memorylayout.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon {
 namespace {
-
-// The closing count: "1 channel, 2 other differences".
-constexpr int kOneChannelText = 10300;
-constexpr int kChannelsText = 10301;
-constexpr int kOneOtherText = 10302;
-constexpr int kOthersText = 10303;
-constexpr int kCountsText = 10304;
 
 /// A part of the memory outside the channel records and names, by first and last address. The
 /// parts with fields come from the memory layouts; the others have no fields of their own.
@@ -328,10 +322,10 @@ std::string DiffCount(const std::vector<DiffLine> &lines, int language)
         std::count_if(lines.begin(), lines.end(), [](const DiffLine &line) { return line.channel == 0; }));
     const StringTable &table = StringTable::instance();
     const std::string channelCount = FillText(
-        table.text(channels.size() == 1 ? kOneChannelText : kChannelsText, language), {std::to_string(channels.size())});
+        table.text(channels.size() == 1 ? text::DiffChannelCount : text::DiffChannelsCount, language), {std::to_string(channels.size())});
     const std::string otherCount =
-        FillText(table.text(others == 1 ? kOneOtherText : kOthersText, language), {std::to_string(others)});
-    return FillText(table.text(kCountsText, language), {channelCount, otherCount});
+        FillText(table.text(others == 1 ? text::OtherDifference : text::OtherDifferences, language), {std::to_string(others)});
+    return FillText(table.text(text::Text, language), {channelCount, otherCount});
 }
 
 } // namespace quillon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fieldvalue.h"
+#include "text/textids.h"
 
 namespace quillon::layout {
 
@@ -33,11 +34,11 @@ constexpr Field kPowerOnMessage = Bytes(0x840, 7);      ///< single-byte text, u
 constexpr int kMessageModeText = 2; ///< `kMessageMode` value that shows the power-on message
 
 // What the settings' bits mean, as the window's lists show them.
-constexpr ListEntry kScanModeEntries[] = {{1447}, {1226}, {1456}};      ///< Time, Carrier, Seek
-constexpr ListEntry kChannelDisplayEntries[] = {{1206}, {1247}};        ///< Frequency, Name
-constexpr ListEntry kLampEntries[] = {{1101}, {1100}, {1105}};          ///< Off, On, Auto
+constexpr ListEntry kScanModeEntries[] = {{text::Time}, {text::Carrier}, {text::Seek}};
+constexpr ListEntry kChannelDisplayEntries[] = {{text::Frequency}, {text::Name}};
+constexpr ListEntry kLampEntries[] = {{text::Off}, {text::On}, {text::Auto}};
 constexpr ListEntry kPttIdTypeEntries[] = {{0, "MSK"}, {0, "DTMF"}};
-constexpr ListEntry kMessageModeEntries[] = {{1101}, {1454}, {1455}};   ///< Off, DC, MSG
+constexpr ListEntry kMessageModeEntries[] = {{text::Off}, {text::Dc}, {text::Msg}};
 constexpr ValueType kScanModeValue = List(kScanModeEntries);             ///< 3 reads as Time
 constexpr ValueType kSwitchValue = OnOff();                              ///< the one-bit switches
 constexpr ValueType kChannelDisplayValue = List(kChannelDisplayEntries);
@@ -46,10 +47,11 @@ constexpr ValueType kPttIdTypeValue = List(kPttIdTypeEntries);
 constexpr ValueType kMessageModeValue = List(kMessageModeEntries);       ///< 3 reads as Off
 constexpr ValueType kSquelchValue = Number(Unit::None, 1, 0, 0, 9, 5);   ///< 0-9; 10 or more reads as 5
 /// Off, then 30-270 s in steps of 30; 10 or more reads as Off.
-constexpr ValueType kTimeOutValue = Number(Unit::Seconds, 30, 0, 0, 9, 0).zeroAs(1101).listedWith(1699);
+constexpr ValueType kTimeOutValue =
+    Number(Unit::Seconds, 30, 0, 0, 9, 0).zeroAs(text::Off).listedWith(text::TimeOutSeconds);
 constexpr ValueType kVoxGainValue = Number(Unit::None, 1, 1, 0, 7, 5);   ///< levels 1-8; 8 or more reads as 6
 /// 1-4 s; 0 and 4 or more read as 2 s, so the list's 1 s comes back as 2 s.
-constexpr ValueType kVoxDelayValue = Number(Unit::Seconds, 1, 1, 1, 3, 1).listedWith(1451);
+constexpr ValueType kVoxDelayValue = Number(Unit::Seconds, 1, 1, 1, 3, 1).listedWith(text::Seconds);
 
 constexpr NamedField kFields[] = {
     {"scan mode", {kScanMode}, kScanModeValue},
@@ -83,7 +85,7 @@ constexpr Field kCurrent = Byte(0x839);                          ///< current pr
 constexpr FieldTable kPresets = {Bytes(0x850, 4), kCount, 4};    ///< 8 BCD digits in 10 Hz units; FF FF FF FF empty
 
 /// CH1-CH25; anything above reads as CH1.
-constexpr ValueType kCurrentValue = Number(Unit::None, 1, 1, 0, kCount - 1, 0).prefixed(1239);
+constexpr ValueType kCurrentValue = Number(Unit::None, 1, 1, 0, kCount - 1, 0).prefixed(text::Ch);
 /// MHz with five decimals; a typed frequency is brought into 70-107.975 MHz on the 5 kHz raster.
 constexpr ValueType kPresetValue = Frequency(7000000, 10797500, 500);
 

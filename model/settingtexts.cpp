@@ -3,6 +3,7 @@
 #include "model/paddedtext.h"
 #include "model/settingslayout.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon {
 namespace {
@@ -20,29 +21,28 @@ struct Setting {
 // The page's order: the lists on the left, the check boxes among them as the radio's menu has
 // them, then the VOX frame; the power-on message follows its mode.
 const Setting kSettings[] = {
-    {1408, "", fs::kSquelch, fs::kSquelchValue},
-    {1404, "", fs::kTimeOut, fs::kTimeOutValue},
-    {1430, "", fs::kScanMode, fs::kScanModeValue},
-    {1701, "", fs::kRelayTransfer, fs::kSwitchValue},
-    {1415, "", fs::kBatterySave, fs::kSwitchValue},
-    {1414, "", fs::kBeepTone, fs::kSwitchValue},
-    {1473, "", fs::kChord, fs::kSwitchValue},
-    {1440, "", fs::kChannelDisplay, fs::kChannelDisplayValue},
-    {1647, "", fs::kManual, fs::kSwitchValue},
-    {1726, "", fs::kTotPenalty, fs::kSwitchValue},
-    {1435, "", fs::kLamp, fs::kLampValue},
-    {1437, "", fs::kInhibitReceiver, fs::kSwitchValue},
-    {1434, "", fs::kRogerTone, fs::kSwitchValue},
-    {1472, "", fs::kCancelCodeSquelch, fs::kSwitchValue},
-    {1436, "", fs::kMessageMode, fs::kMessageModeValue},
+    {text::SquelchLevel, "", fs::kSquelch, fs::kSquelchValue},
+    {text::TimeOutTimer, "", fs::kTimeOut, fs::kTimeOutValue},
+    {text::ScanModes, "", fs::kScanMode, fs::kScanModeValue},
+    {text::RelayTransfer, "", fs::kRelayTransfer, fs::kSwitchValue},
+    {text::BatterySave, "", fs::kBatterySave, fs::kSwitchValue},
+    {text::BeepTone, "", fs::kBeepTone, fs::kSwitchValue},
+    {text::Chord, "", fs::kChord, fs::kSwitchValue},
+    {text::ChannelDisplay, "", fs::kChannelDisplay, fs::kChannelDisplayValue},
+    {text::Manual, "", fs::kManual, fs::kSwitchValue},
+    {text::TotPenalty, "", fs::kTotPenalty, fs::kSwitchValue},
+    {text::Lamp, "", fs::kLamp, fs::kLampValue},
+    {text::InhibitReceiver, "", fs::kInhibitReceiver, fs::kSwitchValue},
+    {text::RogerTime, "", fs::kRogerTone, fs::kSwitchValue},
+    {text::CancelCodeSquelchOnPtt, "", fs::kCancelCodeSquelch, fs::kSwitchValue},
+    {text::MessageMode, "", fs::kMessageMode, fs::kMessageModeValue},
 };
 const Setting kVoxSettings[] = {
-    {1431, "", fs::kVoxGain, fs::kVoxGainValue},
-    {1432, "", fs::kVoxDelay, fs::kVoxDelayValue},
-    {1664, "PTT ID ", fs::kPttIdType, fs::kPttIdTypeValue},
-    {1419, "", fs::kAni, fs::kSwitchValue},
+    {text::VoxGain, "", fs::kVoxGain, fs::kVoxGainValue},
+    {text::VoxDelayTime, "", fs::kVoxDelay, fs::kVoxDelayValue},
+    {text::Type, "PTT ID ", fs::kPttIdType, fs::kPttIdTypeValue},
+    {text::Ani, "", fs::kAni, fs::kSwitchValue},
 };
-constexpr int kPowerOnMessageCaption = 1439;
 
 std::string latin1ToUtf8(const std::string &codes)
 {
@@ -72,7 +72,7 @@ std::vector<SettingText> FunctionSettingTexts(const MemoryImage &image, int lang
     std::vector<SettingText> out;
     for (const Setting &setting : kSettings)
         add(out, setting, image, language);
-    out.push_back({StringTable::instance().text(kPowerOnMessageCaption, language),
+    out.push_back({StringTable::instance().text(text::PowerOnMessage, language),
                    latin1ToUtf8(ReadPaddedText(image, fs::kPowerOnMessage, TextEnd::AtFirstPad))});
     for (const Setting &setting : kVoxSettings)
         add(out, setting, image, language);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fieldvalue.h"
+#include "text/textids.h"
 
 namespace quillon::layout {
 
@@ -10,7 +11,7 @@ constexpr Field kAutoResetTimer = Byte(0xD20);  ///< 0 off, 1-15 seconds
 constexpr Field kDigitDelay = Byte(0xD24);      ///< (ms - 100) / 10 in steps of 5: 100 ms is 0, 1000 ms is 90
 
 /// Off, then 1-15 s; more than 15 reads as 10 s.
-constexpr ValueType kAutoResetValue = Number(Unit::Seconds, 1, 0, 0, 15, 10).zeroAs(1101);
+constexpr ValueType kAutoResetValue = Number(Unit::Seconds, 1, 0, 0, 15, 10).zeroAs(text::Off);
 /// 100-1000 ms in steps of 50, stored in steps of 5; a step above 18 (1000 ms) reads as 400 ms.
 constexpr ValueType kDigitDelayValue = Number(Unit::Milliseconds, 50, 100, 0, 94, 30, 5);
 
@@ -54,8 +55,8 @@ constexpr FieldTable kGap = {Byte(0xC54), kEntryCount, kEntrySize};            /
 /// 288.5-3000 Hz as typed entries are brought into.
 constexpr ValueType kToneValue = Tone(2885, 30000);
 constexpr ListEntry kCallFormatEntries[] = {{0, "A-B"}, {0, "C-B"}, {0, "C-A"}, {0, "B-C"}, {0, "B-A"}, {0, "A-C"}};
-constexpr ListEntry kGroupCallEntries[] = {{1104}, {1695, "A"}, {1695, "B"}, {1695, "C"}}; ///< None, ATone ...
-constexpr ListEntry kAlertEntries[] = {{1104}, {1461}, {1462}};                            ///< None, Alert, Transpond
+constexpr ListEntry kGroupCallEntries[] = {{text::None}, {text::Tone, "A"}, {text::Tone, "B"}, {text::Tone, "C"}};
+constexpr ListEntry kAlertEntries[] = {{text::None}, {text::Alert}, {text::Transpond}};
 /// The decoder's lists; a byte past a list reads as its first item.
 constexpr ValueType kListValues[] = {List(kCallFormatEntries), List(kGroupCallEntries), List(kAlertEntries)};
 constexpr ValueType kGapValue = Number(Unit::Milliseconds, 1, 0, 0, 255, 0); ///< 0-255 ms
@@ -89,7 +90,7 @@ constexpr ListEntry kStandardEntries[] = {{0, "CCIR1"}, {0, "CCIR2"}, {0, "CCITT
                                           {0, "EIA"},   {0, "NATEL"}, {0, "ZVEI1"}, {0, "ZVEI2"}};
 constexpr ValueType kStandardValue = List(kStandardEntries); ///< 8 or more reads as CCIR1
 /// 5-20 s in steps of 5; 4 or more reads as 10 s.
-constexpr ValueType kRespondWaitValue = Number(Unit::Seconds, 5, 5, 0, 3, 1).listedWith(1451);
+constexpr ValueType kRespondWaitValue = Number(Unit::Seconds, 5, 5, 0, 3, 1).listedWith(text::Seconds);
 constexpr ValueType kFixDigitValue = Number(Unit::None, 1, 0, 0, 4, 0); ///< 0-4; 5 or more reads as 0
 
 constexpr NamedField kFields[] = {

@@ -5,11 +5,10 @@
 
 #include "model/channelrecord.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon {
 namespace {
-
-constexpr int kNoneTextId = 1104;
 
 constexpr std::array<const char *, 50> kQtTones = {
     "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",
@@ -33,7 +32,7 @@ std::vector<std::string> buildToneList(int language)
 {
     std::vector<std::string> list;
     list.reserve(1 + kQtTones.size() + 2 * kDqtCodes.size());
-    list.push_back(StringTable::instance().text(kNoneTextId, language));
+    list.push_back(StringTable::instance().text(text::None, language));
     for (const char *tone : kQtTones)
         list.emplace_back(tone);
     for (const char *code : kDqtCodes)

@@ -9,7 +9,8 @@ namespace quillon {
 enum LanguageIndexValue : int { kEnglish = 0, kChinese = 1 };
 
 /// The numbered string table, compiled in from text/strings.tsv (UTF-8, one row per base id:
-/// id, English, Chinese). Every text the user sees is looked up here by base id.
+/// id, name, English, Chinese). Every text the user sees is looked up here by base id, named in
+/// code by the constants of text/textids.h (`text::FileModifiedSaveNow`).
 class StringTable {
 public:
     /// The compiled-in table.
@@ -25,9 +26,9 @@ public:
     /// All base ids, ascending.
     std::vector<int> baseIds() const;
 
-    /// Parses table data in the TSV form; lines starting with '#' and empty lines are skipped.
-    /// Escapes "\t", "\n" and "\\" inside fields are decoded. Returns false and leaves `error`
-    /// set on a malformed row.
+    /// Parses table data in the TSV form (see ParseStringRows); lines starting with '#' and empty
+    /// lines are skipped. Escapes "\t", "\n" and "\\" inside texts are decoded. Returns false and
+    /// leaves `error` set on a malformed row.
     bool load(const std::string &tsv, std::string *error = nullptr);
 
 private:

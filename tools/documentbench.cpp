@@ -14,6 +14,7 @@
 #include "model/channelrecord.h"
 #include "model/channelrows.h"
 #include "model/document.h"
+#include "text/textids.h"
 
 using namespace quillon;
 
@@ -22,8 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The steps of the benchmark, named as the table names its edits.
-constexpr StepName kTyping{10006, 1};
-constexpr StepName kInsert{10000};
+constexpr StepName kTyping{text::EditChannelStep, 1};
+constexpr StepName kInsert{text::InsertChannelStep};
 
 /// Every channel holds a frequency and a name: an Insert at channel 1 moves all 128 of them.
 void fillAllChannels(Document &document)

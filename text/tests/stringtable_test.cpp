@@ -181,10 +181,10 @@ TEST(StringTableLoad, ReadsRowsAsWritten)
     const std::string tsv = "\xEF\xBB\xBF"
                             "# comment\tline\n"
                             "\n"
-                            "1000\t&File\t文件(&F)\r\n"
+                            "1000\tMenuFile\t&File\t文件(&F)\r\n"
                             "   \n"
-                            "1716\t Visible \t可见列选择 \n"
-                            "1726\ta\\tb\\nc\\\\d\t关\\\\";
+                            "1716\tVisibleColumns\t Visible \t可见列选择 \n"
+                            "1726\tTotPenalty2\ta\\tb\\nc\\\\d\t关\\\\";
     StringTable table;
     std::string error;
     ASSERT_TRUE(table.load(tsv, &error)) << error;
@@ -201,21 +201,28 @@ TEST(StringTableLoad, RejectsMalformedRows)
     const std::vector<std::pair<const char *, std::string>> cases = {
         {"one field", "1000\n"},
         {"two fields", "1000\tFile\n"},
-        {"four fields", "1000\tFile\t文件\textra\n"},
-        {"trailing tab", "1000\tFile\t文件\t\n"},
-        {"id not a number", "10x0\tFile\t文件\n"},
-        {"id with a space", " 1000\tFile\t文件\n"},
-        {"id with a sign", "+1000\tFile\t文件\n"},
-        {"id below range", "999\tFile\t文件\n"},
-        {"id above range", "1727\tFile\t文件\n"},
-        {"id between the ranges", "8999\tFile\t文件\n"},
-        {"id above our own range", "11000\tFile\t文件\n"},
-        {"Chinese entry id", "2000\tFile\t文件\n"},
-        {"id twice", "1000\tFile\t文件\n1000\tEdit\t编辑\n"},
-        {"empty English", "1000\t\t文件\n"},
-        {"empty Chinese", "1000\tFile\t\n"},
-        {"unknown escape", "1000\tFi\\le\t文件\n"},
-        {"backslash at end", "1000\tFile\t文件\\\n"},
+        {"no name", "1000\tFile\t文件\n"},
+        {"five fields", "1000\tFile\tFile\t文件\textra\n"},
+        {"trailing tab", "1000\tFile\tFile\t文件\t\n"},
+        {"id not a number", "10x0\tFile\tFile\t文件\n"},
+        {"id with a space", " 1000\tFile\tFile\t文件\n"},
+        {"id with a sign", "+1000\tFile\tFile\t文件\n"},
+        {"id below range", "999\tFile\tFile\t文件\n"},
+        {"id above range", "1727\tFile\tFile\t文件\n"},
+        {"id between the ranges", "8999\tFile\tFile\t文件\n"},
+        {"id above our own range", "11000\tFile\tFile\t文件\n"},
+        {"Chinese entry id", "2000\tFile\tFile\t文件\n"},
+        {"id twice", "1000\tFile\tFile\t文件\n1000\tEdit\tEdit\t编辑\n"},
+        {"empty name", "1000\t\tFile\t文件\n"},
+        {"name in lower case", "1000\tfile\tFile\t文件\n"},
+        {"name with a space", "1000\tMenu File\tFile\t文件\n"},
+        {"name with punctuation", "1000\tMenu_File\tFile\t文件\n"},
+        {"name starting with a digit", "1000\t2Tone\tFile\t文件\n"},
+        {"name twice", "1000\tFile\tFile\t文件\n1001\tFile\tNew\t新建\n"},
+        {"empty English", "1000\tFile\t\t文件\n"},
+        {"empty Chinese", "1000\tFile\tFile\t\n"},
+        {"unknown escape", "1000\tFile\tFi\\le\t文件\n"},
+        {"backslash at end", "1000\tFile\tFile\t文件\\\n"},
         {"comment not at line start", " # note\n"},
     };
     for (const auto &[name, tsv] : cases) {
@@ -229,9 +236,9 @@ TEST(StringTableLoad, RejectsMalformedRows)
 TEST(StringTableLoad, FailedLoadNamesTheLineAndKeepsTheTable)
 {
     StringTable table;
-    ASSERT_TRUE(table.load("1000\tFile\t文件(&F)\n"));
+    ASSERT_TRUE(table.load("1000\tMenuFile\tFile\t文件(&F)\n"));
     std::string error;
-    EXPECT_FALSE(table.load("# header\n1001\tNew\t新建\n1002\tOpen\n", &error));
+    EXPECT_FALSE(table.load("# header\n1001\tMenuNew\tNew\t新建\n1002\tMenuOpen\tOpen\n", &error));
     EXPECT_EQ(error.rfind("line 3:", 0), 0u) << error;
     EXPECT_EQ(table.baseIds(), (std::vector<int>{1000}));
     EXPECT_EQ(table.text(1000, quillon::kChinese), "文件(&F)");

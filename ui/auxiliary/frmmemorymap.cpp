@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "text/textids.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/grideditcontroller.h"
 #include "ui/common/gridmodel.h"
@@ -18,8 +19,6 @@ namespace {
 
 // The window's texts are the same in both languages.
 const char *const kTitle = "Memory Map";
-// The name of the undo step OK makes.
-constexpr int kOkStepText = 10015;
 const char *const kOk = "&OK";
 const char *const kCancel = "&Cancel";
 const char *const kStartAddress = "0000";
@@ -184,7 +183,7 @@ void frmMemoryMap::writeBack()
     // OK by its accelerator leaves the focus in an open editor: commit it first.
     commitPendingEdit();
     {
-        auto group = m_document.edit({kOkStepText});
+        auto group = m_document.edit({text::MemoryMapStep});
         store(group);
     }
     accept();

@@ -13,6 +13,7 @@
 
 #include "model/radiopresets.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/grideditcontroller.h"
 #include "ui/common/gridmodel.h"
@@ -22,17 +23,6 @@
 
 namespace quillon {
 namespace {
-
-enum TextId {
-    kRadio = 1453,
-    kChannel = 1205,
-    kFrequency = 1206,
-    kCh = 1239,
-    kOk = 1102,
-    kCancel = 1103,
-    kOutOfRange = 1229,
-    kOkStep = 10014, // the name of the undo step OK makes
-};
 
 const char *const kMHz = "(MHz)";
 
@@ -87,13 +77,13 @@ frmRadio::frmRadio(Document &document, QWidget *parent)
       m_document(document)
 {
     setObjectName(QStringLiteral("frmRadio"));
-    setWindowTitle(UiText(kRadio));
+    setWindowTitle(UiText(text::Radio));
     setModal(true);
 
     // The edit copy: preset numbers on grey, frequency texts beside them.
     QStringList headings;
     for (int c = 0; c < kColumns; ++c)
-        headings << (isFrequencyColumn(c) ? UiText(kFrequency) + QLatin1String(kMHz) : UiText(kRadio) + UiText(kCh));
+        headings << (isFrequencyColumn(c) ? UiText(text::Frequency) + QLatin1String(kMHz) : UiText(text::Radio) + UiText(text::Ch));
     m_model = new GridModel(kRows, headings, this);
     m_model->setToneRule(
         [](int, int column, const QString &) { return isFrequencyColumn(column) ? CellTone::Normal : CellTone::Grey; });
@@ -102,9 +92,9 @@ frmRadio::frmRadio(Document &document, QWidget *parent)
         m_model->setText(cell.row, cell.column - 1, QString::number(preset));
     }
 
-    auto *frame = new QGroupBox(UiText(kRadio) + UiText(kChannel), this);
+    auto *frame = new QGroupBox(UiText(text::Radio) + UiText(text::Channel), this);
     frame->setObjectName(QStringLiteral("fraRadio"));
-    auto *label = new QLabel(UiText(kChannel), frame);
+    auto *label = new QLabel(UiText(text::Channel), frame);
     m_channel = new QComboBox(frame);
     m_channel->setObjectName(QStringLiteral("cboRadioCh"));
     for (const std::string &item : layout::ListItems(layout::BroadcastPresets::kCurrentValue, LanguageIndex()))
@@ -163,9 +153,9 @@ frmRadio::frmRadio(Document &document, QWidget *parent)
     frameLayout->addLayout(channelRow);
     frameLayout->addWidget(m_grid);
 
-    m_ok = new QPushButton(UiText(kOk), this);
+    m_ok = new QPushButton(UiText(text::Ok), this);
     m_ok->setObjectName(QStringLiteral("Command1"));
-    m_cancel = new QPushButton(UiText(kCancel), this);
+    m_cancel = new QPushButton(UiText(text::Cancel), this);
     m_cancel->setObjectName(QStringLiteral("Command2"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -189,7 +179,7 @@ void frmRadio::commit(GridCell cell, const QString &typed, bool byEnter)
     // The cell shows the corrected frequency while the message is up.
     m_model->setText(cell.row, cell.column, QString::fromStdString(result.text));
     if (result.outOfRange)
-        Prompter::current().ask(this, kProductName, UiText(kOutOfRange), Icon::Warning, Buttons::Ok, Answer::Ok);
+        Prompter::current().ask(this, kProductName, UiText(text::FrequencyOutOfRange), Icon::Warning, Buttons::Ok, Answer::Ok);
     if (byEnter)
         m_controller->advance(cell);
 }
@@ -237,7 +227,7 @@ void frmRadio::writeBack()
     // OK by its accelerator leaves the focus in an open editor: commit it first.
     commitPendingEdit();
     {
-        auto group = m_document.edit({kOkStep});
+        auto group = m_document.edit({text::RadioPresetsStep});
         store(group);
     }
     accept();

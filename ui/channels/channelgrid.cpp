@@ -11,6 +11,7 @@
 #include "model/radiosettings.h"
 #include "model/tones.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/channels/channelrowcommands.h"
 #include "ui/channels/channeltablemodel.h"
 #include "ui/common/celleditor.h"
@@ -28,8 +29,6 @@ constexpr int kEncode = static_cast<int>(Column::Encode);
 constexpr int kTxPower = static_cast<int>(Column::TxPower);
 constexpr int kName = static_cast<int>(Column::Name);
 constexpr int kMore = static_cast<int>(Column::More);
-// "Edit Channel %1": the name of the undo step a committed cell makes.
-constexpr int kEditChannelText = 10006;
 
 // The Manual flag: bit 4 of 0x831.
 constexpr int kManualAddress = 0x831;
@@ -450,7 +449,7 @@ void ChannelGrid::commitCell(GridCell cell, const QString &text, bool byEnter)
     // A list closed with no entry chosen writes nothing.
     const bool chosen = !text.isNull() || column == Column::RxFreq || column == Column::TxFreq || column == Column::Name;
     if (chosen) {
-        auto group = m_document.edit({kEditChannelText, channel});
+        auto group = m_document.edit({text::EditChannelStep, channel});
         MemoryImage &image = group.image();
         switch (column) {
         case Column::RxFreq: SetRxFrequency(group, channel, value); break;

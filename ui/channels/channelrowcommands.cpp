@@ -7,6 +7,7 @@
 #include "model/channelrows.h"
 #include "model/document.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/prompter.h"
 
@@ -14,14 +15,12 @@ namespace quillon {
 namespace {
 
 constexpr int kRx = static_cast<int>(Column::RxFreq);
-constexpr int kInsertQuestion = 1710;
-// Names of the undo steps the commands make.
-constexpr StepName kInsertStep{10000};
-constexpr StepName kDeleteStep{10001};
-constexpr StepName kPasteStep{10002};
-constexpr StepName kClearStep{10003};
-constexpr StepName kMoveUpStep{10004};
-constexpr StepName kMoveDownStep{10005};
+constexpr StepName kInsertStep{text::InsertChannelStep};
+constexpr StepName kDeleteStep{text::DeleteChannelStep};
+constexpr StepName kPasteStep{text::PasteChannelStep};
+constexpr StepName kClearStep{text::ClearChannelStep};
+constexpr StepName kMoveUpStep{text::MoveChannelUpStep};
+constexpr StepName kMoveDownStep{text::MoveChannelDownStep};
 
 } // namespace
 
@@ -102,7 +101,7 @@ void ChannelRowCommands::insertChannel()
     if (channel == 0)
         return;
     if (!m_grid.cellText(Channels::kCount, kRx).isEmpty()) {
-        const Answer answer = Prompter::current().ask(&m_grid, kProductName, QString::fromStdString(Text(kInsertQuestion)),
+        const Answer answer = Prompter::current().ask(&m_grid, kProductName, QString::fromStdString(Text(text::InsertLosesLastChannel)),
                                                       Icon::None, Buttons::YesNo, Answer::Yes);
         if (answer != Answer::Yes)
             return;

@@ -7,20 +7,15 @@
 #include <QVBoxLayout>
 
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
 
-enum TextId { kCaption = 1716, kSelectAll = 1066, kInverse = 1067, kOk = 1102, kCancel = 1103 };
-
 // Boxes per column of the dialog: TX Freq to W/N on the left, CH.Name to Scrambler on the right.
 constexpr int kBoxesPerColumn = 6;
-
-QString text(int id)
-{
-    return QString::fromStdString(Text(id));
-}
 
 } // namespace
 
@@ -30,7 +25,7 @@ frmSelColumns::frmSelColumns(const Flags &visible, QWidget *parent)
       m_result(visible)
 {
     setObjectName(QStringLiteral("frmSelColumns"));
-    setWindowTitle(text(kCaption));
+    setWindowTitle(UiText(text::VisibleColumns));
     setModal(true);
 
     auto *boxes = new QGridLayout;
@@ -48,14 +43,14 @@ frmSelColumns::frmSelColumns(const Flags &visible, QWidget *parent)
     }
 
     auto makeButton = [this](const char *name, int id) {
-        auto *button = new QPushButton(text(id), this);
+        auto *button = new QPushButton(UiText(id), this);
         button->setObjectName(QLatin1String(name));
         return button;
     };
-    m_selectAll = makeButton("cmdSelectAll", kSelectAll);
-    m_inverse = makeButton("cmdInverse", kInverse);
-    m_ok = makeButton("cmdOK", kOk);
-    m_cancel = makeButton("cmdCancel", kCancel);
+    m_selectAll = makeButton("cmdSelectAll", text::SelectAll);
+    m_inverse = makeButton("cmdInverse", text::Inverse);
+    m_ok = makeButton("cmdOK", text::Ok);
+    m_cancel = makeButton("cmdCancel", text::Cancel);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *button : {m_selectAll, m_inverse, m_ok, m_cancel})
         buttons->addWidget(button);

@@ -16,35 +16,21 @@
 #include "model/channelrecord.h"
 #include "model/tones.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/keyrules.h"
 #include "ui/channels/panelbox.h"
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
-
-enum TextId {
-    kOn = 1100,
-    kOff = 1101,
-    kClear = 1039,
-    kOptionSignal = 1233,
-    kType = 1709,
-    kAutoResponse = 1676,
-};
 
 // Caption of the tone frame and of the close button: the same in both languages.
 const char *const kToneFrameCaption = "QT/DQT";
 const char *const kCloseCaption = ">>";
 
-// "Edit Channel %1": the name of the undo step each of the panel's writes makes.
-constexpr int kEditChannelText = 10006;
 constexpr int kFirstChannel = 1;
 constexpr int kLastChannel = Channels::kCount;
-
-QString text(int id)
-{
-    return QString::fromStdString(Text(id));
-}
 
 QString header(Column column)
 {
@@ -203,9 +189,9 @@ void PicGUI::build()
     m_signalFrame->setObjectName(QStringLiteral("fraSignalGUI"));
     m_type = addList("CboSignalGUI0");
     m_autoResponse = addList("CboSignalGUI1");
-    m_autoResponseLabel = label(kAutoResponse);
+    m_autoResponseLabel = label(text::AutoResponse);
     auto *signal = new QGridLayout(m_signalFrame);
-    signal->addWidget(label(kType), 0, 0);
+    signal->addWidget(label(text::SignalType), 0, 0);
     signal->addWidget(m_type, 0, 1);
     signal->addWidget(m_autoResponseLabel, 1, 0);
     signal->addWidget(m_autoResponse, 1, 1);
@@ -283,9 +269,9 @@ void PicGUI::setTabChain()
 void PicGUI::applyLanguageTexts()
 {
     for (const Caption &caption : m_captions)
-        caption.label->setText(caption.id < 0 ? header(static_cast<Column>(-caption.id - 1)) : text(caption.id));
-    m_signalFrame->setTitle(text(kOptionSignal));
-    m_clear->setText(text(kClear));
+        caption.label->setText(caption.id < 0 ? header(static_cast<Column>(-caption.id - 1)) : UiText(caption.id));
+    m_signalFrame->setTitle(UiText(text::OptionSignal));
+    m_clear->setText(UiText(text::Clear));
 
     const int language = LanguageIndex();
     const QStringList tones = toQStringList(ToneList(language));
@@ -294,7 +280,7 @@ void PicGUI::applyLanguageTexts()
     for (Column column : kValueColumns)
         setEntries(valueList(column), toQStringList(ValueListEntries(column, language)));
     setEntries(m_type, toQStringList(SignalTypeEntries(language)));
-    setEntries(m_autoResponse, {text(kOff), text(kOn)});
+    setEntries(m_autoResponse, {UiText(text::Off), UiText(text::On)});
 }
 
 // ---- Showing ----
@@ -464,7 +450,7 @@ void PicGUI::commit(const GroupWrite &write)
 {
     const QScopedValueRollback<bool> own(m_committing, true);
     m_pending = write;
-    auto group = m_document.edit({kEditChannelText, channel()});
+    auto group = m_document.edit({text::EditChannelStep, channel()});
     store(group);
 }
 

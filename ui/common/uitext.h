@@ -17,6 +17,10 @@ QString WithoutAccelerator(const QString &caption);
 /// characters of `font`, for names from outside (paths, device names) shown in menus and panels
 /// that would otherwise grow with them.
 QString ElidedName(const QString &text, const QFont &font, int averageChars);
+/// Widest name shown in a menu item or tooltip, and in a status bar panel, in average characters
+/// (for ElidedName); longer ones are cut in the middle.
+constexpr int kMenuNameChars = 80;
+constexpr int kPanelNameChars = 60;
 
 /// Qt's own texts (standard buttons of message boxes, file dialogs) in `language`: the desktop's
 /// Qt translations for Chinese when they are installed, Qt's English otherwise.

@@ -6,16 +6,11 @@
 #include <QVBoxLayout>
 
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/help/helptopics.h"
 
 namespace quillon {
 namespace {
-
-// Texts of the manual window.
-constexpr int kManualTitle = 9300;
-constexpr int kBack = 9301;
-constexpr int kForward = 9302;
-constexpr int kContents = 9303;
 
 constexpr int kWidthPx = 720;
 constexpr int kHeightPx = 640;
@@ -90,10 +85,10 @@ void HelpWindow::open(const HelpTopic &topic, int language)
 
 void HelpWindow::applyLanguageTexts()
 {
-    setWindowTitle(languageText(kManualTitle, m_language));
-    m_back->setText(languageText(kBack, m_language));
-    m_forward->setText(languageText(kForward, m_language));
-    m_contents->setText(languageText(kContents, m_language));
+    setWindowTitle(languageText(text::ManualTitle, m_language));
+    m_back->setText(languageText(text::Back, m_language));
+    m_forward->setText(languageText(text::Forward, m_language));
+    m_contents->setText(languageText(text::Contents, m_language));
 }
 
 } // namespace quillon

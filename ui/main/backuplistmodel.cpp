@@ -1,19 +1,12 @@
 #include "ui/main/backuplistmodel.h"
 
+#include "text/textids.h"
 #include "ui/common/uitext.h"
 
 #include <utility>
 
 namespace quillon {
 namespace {
-
-constexpr int kTimeHeading = 10306;
-constexpr int kKindHeading = 10307;
-constexpr int kSourceHeading = 10308;
-constexpr int kChannelsHeading = 10309;
-constexpr int kReadKind = 10310;
-constexpr int kWriteKind = 10311;
-constexpr int kReplacedKind = 10312;
 
 // Times as the backups' names have them, readable in either language.
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -22,11 +15,11 @@ QString kindText(BackupStore::Kind kind)
 {
     switch (kind) {
     case BackupStore::Kind::Read:
-        return UiText(kReadKind);
+        return UiText(text::BackupKindRead);
     case BackupStore::Kind::Write:
-        return UiText(kWriteKind);
+        return UiText(text::BackupKindWrite);
     case BackupStore::Kind::Replaced:
-        return UiText(kReplacedKind);
+        return UiText(text::Replaced);
     }
     return QString();
 }
@@ -85,13 +78,13 @@ QVariant BackupListModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (static_cast<Column>(section)) {
     case Column::Time:
-        return UiText(kTimeHeading);
+        return UiText(text::BackupTimeColumn);
     case Column::Kind:
-        return UiText(kKindHeading);
+        return UiText(text::Kind);
     case Column::Source:
-        return UiText(kSourceHeading);
+        return UiText(text::Source);
     case Column::Channels:
-        return UiText(kChannelsHeading);
+        return UiText(text::BackupChannelsColumn);
     case Column::Count:
         break;
     }

@@ -22,25 +22,12 @@
 #include "model/document.h"
 #include "model/imagediff.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/common/uitext.h"
 #include "ui/main/backuplistmodel.h"
 
 namespace quillon {
 namespace {
-
-constexpr int kTitleText = 10305;
-constexpr int kOpenButton = 10313;
-constexpr int kCompareButton = 10314;
-constexpr int kShowFolderButton = 10315;
-constexpr int kCloseButton = 9946;
-constexpr int kFolderLabel = 10316;
-constexpr int kNoFileManager = 10317;
-constexpr int kSameData = 10318;
-constexpr int kNotADataFile = 10319;
-constexpr int kComparedHeading = 10321;
-constexpr int kNoBackups = 10322;
-constexpr int kPlaceHeading = 10323;
-constexpr int kFieldHeading = 10324;
 
 // The comparison's columns: where, field, the backup's text, the document's.
 constexpr int kDiffColumns = 4;
@@ -53,7 +40,7 @@ BackupsWindow::BackupsWindow(const BackupStore &backups, const Document &documen
       m_openFolder(openFolder ? std::move(openFolder) : OpenFolder(&QDesktopServices::openUrl))
 {
     setObjectName(QStringLiteral("frmBackups"));
-    setWindowTitle(UiText(kTitleText));
+    setWindowTitle(UiText(text::Backups));
 
     m_model = new BackupListModel(backups.list(), this);
     m_list = new QTableView;
@@ -92,7 +79,7 @@ BackupsWindow::BackupsWindow(const BackupStore &backups, const Document &documen
     m_diff->verticalHeader()->hide();
     m_diff->verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
     m_diff->horizontalHeader()->setStretchLastSection(true);
-    m_diff->setHorizontalHeaderLabels({UiText(kPlaceHeading), UiText(kFieldHeading), QString(), QString()});
+    m_diff->setHorizontalHeaderLabels({UiText(text::Place), UiText(text::Field), QString(), QString()});
     // Ctrl+C copies whole lines as text; the view itself would copy the current cell only.
     m_diff->installEventFilter(this);
     m_diffSummary = new QLabel;
@@ -100,7 +87,7 @@ BackupsWindow::BackupsWindow(const BackupStore &backups, const Document &documen
     m_diffSummary->setWordWrap(true);
     m_diffSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (m_model->rowCount() == 0)
-        m_diffSummary->setText(UiText(kNoBackups));
+        m_diffSummary->setText(UiText(text::AreNoBackupsFolder));
     auto *diffPane = new QWidget;
     auto *diffLayout = new QVBoxLayout(diffPane);
     diffLayout->setContentsMargins(0, 0, 0, 0);
@@ -115,12 +102,12 @@ BackupsWindow::BackupsWindow(const BackupStore &backups, const Document &documen
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 1);
 
-    auto *folderLabel = new QLabel(UiText(kFolderLabel));
+    auto *folderLabel = new QLabel(UiText(text::Folder));
     m_folderBox = new QLineEdit(QDir::toNativeSeparators(m_folder));
     m_folderBox->setObjectName(QStringLiteral("TxtFolder"));
     m_folderBox->setReadOnly(true);
     folderLabel->setBuddy(m_folderBox);
-    m_folderNote = new QLabel(UiText(kNoFileManager));
+    m_folderNote = new QLabel(UiText(text::NoFileManagerAnswered));
     m_folderNote->setObjectName(QStringLiteral("LblFolderNote"));
     m_folderNote->setWordWrap(true);
     m_folderNote->hide();
@@ -129,13 +116,13 @@ BackupsWindow::BackupsWindow(const BackupStore &backups, const Document &documen
     folderRow->addWidget(m_folderBox, 1);
 
     auto *buttons = new QDialogButtonBox;
-    m_openButton = buttons->addButton(UiText(kOpenButton), QDialogButtonBox::ActionRole);
+    m_openButton = buttons->addButton(UiText(text::OpenBackupButton), QDialogButtonBox::ActionRole);
     m_openButton->setObjectName(QStringLiteral("CmdOpen"));
-    m_compareButton = buttons->addButton(UiText(kCompareButton), QDialogButtonBox::ActionRole);
+    m_compareButton = buttons->addButton(UiText(text::CompareWithDocument), QDialogButtonBox::ActionRole);
     m_compareButton->setObjectName(QStringLiteral("CmdCompare"));
-    QPushButton *folderButton = buttons->addButton(UiText(kShowFolderButton), QDialogButtonBox::ActionRole);
+    QPushButton *folderButton = buttons->addButton(UiText(text::ShowFolder), QDialogButtonBox::ActionRole);
     folderButton->setObjectName(QStringLiteral("CmdShowFolder"));
-    QPushButton *closeButton = buttons->addButton(UiText(kCloseButton), QDialogButtonBox::RejectRole);
+    QPushButton *closeButton = buttons->addButton(UiText(text::VerifyFailedClose), QDialogButtonBox::RejectRole);
     closeButton->setObjectName(QStringLiteral("CmdClose"));
     // Enter in the list opens (the list's own activation); no button takes Enter from it.
     for (QPushButton *button : {m_openButton, m_compareButton, folderButton, closeButton})
@@ -190,7 +177,7 @@ void BackupsWindow::showDifferences(const std::vector<DiffLine> &lines, const QS
 {
     m_lines = lines;
     m_diff->setRowCount(0);
-    m_diff->setHorizontalHeaderLabels({UiText(kPlaceHeading), UiText(kFieldHeading), backupName,
+    m_diff->setHorizontalHeaderLabels({UiText(text::Place), UiText(text::Field), backupName,
                                        QString::fromStdString(FileNameOf(m_document.path()))});
     m_diff->setRowCount(static_cast<int>(lines.size()));
     for (int row = 0; row < m_diff->rowCount(); ++row) {
@@ -235,11 +222,11 @@ void BackupsWindow::compareSelected()
         return;
     const QString path = m_model->backup(row).path;
     const QString name = QFileInfo(path).fileName();
-    m_diffHeading->setText(UiText(kComparedHeading).arg(name));
+    m_diffHeading->setText(UiText(text::BackupComparedDocument).arg(name));
     MemoryImage::Bytes bytes{};
     if (OpenDataFile(path, &bytes, nullptr) != OpenResult::Opened) {
         showDifferences({}, name);
-        m_diffSummary->setText(UiText(kNotADataFile));
+        m_diffSummary->setText(UiText(text::BackupCannotReadData));
         return;
     }
     MemoryImage backup;
@@ -247,7 +234,7 @@ void BackupsWindow::compareSelected()
     const int language = LanguageIndex();
     const std::vector<DiffLine> lines = DiffImages(backup, m_document.image(), language);
     showDifferences(lines, name);
-    m_diffSummary->setText(lines.empty() ? UiText(kSameData) : QString::fromStdString(DiffCount(lines, language)));
+    m_diffSummary->setText(lines.empty() ? UiText(text::BackupHoldsSameData) : QString::fromStdString(DiffCount(lines, language)));
 }
 
 void BackupsWindow::showFolder()

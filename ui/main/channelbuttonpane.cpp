@@ -3,12 +3,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "text/textids.h"
 #include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
 
-constexpr int kCaptionIds[ChannelButtonPane::kCount] = {1711, 1712, 1713, 1714, 1715};
+constexpr int kCaptionIds[ChannelButtonPane::kCount] = {text::ChannelUp, text::ChannelDown, text::InsertChannel,
+                                                         text::DeleteChannel, text::ClearChannel};
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "model/channeledit.h"
 #include "model/channelrecord.h"
 #include "model/document.h"
+#include "text/textids.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
@@ -21,13 +22,6 @@
 
 namespace quillon {
 namespace {
-
-constexpr int kPageOf = 9331;
-constexpr int kSettingsTitle = 9332;
-constexpr int kPrinted = 9333;
-constexpr int kSettingHeading = 9651;
-constexpr int kValueHeading = 9652;
-constexpr int kNoChannels = 9653;
 
 constexpr int kPointSize = 8;
 constexpr int kTitlePointSize = 11;
@@ -138,8 +132,8 @@ ChannelPrinter::Layout ChannelPrinter::layout(QPagedPaintDevice &device) const
         l.widths.push_back(int(double(width) * l.page.width() / std::max(1, total)));
 
     // The settings table as wide as its texts, within the page.
-    int settingWidth = heading.horizontalAdvance(UiText(kSettingHeading));
-    int valueWidth = heading.horizontalAdvance(UiText(kValueHeading));
+    int settingWidth = heading.horizontalAdvance(UiText(text::Setting));
+    int valueWidth = heading.horizontalAdvance(UiText(text::Value));
     for (const QStringList &row : m_settings) {
         settingWidth = std::max(settingWidth, metrics.horizontalAdvance(row.at(0)));
         valueWidth = std::max(valueWidth, metrics.horizontalAdvance(row.at(1)));
@@ -180,9 +174,9 @@ void ChannelPrinter::paintFrame(QPainter &painter, const Layout &l, int page) co
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, m_fileName);
     painter.setFont(l.text);
     painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter,
-                     UiText(kPrinted).arg(QLocale().toString(m_when, QLocale::ShortFormat)));
+                     UiText(text::Printed).arg(QLocale().toString(m_when, QLocale::ShortFormat)));
     const QRect footer(l.page.left(), l.body.bottom(), l.page.width(), l.page.bottom() - l.body.bottom());
-    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom, UiText(kPageOf).arg(page + 1).arg(l.pageCount));
+    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom, UiText(text::PageOf).arg(page + 1).arg(l.pageCount));
 }
 
 namespace {
@@ -253,18 +247,18 @@ void ChannelPrinter::paintTable(QPainter &painter, const Layout &l, int firstRow
     cells.drawBorders();
     if (m_rows.empty())
         painter.drawText(QPoint(l.page.left() + l.padding, cells.bottom() + l.rowHeight + l.ascent),
-                         UiText(kNoChannels));
+                         UiText(text::NoChannelProgrammed));
 }
 
 void ChannelPrinter::paintSettings(QPainter &painter, const Layout &l, int firstRow) const
 {
     painter.setFont(l.title);
     painter.drawText(QRect(l.body.left(), l.body.top(), l.body.width(), l.titleHeight), Qt::AlignLeft,
-                     UiText(kSettingsTitle));
+                     UiText(text::RadioWideSettings));
     CellRows cells(painter, l.body.left(), l.body.top() + l.titleHeight * 2, {l.settingWidth, l.valueWidth},
                    l.rowHeight, l.ascent, l.padding);
     painter.setFont(l.heading);
-    cells.add({UiText(kSettingHeading), UiText(kValueHeading)});
+    cells.add({UiText(text::Setting), UiText(text::Value)});
     painter.setFont(l.text);
     const int lastRow = std::min(static_cast<int>(m_settings.size()), firstRow + l.settingsPerPage);
     for (int row = firstRow; row < lastRow; ++row)

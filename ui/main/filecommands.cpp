@@ -12,6 +12,7 @@
 #include "model/defaultimage.h"
 #include "model/document.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/listquestiondialog.h"
 #include "ui/common/prompter.h"
@@ -19,33 +20,6 @@
 
 namespace quillon {
 namespace {
-
-constexpr int kAllDataCleared = 1107;
-constexpr int kModifiedSaveNow = 1110;
-constexpr int kNotSavedSaveNow = 1111;
-constexpr int kIncorrectFileType = 1112;
-constexpr int kNotAnOrdinaryFileToOpen = 9100;
-constexpr int kNotAnOrdinaryFileToReplace = 9101;
-constexpr int kCsvFiles = 9252;
-constexpr int kChannelsNotImported = 9253;
-constexpr int kImportStepText = 10007; // the name of the import's undo step
-constexpr int kExportChannelsTitle = 9700;
-constexpr int kChirpCsvFiles = 9701;
-constexpr int kCsvTooLarge = 9702;
-constexpr int kReplacedKept = 9920;
-constexpr int kReplacedNotKept = 9921;
-constexpr int kBackupOpenedText = 10320;
-constexpr int kCancelText = 1103;
-constexpr int kImportTitle = 10160;
-constexpr int kImportWarningsText = 10161;
-constexpr int kLineHeading = 10162;
-constexpr int kColumnHeading = 10163;
-constexpr int kWarningHeading = 10164;
-constexpr int kImportButton = 10165;
-constexpr int kChannelsChanged = 10166;
-constexpr int kOneChannelChanged = 10167;
-constexpr int kImportCancelled = 10168;
-constexpr int kNotImported = 10169;
 
 /// The reason for a failed read or write: the system's own text, or ours when the path is a
 /// device, pipe or folder.
@@ -73,15 +47,15 @@ bool confirmImport(QWidget *window, const QString &fileName, const std::vector<C
 {
     ListQuestion question;
     question.name = QStringLiteral("frmImportPreview");
-    question.title = UiText(kImportTitle);
-    question.text = UiText(kImportWarningsText).arg(fileName);
-    question.headings = QStringList{UiText(kLineHeading), UiText(kColumnHeading), UiText(kWarningHeading)};
+    question.title = UiText(text::ImportPreviewTitle);
+    question.text = UiText(text::WarningsNothingImportedUntil).arg(fileName);
+    question.headings = QStringList{UiText(text::Line), UiText(text::Column), UiText(text::Warning)};
     for (const CsvIssue &issue : issues)
         question.rows << QStringList{QString::number(issue.line), QString::fromStdString(issue.column),
                                      QString::fromStdString(issue.text)};
     for (const std::string &warning : warnings)
         question.lines << QString::fromStdString(warning);
-    question.buttons = QStringList{UiText(kImportButton), UiText(kCancelText)};
+    question.buttons = QStringList{UiText(text::Import), UiText(text::Cancel)};
     question.buttonNames = QStringList{QStringLiteral("cmdImport"), QStringLiteral("cmdCancel")};
     question.defaultButton = 0;
     return Prompter::current().chooseFromList(window, question) == 0;
@@ -91,19 +65,19 @@ bool confirmImport(QWidget *window, const QString &fileName, const std::vector<C
 
 QString WriteFailureText(const FileError &error)
 {
-    return reasonText(error, kNotAnOrdinaryFileToReplace);
+    return reasonText(error, text::NotOrdinaryFileToReplace);
 }
 
 const QString FileCommands::kFilter = QStringLiteral("FPU Data Files (*.dat)|*.dat");
 
 QString FileCommands::csvFilter()
 {
-    return UiText(kCsvFiles) + QStringLiteral("|*.csv");
+    return UiText(text::CsvFiles) + QStringLiteral("|*.csv");
 }
 
 QString FileCommands::chirpCsvFilter()
 {
-    return UiText(kChirpCsvFiles) + QStringLiteral("|*.csv");
+    return UiText(text::ChirpCsvFiles) + QStringLiteral("|*.csv");
 }
 
 FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent)
@@ -114,7 +88,7 @@ FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &gri
 void FileCommands::newDocument()
 {
     m_grid.CommitCellEdit();
-    const Answer answer = Prompter::current().ask(m_window, QStringLiteral("alert"), UiText(kAllDataCleared),
+    const Answer answer = Prompter::current().ask(m_window, QStringLiteral("alert"), UiText(text::AllDataCleared),
                                                   Icon::Warning, Buttons::OkCancel, Answer::Cancel);
     if (answer != Answer::Ok)
         return;
@@ -129,7 +103,7 @@ bool FileCommands::offerToSave()
 {
     if (!m_document.isModified())
         return true;
-    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kModifiedSaveNow), Icon::Warning,
+    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(text::FileModifiedSaveNow), Icon::Warning,
                                                   Buttons::YesNoCancel, Answer::Yes);
     if (answer == Answer::Cancel)
         return false;
@@ -155,13 +129,13 @@ bool FileCommands::readDataFile(const QString &path, MemoryImage::Bytes *bytes)
     case OpenResult::Opened:
         return true;
     case OpenResult::Unreadable:
-        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToOpen), Icon::Warning,
+        Prompter::current().ask(m_window, kProductName, reasonText(error, text::NotOrdinaryFileToOpen), Icon::Warning,
                                 Buttons::Ok, Answer::Ok);
         return false;
     case OpenResult::Empty:
         return false;
     case OpenResult::Rejected:
-        Prompter::current().ask(m_window, QStringLiteral("Error"), UiText(kIncorrectFileType), Icon::Error,
+        Prompter::current().ask(m_window, QStringLiteral("Error"), UiText(text::IncorrectFileType), Icon::Error,
                                 Buttons::Ok, Answer::Ok);
         return false;
     }
@@ -180,7 +154,7 @@ bool FileCommands::openBackup(const QString &path)
     // read from the radio, the document counts as modified when it differs from what was held.
     m_document.replace(bytes, kUntitled, Document::Snapshot::OfOldBytes);
     emit documentReplaced();
-    emit statusLine(UiText(kBackupOpenedText).arg(QDir::toNativeSeparators(path)));
+    emit statusLine(UiText(text::BackupOpenedUntitledDocument).arg(QDir::toNativeSeparators(path)));
     m_grid.setFocus();
     return true;
 }
@@ -228,15 +202,15 @@ bool FileCommands::writeDocument()
     if (!saved) {
         // The document stays modified (the close sequence asks again); the chosen path is kept for
         // the next Save.
-        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToReplace),
+        Prompter::current().ask(m_window, kProductName, reasonText(error, text::NotOrdinaryFileToReplace),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
         return false;
     }
     // A copy that could not be kept is told, but the document was saved.
     if (!replaced.path.isEmpty())
-        emit statusLine(UiText(kReplacedKept).arg(replaced.path));
+        emit statusLine(UiText(text::ReplacedKept).arg(replaced.path));
     else if (!replaced.error.isEmpty())
-        emit statusLine(UiText(kReplacedNotKept).arg(replaced.error));
+        emit statusLine(UiText(text::ReplacedNotKept).arg(replaced.error));
     emit documentSaved();
     m_document.takeSnapshot();
     return true;
@@ -247,7 +221,7 @@ bool FileCommands::confirmClose()
     m_grid.CommitCellEdit();
     if (!m_document.isModified())
         return true;
-    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(kNotSavedSaveNow), Icon::Warning,
+    const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(text::FileNotSavedSaveNow), Icon::Warning,
                                                   Buttons::YesNoCancel, Answer::Yes);
     switch (answer) {
     case Answer::No:
@@ -270,10 +244,10 @@ bool FileCommands::importChannels()
     const QString fileName = QFileInfo(path).fileName();
     if (!ReadFileBounded(path, kMaxChannelsCsvSize, &content, &error)) {
         const QString reason = error.fault == FileFault::TooLarge
-                                   ? UiText(kCsvTooLarge).arg(fileName, QString::number(kMaxChannelsCsvSize))
-                                   : reasonText(error, kNotAnOrdinaryFileToOpen);
+                                   ? UiText(text::CsvTooLarge).arg(fileName, QString::number(kMaxChannelsCsvSize))
+                                   : reasonText(error, text::NotOrdinaryFileToOpen);
         Prompter::current().ask(m_window, kProductName, reason, Icon::Warning, Buttons::Ok, Answer::Ok);
-        emit statusLine(UiText(kNotImported).arg(fileName));
+        emit statusLine(UiText(text::NotImportedNoChannel).arg(fileName));
         return false;
     }
     const CsvText text = DecodeCsvText(content);
@@ -294,29 +268,29 @@ bool FileCommands::importChannels()
         fault = CsvUndecodableMessage(text.undecodableLine, options.language);
     if (!fault.empty() || !ImportChannelsCsv(imported, m_document.bands(), text.utf8, &fault, options)) {
         Prompter::current().ask(m_window, kProductName,
-                                UiText(kChannelsNotImported).arg(QString::fromStdString(fault)), Icon::Warning,
+                                UiText(text::ChannelsNotImported).arg(QString::fromStdString(fault)), Icon::Warning,
                                 Buttons::Ok, Answer::Ok);
-        emit statusLine(UiText(kNotImported).arg(fileName));
+        emit statusLine(UiText(text::NotImportedNoChannel).arg(fileName));
         return false;
     }
     if (!issues.empty() && !confirmImport(m_window, fileName, issues, warnings)) {
         m_grid.setFocus();
-        emit statusLine(UiText(kImportCancelled).arg(fileName));
+        emit statusLine(UiText(text::ImportCancelledNoChannel).arg(fileName));
         return false;
     }
     const int changed = CountChangedChannels(m_document.image(), imported);
     {
         // One edit group: the import is one undo step, and none when it changed nothing. Its
         // frequency notices are told when it closes, before the line that counts the channels.
-        auto group = m_document.edit({kImportStepText});
+        auto group = m_document.edit({text::ImportChannelsStep});
         group.image().assign(imported.bytes());
         for (const FrequencyNotice &notice : notices)
             group.notice(notice);
     }
     m_grid.setFocus();
     // One multi-argument arg(): a "%2" in the file name stays as it is.
-    emit statusLine(changed == 1 ? UiText(kOneChannelChanged).arg(fileName)
-                                 : UiText(kChannelsChanged).arg(fileName, QString::number(changed)));
+    emit statusLine(changed == 1 ? UiText(text::Imported1ChannelChanged).arg(fileName)
+                                 : UiText(text::ImportedChannelsChanged).arg(fileName, QString::number(changed)));
     return true;
 }
 
@@ -326,7 +300,7 @@ bool FileCommands::exportChannels()
     const QString initialName = QFileInfo(QString::fromStdString(FileNameOf(m_document.path()))).completeBaseName() +
                                 QStringLiteral(".csv");
     int type = 0;
-    QString path = Prompter::current().saveFileNameOfType(m_window, UiText(kExportChannelsTitle), initialName,
+    QString path = Prompter::current().saveFileNameOfType(m_window, UiText(text::ExportChannels), initialName,
                                                           {csvFilter(), chirpCsvFilter()}, &type);
     if (path.isEmpty())
         return false;
@@ -341,7 +315,7 @@ bool FileCommands::exportChannels()
     const std::string csv = ExportChannelsCsv(m_document.image(), options);
     FileError error;
     if (!ReplaceFile(path, Bytes(csv.begin(), csv.end()), &error)) {
-        Prompter::current().ask(m_window, kProductName, reasonText(error, kNotAnOrdinaryFileToReplace),
+        Prompter::current().ask(m_window, kProductName, reasonText(error, text::NotOrdinaryFileToReplace),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
         return false;
     }

@@ -13,27 +13,14 @@
 
 #include "files/filestore.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
 
-constexpr int kTitle = 9751;           // "Write to Several Radios"
-constexpr int kFirstColumn = 9752;     // "Radio", then Start, Duration, Result and the differing rows
 constexpr int kColumnCount = 6;
-constexpr int kConnectRadio = 9765;    // "Connect radio %1 and press Enter, or Esc to finish."
-constexpr int kConnectNext = 9766;     // after a radio that did not fail
-constexpr int kRepeatOrNext = 9767;    // after a radio that failed
-constexpr int kWritingRadio = 9768;
-constexpr int kNextButton = 9769;
-constexpr int kRepeatButton = 9770;     // "&Repeat Radio %1"
-constexpr int kRepeatNoRadio = 9777;    // "&Repeat", while no radio can be repeated
-constexpr int kSaveLogButton = 9771;
-constexpr int kFinishButton = 9772;
-constexpr int kLogKept = 9773;
-constexpr int kLogNotWritten = 9774;
-constexpr int kCsvFiles = 9252;        // "CSV Files (*.csv)"
 
 const QColor kFailedColour(255, 205, 205);
 const QColor kNotVerifiedColour(255, 240, 190);
@@ -69,9 +56,9 @@ FleetWindow::FleetWindow(RadioTransfer &transfer, const QString &logFolder, QWid
 {
     m_steady.start();
     setObjectName(QStringLiteral("frmFleet"));
-    setWindowTitle(UiText(kTitle));
+    setWindowTitle(UiText(text::WriteToSeveralRadios));
 
-    m_prompt = new QLabel(UiText(kConnectRadio).arg(1), this);
+    m_prompt = new QLabel(UiText(text::ConnectRadio).arg(1), this);
     m_prompt->setObjectName(QStringLiteral("LblPrompt"));
     m_prompt->setWordWrap(true);
 
@@ -79,7 +66,7 @@ FleetWindow::FleetWindow(RadioTransfer &transfer, const QString &logFolder, QWid
     m_table->setObjectName(QStringLiteral("GrdFleetLog"));
     QStringList headings;
     for (int column = 0; column < kColumnCount; ++column)
-        headings << UiText(kFirstColumn + column);
+        headings << UiText(text::RadioColumn + column);
     m_table->setHorizontalHeaderLabels(headings);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,13 +84,13 @@ FleetWindow::FleetWindow(RadioTransfer &transfer, const QString &logFolder, QWid
     m_logState->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_next = buttons->addButton(UiText(kNextButton), QDialogButtonBox::ActionRole);
+    m_next = buttons->addButton(UiText(text::NextRadio), QDialogButtonBox::ActionRole);
     m_next->setObjectName(QStringLiteral("CmdNext"));
-    m_repeat = buttons->addButton(UiText(kRepeatNoRadio), QDialogButtonBox::ActionRole);
+    m_repeat = buttons->addButton(UiText(text::Repeat), QDialogButtonBox::ActionRole);
     m_repeat->setObjectName(QStringLiteral("CmdRepeat"));
-    m_saveLog = buttons->addButton(UiText(kSaveLogButton), QDialogButtonBox::ActionRole);
+    m_saveLog = buttons->addButton(UiText(text::SaveLog), QDialogButtonBox::ActionRole);
     m_saveLog->setObjectName(QStringLiteral("CmdSaveLog"));
-    m_finish = buttons->addButton(UiText(kFinishButton), QDialogButtonBox::RejectRole);
+    m_finish = buttons->addButton(UiText(text::Finish), QDialogButtonBox::RejectRole);
     m_finish->setObjectName(QStringLiteral("CmdFinish"));
     // Enter writes the next radio whichever button has the focus; Repeat needs a click or Alt+R.
     for (QPushButton *button : {m_next, m_repeat, m_saveLog, m_finish})
@@ -171,7 +158,7 @@ int FleetWindow::repeatCandidate() const
 
 void FleetWindow::startWrite(int radio)
 {
-    m_prompt->setText(UiText(kWritingRadio).arg(radio));
+    m_prompt->setText(UiText(text::WritingRadio).arg(radio));
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     m_progress->show();
@@ -191,7 +178,7 @@ void FleetWindow::writeEnded(const RadioTransfer::WriteReport &report)
     keepLog();
     m_progress->hide();
     const QString result = qText(FleetRun::ResultText(entry, LanguageIndex()));
-    m_prompt->setText(UiText(IsFleetFailure(entry.result) ? kRepeatOrNext : kConnectNext).arg(entry.radio).arg(result));
+    m_prompt->setText(UiText(IsFleetFailure(entry.result) ? text::RepeatOrNextRadio : text::ConnectNextRadio).arg(entry.radio).arg(result));
     m_table->clearSelection();
     updateControls();
     m_next->setFocus();
@@ -226,18 +213,18 @@ void FleetWindow::keepLog()
     const std::string csv = m_run.csv(LanguageIndex());
     FileError error;
     if (QDir().mkpath(m_logFolder) && ReplaceFile(logPath(), Bytes(csv.begin(), csv.end()), &error)) {
-        m_logState->setText(UiText(kLogKept).arg(QDir::toNativeSeparators(logPath())));
+        m_logState->setText(UiText(text::LogKept).arg(QDir::toNativeSeparators(logPath())));
         return;
     }
     const QString reason = error.fault == FileFault::None ? QDir::toNativeSeparators(m_logFolder)
                                                                : FileErrorText(error);
-    m_logState->setText(UiText(kLogNotWritten).arg(reason));
+    m_logState->setText(UiText(text::LogNotWritten).arg(reason));
 }
 
 bool FleetWindow::saveLog()
 {
     QString path = Prompter::current().saveFileName(this, qText(m_run.logFileName()),
-                                                    UiText(kCsvFiles) + QStringLiteral("|*.csv"));
+                                                    UiText(text::CsvFiles) + QStringLiteral("|*.csv"));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -245,7 +232,7 @@ bool FleetWindow::saveLog()
     const std::string csv = m_run.csv(LanguageIndex());
     FileError error;
     if (!ReplaceFile(path, Bytes(csv.begin(), csv.end()), &error)) {
-        Prompter::current().ask(this, kProductName, UiText(kLogNotWritten).arg(FileErrorText(error)), Icon::Warning,
+        Prompter::current().ask(this, kProductName, UiText(text::LogNotWritten).arg(FileErrorText(error)), Icon::Warning,
                                 Buttons::Ok, Answer::Ok);
         return false;
     }
@@ -267,7 +254,7 @@ void FleetWindow::updateControls()
     const int candidate = repeatCandidate();
     m_next->setEnabled(idle);
     m_repeat->setEnabled(idle && candidate != 0);
-    m_repeat->setText(candidate != 0 ? UiText(kRepeatButton).arg(candidate) : UiText(kRepeatNoRadio));
+    m_repeat->setText(candidate != 0 ? UiText(text::RepeatRadio).arg(candidate) : UiText(text::Repeat));
     m_saveLog->setEnabled(idle && !m_run.entries().empty());
     m_finish->setEnabled(idle);
 }

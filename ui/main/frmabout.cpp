@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "text/textids.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 #include "ui/main/appicon.h"
@@ -24,7 +25,7 @@ frmAbout::frmAbout(QWidget *parent)
       m_ok(new QPushButton(this))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(UiText(1334) + QLatin1Char(' ') + kProductName);
+    setWindowTitle(UiText(text::About) + QLatin1Char(' ') + kProductName);
     setWindowIcon(AppIcon());
 
     m_icon->setPixmap(AppIcon().pixmap(64, 64));
@@ -34,9 +35,9 @@ frmAbout::frmAbout(QWidget *parent)
     m_text->setPlainText(aboutText());
     m_text->setMinimumWidth(340);
     m_text->setFixedHeight(m_text->fontMetrics().lineSpacing() * 6 + 12); // the five lines and a margin
-    m_notice->setText(UiText(1327) + QLatin1Char('\n') + UiText(1328));
+    m_notice->setText(UiText(text::Copyright) + QLatin1Char('\n') + UiText(text::AllRightsReserved));
     m_ok->setObjectName(QStringLiteral("CmdOk"));
-    m_ok->setText(UiText(1102));
+    m_ok->setText(UiText(text::Ok));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -55,11 +56,11 @@ QString frmAbout::aboutText()
 {
     const QString release = QLocale().toString(QDate(2009, 1, 4), QLocale::ShortFormat);
     return QStringList{
-        kProductName + QLatin1Char(' ') + UiText(1323),
-        UiText(1324) + QLatin1Char(' ') + kProductName,
+        kProductName + QLatin1Char(' ') + UiText(text::RadioProgrammingSoftware),
+        UiText(text::For) + QLatin1Char(' ') + kProductName,
         QString(),
-        UiText(1325) + QLatin1Char(' ') + kVersion,
-        UiText(1326) + QLatin1Char(' ') + release,
+        UiText(text::Version) + QLatin1Char(' ') + kVersion,
+        UiText(text::Release) + QLatin1Char(' ') + release,
     }.join(QLatin1Char('\n'));
 }
 

@@ -9,6 +9,7 @@
 #include "model/frequencynotice.h"
 #include "model/radiosettings.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/auxiliary/frmmemorymap.h"
 #include "ui/auxiliary/frmradio.h"
 #include "ui/channels/channelgrid.h"
@@ -35,9 +36,6 @@
 
 namespace quillon {
 
-namespace {
-constexpr int kManualStepText = 10008; // the name of the step Settings > Manual makes
-} // namespace
 
 MainCommands::MainCommands(const MainParts &parts, QObject *parent)
     : QObject(parent),
@@ -110,7 +108,7 @@ void MainCommands::connectCommands()
     onButton("Insert", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Insert)); });
     onButton("Delete", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Delete)); });
     onItem("mnuSet_Manual", [this] {
-        auto group = m_document.edit({kManualStepText});
+        auto group = m_document.edit({text::ManualSettingStep});
         ManualFlag::set(group.image(), m_menus->item(QStringLiteral("mnuSet_Manual"))->isChecked());
     });
     connect(m_menus->item(QStringLiteral("mnuSet_SingleClick")), &QAction::toggled, m_grid,

@@ -4,26 +4,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "text/textids.h"
 #include "ui/common/documentpage.h"
 #include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
-
-// Texts of the application's own items.
-constexpr int kUndoText = 9200;
-constexpr int kRedoText = 9201;
-constexpr int kBackupsText = 9320;
-constexpr int kRecentFilesText = 9321;
-constexpr int kVerifyText = 9323;
-constexpr int kManualText = 9324;
-constexpr int kPrintText = 9325;
-constexpr int kExportPdfText = 9326;
-constexpr int kChooseDeviceText = 9327;
-constexpr int kWriteToSeveralRadios = 9750;
-// Texts of the File items Import Channels and Export Channels.
-constexpr int kImportChannelsText = 9250;
-constexpr int kExportChannelsText = 9251;
 
 /// A menu caption followed by the name of a step, its accelerator kept: "&Undo" and "Insert
 /// Channel" give "&Undo Insert Channel"; a bracketed accelerator stays at the end ("撤销(&U)" and
@@ -43,72 +29,72 @@ QString withStepName(const QString &caption, StepName step)
 
 MainMenus::MainMenus(QMenuBar *bar, QObject *parent) : QObject(parent)
 {
-    QMenu *file = addMenu(bar, "mnuFile", 1000);
-    addItem(file, "mnuFile_New", 1001, "Ctrl+N");
-    addItem(file, "mnuFile_Open", 1002, "Ctrl+O");
-    addItem(file, "mnuFile_Save", 1003, "Ctrl+S");
-    addItem(file, "mnuFile_SaveAs", 1004, "Ctrl+A");
+    QMenu *file = addMenu(bar, "mnuFile", text::MenuFile);
+    addItem(file, "mnuFile_New", text::MenuNew, "Ctrl+N");
+    addItem(file, "mnuFile_Open", text::MenuOpen, "Ctrl+O");
+    addItem(file, "mnuFile_Save", text::MenuSave, "Ctrl+S");
+    addItem(file, "mnuFile_SaveAs", text::MenuSaveAs, "Ctrl+A");
     file->addSeparator();
-    addItem(file, "mnuFile_ImportChannels", kImportChannelsText);
-    addItem(file, "mnuFile_ExportChannels", kExportChannelsText);
+    addItem(file, "mnuFile_ImportChannels", text::MenuImportChannels);
+    addItem(file, "mnuFile_ExportChannels", text::MenuExportChannels);
     file->addSeparator();
-    addItem(file, "mnuFile_Print", kPrintText, "Ctrl+P");
-    addItem(file, "mnuFile_ExportPdf", kExportPdfText);
+    addItem(file, "mnuFile_Print", text::MenuPrint, "Ctrl+P");
+    addItem(file, "mnuFile_ExportPdf", text::MenuExportPdf);
     file->addSeparator();
-    addSubmenu(file, "mnuFile_Recent", kRecentFilesText);
-    addItem(file, "mnuFile_Backups", kBackupsText);
+    addSubmenu(file, "mnuFile_Recent", text::MenuRecentFiles);
+    addItem(file, "mnuFile_Backups", text::MenuBackups);
     file->addSeparator();
-    addItem(file, "mnuFile_Exit", 1006, "Ctrl+X");
+    addItem(file, "mnuFile_Exit", text::MenuExit, "Ctrl+X");
 
-    QMenu *edit = addMenu(bar, "mnuEdit", 1009);
-    addItem(edit, "mnuEdit_Undo", kUndoText)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    addItem(edit, "mnuEdit_Redo", kRedoText)
+    QMenu *edit = addMenu(bar, "mnuEdit", text::MenuEdit);
+    addItem(edit, "mnuEdit_Undo", text::MenuUndo)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    addItem(edit, "mnuEdit_Redo", text::MenuRedo)
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addSeparator();
-    addItem(edit, "mnuEdit_Copy", 1037, "Ctrl+C");
-    addItem(edit, "mnuEdit_Paste", 1038, "Ctrl+V");
-    addItem(edit, "mnuEdit_Clear", 1039, "Ctrl+D");
-    addItem(edit, "mnuEdit_Delete", 1065);
+    addItem(edit, "mnuEdit_Copy", text::Copy, "Ctrl+C");
+    addItem(edit, "mnuEdit_Paste", text::Paste, "Ctrl+V");
+    addItem(edit, "mnuEdit_Clear", text::Clear, "Ctrl+D");
+    addItem(edit, "mnuEdit_Delete", text::MenuDelete);
 
-    QMenu *program = addMenu(bar, "mnuProgram", 1015);
-    addItem(program, "mnuProgram_Optional", 1010);
-    addItem(program, "mnuProgram_Advanced", 1054);
+    QMenu *program = addMenu(bar, "mnuProgram", text::MenuProgram);
+    addItem(program, "mnuProgram_Optional", text::MenuOptionalFeatures);
+    addItem(program, "mnuProgram_Advanced", text::MenuAdvanced);
     program->addSeparator();
-    addItem(program, "mnuProgram_Radio", 1033);
+    addItem(program, "mnuProgram_Radio", text::MenuRadio);
     program->addSeparator();
-    addItem(program, "mnuProgram_Message", 1014);
+    addItem(program, "mnuProgram_Message", text::MenuEmbeddedMessage);
 
-    QMenu *transfer = addMenu(bar, "mnuTransfer", 1057);
-    addItem(transfer, "mnuTransfer_Read", 1016, "Ctrl+R");
-    addItem(transfer, "mnuTransfer_Write", 1017, "Ctrl+W");
-    addItem(transfer, "mnuTransfer_Fleet", kWriteToSeveralRadios);
+    QMenu *transfer = addMenu(bar, "mnuTransfer", text::MenuTransfer);
+    addItem(transfer, "mnuTransfer_Read", text::MenuReadFromRadio, "Ctrl+R");
+    addItem(transfer, "mnuTransfer_Write", text::MenuWriteToRadio, "Ctrl+W");
+    addItem(transfer, "mnuTransfer_Fleet", text::MenuWriteToSeveralRadios);
 
-    QMenu *settings = addMenu(bar, "mnuSet", 1021);
-    addItem(settings, "mnuSet_GUI", 1058, nullptr, true);
-    addItem(settings, "mnuSet_SingleClick", 1059, nullptr, true);
-    addItem(settings, "mnuSet_Manual", 1060, nullptr, true);
-    addItem(settings, "mnuSet_Verify", kVerifyText, nullptr, true);
+    QMenu *settings = addMenu(bar, "mnuSet", text::MenuSetup);
+    addItem(settings, "mnuSet_GUI", text::MenuUseAlternateGui, nullptr, true);
+    addItem(settings, "mnuSet_SingleClick", text::MenuSingleClickEdit, nullptr, true);
+    addItem(settings, "mnuSet_Manual", text::MenuManual, nullptr, true);
+    addItem(settings, "mnuSet_Verify", text::MenuVerifyAfterWrite, nullptr, true);
     settings->addSeparator();
-    QMenu *ports = addSubmenu(settings, "mnuSet_Port", 1022);
+    QMenu *ports = addSubmenu(settings, "mnuSet_Port", text::MenuCommunicationPort);
     for (int com = 1; com <= 4; ++com) {
         const QByteArray name = "mnuSet_COM" + QByteArray::number(com);
         QAction *port = addItem(ports, name.constData(), 0, nullptr, true);
         port->setText(QStringLiteral("COM%1").arg(com));
     }
     ports->addSeparator();
-    addItem(ports, "mnuSet_PortDevice", kChooseDeviceText);
-    QMenu *language = addSubmenu(settings, "mnuSet_Lan", 1023);
-    addItem(language, "mnuSet_LanE", 1035, nullptr, true);
-    addItem(language, "mnuSet_LanC", 1036, nullptr, true);
+    addItem(ports, "mnuSet_PortDevice", text::MenuChooseDevice);
+    QMenu *language = addSubmenu(settings, "mnuSet_Lan", text::MenuLanguageSetup);
+    addItem(language, "mnuSet_LanE", text::MenuEnglish, nullptr, true);
+    addItem(language, "mnuSet_LanC", text::MenuChinese, nullptr, true);
 
-    QMenu *view = addMenu(bar, "mnuView", 1061);
-    addItem(view, "mnuView_Status", 1063, nullptr, true);
-    addItem(view, "mnuView_Buttons", 1062, nullptr, true);
-    addItem(view, "mnuView_Columns", 1064);
+    QMenu *view = addMenu(bar, "mnuView", text::MenuView);
+    addItem(view, "mnuView_Status", text::MenuStatusWindow, nullptr, true);
+    addItem(view, "mnuView_Buttons", text::MenuButtons, nullptr, true);
+    addItem(view, "mnuView_Columns", text::MenuVisibleColumns);
 
-    QMenu *help = addMenu(bar, "mnuHelp", 1024);
-    addItem(help, "mnuHelp_Manual", kManualText);
-    addItem(help, "mnuHelp_About", 1026);
+    QMenu *help = addMenu(bar, "mnuHelp", text::MenuHelp);
+    addItem(help, "mnuHelp_Manual", text::MenuUserManual);
+    addItem(help, "mnuHelp_About", text::MenuAbout);
 
     applyLanguageTexts();
 }
@@ -191,8 +177,8 @@ void MainMenus::setStepNames(StepName undo, StepName redo)
 {
     m_undoStep = undo;
     m_redoStep = redo;
-    item(QStringLiteral("mnuEdit_Undo"))->setText(withStepName(UiText(kUndoText), undo));
-    item(QStringLiteral("mnuEdit_Redo"))->setText(withStepName(UiText(kRedoText), redo));
+    item(QStringLiteral("mnuEdit_Undo"))->setText(withStepName(UiText(text::MenuUndo), undo));
+    item(QStringLiteral("mnuEdit_Redo"))->setText(withStepName(UiText(text::MenuRedo), redo));
 }
 
 void MainMenus::applyLanguageTexts()

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMouseEvent>
 
+#include "text/textids.h"
 #include "ui/common/uitext.h"
 #include "ui/main/mainmenus.h"
 #include "ui/main/toolbaricons.h"
@@ -19,23 +20,23 @@ struct Position {
 // The Edit menu's Delete item does nothing; the toolbar's Delete deletes the current channel, so
 // they are two commands.
 constexpr Position kPositions[] = {
-    {"New", 1027, "mnuFile_New"},
-    {"Open", 1028, "mnuFile_Open"},
-    {"Save", 1029, "mnuFile_Save"},
+    {"New", text::New, "mnuFile_New"},
+    {"Open", text::Open, "mnuFile_Open"},
+    {"Save", text::Save, "mnuFile_Save"},
     {nullptr, 0, nullptr},
-    {"Copy", 1037, "mnuEdit_Copy"},
-    {"Paste", 1038, "mnuEdit_Paste"},
-    {"Clear", 1039, "mnuEdit_Clear"},
+    {"Copy", text::Copy, "mnuEdit_Copy"},
+    {"Paste", text::Paste, "mnuEdit_Paste"},
+    {"Clear", text::Clear, "mnuEdit_Clear"},
     {nullptr, 0, nullptr},
-    {"MoveUp", 1711, nullptr},
-    {"MoveDown", 1712, nullptr},
-    {"Insert", 1713, nullptr},
-    {"Delete", 1714, nullptr},
+    {"MoveUp", text::ChannelUp, nullptr},
+    {"MoveDown", text::ChannelDown, nullptr},
+    {"Insert", text::InsertChannel, nullptr},
+    {"Delete", text::DeleteChannel, nullptr},
     {nullptr, 0, nullptr},
-    {"Read", 1031, "mnuTransfer_Read"},
-    {"Write", 1032, "mnuTransfer_Write"},
+    {"Read", text::Read, "mnuTransfer_Read"},
+    {"Write", text::Write, "mnuTransfer_Write"},
     {nullptr, 0, nullptr},
-    {"About", 1034, "mnuHelp_About"},
+    {"About", text::AboutQuillon, "mnuHelp_About"},
 };
 
 } // namespace

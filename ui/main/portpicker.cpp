@@ -13,20 +13,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "text/textids.h"
 #include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
-
-constexpr int kTitle = 9340;
-constexpr int kDeviceText = 9341;
-constexpr int kDescriptionText = 9342;
-constexpr int kManufacturerText = 9343;
-constexpr int kSerialNumberText = 9344;
-constexpr int kStableLinkText = 9345;
-constexpr int kPresentText = 9346;
-constexpr int kRefreshText = 9347;
-constexpr int kNoDeviceText = 9351;
 
 constexpr int kFirstCom = 1;
 constexpr int kComCount = 4;
@@ -103,17 +94,17 @@ PortPicker::PortPicker(DeviceLister devices, const QMap<int, QString> &mapping, 
     });
 
     applyLanguageTexts();
-    present->setText(UiText(kPresentText));
-    refreshButton->setText(UiText(kRefreshText));
+    present->setText(UiText(text::SerialDevicesPresent));
+    refreshButton->setText(UiText(text::Refresh));
     refresh();
     resize(sizeHint().expandedTo(QSize(720, 420)));
 }
 
 void PortPicker::applyLanguageTexts()
 {
-    setWindowTitle(UiText(kTitle));
-    m_table->setHorizontalHeaderLabels({UiText(kDeviceText), UiText(kDescriptionText), UiText(kManufacturerText),
-                                        UiText(kSerialNumberText), UiText(kStableLinkText)});
+    setWindowTitle(UiText(text::CommunicationPorts));
+    m_table->setHorizontalHeaderLabels({UiText(text::Device), UiText(text::Description), UiText(text::Manufacturer),
+                                        UiText(text::SerialNumber), UiText(text::StableLink)});
 }
 
 void PortPicker::refresh()
@@ -136,7 +127,7 @@ void PortPicker::refresh()
         for (const PortDevice &device : devices)
             box->addItem(device.preferredName());
         box->setEditText(kept);
-        box->setToolTip(devices.isEmpty() ? UiText(kNoDeviceText) : QString());
+        box->setToolTip(devices.isEmpty() ? UiText(text::NoSerialDevice) : QString());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "files/filestore.h"
 #include "model/document.h"
 #include "settings/settingsstore.h"
+#include "text/textids.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 #include "ui/main/channelprinter.h"
@@ -24,10 +25,6 @@
 
 namespace quillon {
 namespace {
-
-constexpr int kPdfFilter = 9329;
-constexpr int kPdfNotWritten = 9330;
-constexpr int kPrintAllChannels = 9650;
 
 // Print and Export PDF: all 128 channels when the store says "1", else the programmed ones.
 const QString kPrintAllValue = QStringLiteral("Print/AllChannels");
@@ -72,7 +69,7 @@ void PrintCommands::printDocument()
     std::unique_ptr<ChannelPrinter> pages = channelPrinter(printsAllChannels());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&pages](QPrinter *target) { pages->print(*target); });
     // The choice between the programmed channels and all 128, kept for the next print and PDF.
-    auto *allChannels = new QCheckBox(UiText(kPrintAllChannels), &preview);
+    auto *allChannels = new QCheckBox(UiText(text::PrintAllChannels), &preview);
     allChannels->setObjectName(QStringLiteral("chkPrintAllChannels"));
     allChannels->setChecked(printsAllChannels());
     if (QLayout *layout = preview.layout())
@@ -92,7 +89,7 @@ void PrintCommands::exportPdfAs()
     suggested = QFileInfo(suggested).isFile() ? QFileInfo(suggested).path() + QLatin1Char('/')
                                                     + QFileInfo(suggested).completeBaseName() + QStringLiteral(".pdf")
                                               : QString();
-    QString path = Prompter::current().saveFileName(m_window, suggested, UiText(kPdfFilter));
+    QString path = Prompter::current().saveFileName(m_window, suggested, UiText(text::PdfFiles));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -118,7 +115,7 @@ bool PrintCommands::exportPdf(const QString &path)
     const QByteArray &content = pdf.data();
     if (printed && ReplaceFile(path, Bytes(content.begin(), content.end()), &error))
         return true;
-    Prompter::current().ask(m_window, kProductName, UiText(kPdfNotWritten).arg(WriteFailureText(error)), Icon::Warning,
+    Prompter::current().ask(m_window, kProductName, UiText(text::PdfNotWritten).arg(WriteFailureText(error)), Icon::Warning,
                             Buttons::Ok, Answer::Ok);
     return false;
 }

@@ -11,33 +11,14 @@
 #include "link/writeverify.h"
 #include "model/document.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
 #include "ui/common/prompter.h"
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
 
-constexpr int kCannotOpenPort = 1600;
-constexpr int kContinue = 1602;       // "Do you wish to continue?"
-constexpr int kWriteToRadio = 1603;   // "Write data to radio."
-constexpr int kReadFromRadio = 1633;  // "Read data from radio"
-constexpr int kCancelButton = 1103;   // "&Cancel"
-constexpr int kPartlyWritten = 9150;  // the radio holds a partly written memory
 constexpr int kPortCheckMs = 5;
-// Texts of verify after write.
-constexpr int kVerifying = 9310;
-constexpr int kVerifyPassed = 9311;
-constexpr int kVerifyFailed = 9312;
-constexpr int kVerifyNotPossible = 9313;
-constexpr int kRowDiffers = 9314;
-constexpr int kWrittenNotVerified = 9775;      // ComStatus after a write the radio did not read back
-constexpr int kWrittenVerifyFailed = 9776;     // ComStatus after a write that read back different
-constexpr int kVerifyFailedTitle = 9940;
-constexpr int kReadBackDiffers = 9941;         // "The radio read back ... in:", the places below
-constexpr int kWriteAgainButton = 9945;
-constexpr int kCloseButton = 9946;
-constexpr int kMorePlaces = 9947;              // "... and %1 more (see the status log)"
-constexpr int kDiffersAt = 9948;               // status log: "Differs: %1"
-constexpr int kWriteAgainNote = 9949;
 constexpr int kPlacesShown = 16;               // places listed in the box; the status log has all
 
 QString rowHex(const MemoryImage::Bytes &bytes, int row)
@@ -46,7 +27,7 @@ QString rowHex(const MemoryImage::Bytes &bytes, int row)
     return QByteArray(reinterpret_cast<const char *>(&*first), MemoryImage::kRowSize).toHex(' ').toUpper();
 }
 
-QString text(int id)
+QString textOf(int id)
 {
     return QString::fromStdString(Text(id));
 }
@@ -97,7 +78,7 @@ void RadioTransfer::ReadFromRadio()
     m_busy = true;
     m_direction = LinkDirection::Read;
     // The read replaces the whole image, and undo cannot bring unsaved edits back.
-    if ((m_hooks.offerToSave && !m_hooks.offerToSave()) || !askToContinue(kReadFromRadio)) {
+    if ((m_hooks.offerToSave && !m_hooks.offerToSave()) || !askToContinue(text::ReadDataFromRadio)) {
         m_busy = false;
         return;
     }
@@ -119,7 +100,7 @@ void RadioTransfer::startWrite(Confirmation confirmation, bool offerWriteAgain)
     m_direction = LinkDirection::Write;
     m_report = WriteReport();
     checkPort([this, confirmation] {
-        if (confirmation == Confirmation::Given || askToContinue(kWriteToRadio))
+        if (confirmation == Confirmation::Given || askToContinue(text::WriteDataToRadioPrompt))
             begin(LinkDirection::Write);
         else
             endWithoutTransfer(LinkOutcome::Cancelled);
@@ -128,7 +109,7 @@ void RadioTransfer::startWrite(Confirmation confirmation, bool offerWriteAgain)
 
 bool RadioTransfer::askToContinue(int textId)
 {
-    return Prompter::current().ask(m_window, kProductName, text(textId) + QLatin1Char('\n') + text(kContinue),
+    return Prompter::current().ask(m_window, kProductName, UiText(textId) + QLatin1Char('\n') + UiText(text::WishToContinue),
                                    Icon::Question, Buttons::OkCancel, Answer::Ok)
            == Answer::Ok;
 }
@@ -158,7 +139,7 @@ void RadioTransfer::checkPort(std::function<void()> then)
 
 void RadioTransfer::showPortError(const QString &reason)
 {
-    Prompter::current().ask(m_window, kProductName, text(kCannotOpenPort) + QStringLiteral("\n\n") + reason,
+    Prompter::current().ask(m_window, kProductName, UiText(text::CannotOpenPort) + QStringLiteral("\n\n") + reason,
                             Icon::Error, Buttons::Ok, Answer::Ok);
 }
 
@@ -171,7 +152,7 @@ void RadioTransfer::begin(LinkDirection direction)
     if (!m_link.start(m_hooks.device(), direction)) {
         showProgress(false);
         emit transferOver();
-        Prompter::current().ask(m_window, kProductName, text(kCannotOpenPort) + QStringLiteral("\n\n") + m_link.errorText(),
+        Prompter::current().ask(m_window, kProductName, UiText(text::CannotOpenPort) + QStringLiteral("\n\n") + m_link.errorText(),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
         m_hooks.setEnabled(true);
         endWithoutTransfer(LinkOutcome::Failed);
@@ -261,7 +242,7 @@ void RadioTransfer::finish(LinkOutcome outcome, const QStringList &differences)
         m_report.partlyWritten = m_link.transfer().partlyWritten();
     }
     if (m_link.transfer().partlyWritten())
-        Prompter::current().ask(m_window, kProductName, text(kPartlyWritten), Icon::Warning, Buttons::Ok, Answer::Ok);
+        Prompter::current().ask(m_window, kProductName, UiText(text::RadioPartlyWritten), Icon::Warning, Buttons::Ok, Answer::Ok);
     emit finished(outcome);
     const bool writeAgain =
         !differences.isEmpty() && showDifferences(static_cast<int>(m_report.differingRows.size()), differences);
@@ -277,17 +258,17 @@ bool RadioTransfer::showDifferences(int rowCount, const QStringList &differences
 {
     QStringList shown = differences.mid(0, kPlacesShown);
     if (differences.size() > kPlacesShown)
-        shown << text(kMorePlaces).arg(differences.size() - kPlacesShown);
-    QString message = text(kVerifyFailed).arg(rowCount) + QLatin1Char('\n') + text(kReadBackDiffers);
+        shown << UiText(text::MorePlaces).arg(differences.size() - kPlacesShown);
+    QString message = UiText(text::VerificationFailedRows).arg(rowCount) + QLatin1Char('\n') + UiText(text::ReadBackDiffers);
     for (const QString &place : shown)
         message += QStringLiteral("\n    ") + place;
     QStringList buttons;
     if (m_offerWriteAgain) {
-        message += QStringLiteral("\n\n") + text(kWriteAgainNote);
-        buttons << text(kWriteAgainButton);
+        message += QStringLiteral("\n\n") + UiText(text::WriteAgainNote);
+        buttons << UiText(text::WriteAgain);
     }
-    buttons << text(kCloseButton);
-    const int choice = Prompter::current().choose(m_window, text(kVerifyFailedTitle), message, Icon::Warning, buttons,
+    buttons << UiText(text::VerifyFailedClose);
+    const int choice = Prompter::current().choose(m_window, UiText(text::VerificationFailedTitle), message, Icon::Warning, buttons,
                                                   static_cast<int>(buttons.size()) - 1);
     return m_offerWriteAgain && choice == 0;
 }
@@ -295,7 +276,7 @@ bool RadioTransfer::showDifferences(int rowCount, const QStringList &differences
 void RadioTransfer::startVerify()
 {
     m_phase = 1;
-    m_hooks.appendLog(text(kVerifying) + QStringLiteral("\r\n"));
+    m_hooks.appendLog(textOf(text::VerifyingRows) + QStringLiteral("\r\n"));
     m_verify = new VerifySession(m_document.image(), m_waitMs, this);
     connect(m_verify, &VerifySession::progressChanged, this, &RadioTransfer::setProgress);
     connect(m_verify, &VerifySession::finished, this, &RadioTransfer::endVerify, Qt::QueuedConnection);
@@ -314,13 +295,13 @@ void RadioTransfer::endVerify()
     m_report.differingRows = session->differingRows();
     switch (session->result()) {
     case VerifySession::Result::Matches:
-        m_hooks.appendLog(text(kVerifyPassed) + QStringLiteral("\r\n"));
+        m_hooks.appendLog(UiText(text::VerificationPassed) + QStringLiteral("\r\n"));
         break;
     case VerifySession::Result::Differs: {
         const std::vector<int> &rows = session->differingRows();
-        m_hooks.appendLog(text(kVerifyFailed).arg(rows.size()) + QStringLiteral("\r\n"));
+        m_hooks.appendLog(UiText(text::VerificationFailedRows).arg(rows.size()) + QStringLiteral("\r\n"));
         for (int row : rows) {
-            m_hooks.appendLog(text(kRowDiffers)
+            m_hooks.appendLog(UiText(text::RowWrittenRead)
                                   .arg(row)
                                   .arg(QString::number(row * MemoryImage::kRowSize, 16).toUpper().rightJustified(3, QLatin1Char('0')))
                                   .arg(rowHex(sent, row), rowHex(session->readBack(), row))
@@ -329,15 +310,15 @@ void RadioTransfer::endVerify()
         const WriteVerify::Difference difference = WriteVerify::Describe(m_document.image(), session->readBack());
         for (const std::string &line : WriteVerify::DifferenceLines(difference, m_document.image(), LanguageIndex())) {
             differences << QString::fromStdString(line);
-            m_hooks.appendLog(text(kDiffersAt).arg(differences.back()) + QStringLiteral("\r\n"));
+            m_hooks.appendLog(UiText(text::Differs).arg(differences.back()) + QStringLiteral("\r\n"));
         }
-        m_hooks.setComStatus(text(kWrittenVerifyFailed));
+        m_hooks.setComStatus(UiText(text::WrittenVerifyFailedStatus));
         break;
     }
     case VerifySession::Result::NotPossible:
-        m_hooks.appendLog(text(kVerifyNotPossible) + QStringLiteral("\r\n"));
+        m_hooks.appendLog(UiText(text::VerificationNotPossible) + QStringLiteral("\r\n"));
         // Written, but nobody knows what the radio holds: not "Complete.".
-        m_hooks.setComStatus(text(kWrittenNotVerified));
+        m_hooks.setComStatus(UiText(text::WrittenNotVerifiedStatus));
         break;
     }
     finish(LinkOutcome::Completed, differences);
@@ -351,7 +332,7 @@ void RadioTransfer::showProgress(bool shown)
         m_bar->setVisible(shown);
     }
     if (m_cancelButton) {
-        m_cancelButton->setText(text(kCancelButton));
+        m_cancelButton->setText(UiText(text::Cancel));
         m_cancelButton->setVisible(shown);
     }
     if (m_escape)

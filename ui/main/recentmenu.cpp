@@ -7,6 +7,7 @@
 
 #include "files/filestore.h"
 #include "model/document.h"
+#include "text/textids.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 #include "ui/main/filecommands.h"
@@ -19,11 +20,6 @@
 namespace quillon {
 namespace {
 
-constexpr int kRecentFileGone = 9322;
-constexpr int kRecentIsFolder = 9501;
-constexpr int kRecentIsSpecial = 9502;
-// Widest name shown in a menu item, in average characters; longer ones are cut in the middle.
-constexpr int kMenuNameChars = 80;
 
 } // namespace
 
@@ -84,9 +80,9 @@ void RecentMenu::openRecentFile(const QString &path)
     int gone = 0;
     switch (KindOfPath(path)) {
     case PathKind::RegularFile: break;
-    case PathKind::Missing: gone = kRecentFileGone; break;
-    case PathKind::Folder: gone = kRecentIsFolder; break;
-    case PathKind::Special: gone = kRecentIsSpecial; break;
+    case PathKind::Missing: gone = text::RecentFileGone; break;
+    case PathKind::Folder: gone = text::RecentIsFolder; break;
+    case PathKind::Special: gone = text::RecentIsSpecial; break;
     }
     if (gone != 0) {
         m_recent->remove(path);

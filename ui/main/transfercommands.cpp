@@ -8,6 +8,7 @@
 #include <QToolTip>
 
 #include "settings/settingsstore.h"
+#include "text/textids.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/channels/picgui.h"
 #include "ui/common/prompter.h"
@@ -29,13 +30,6 @@
 namespace quillon {
 namespace {
 
-// Widest name shown in a menu item or tooltip, and in the status bar's port panel, in average
-// characters; longer ones are cut in the middle.
-constexpr int kMenuNameChars = 80;
-constexpr int kPanelNameChars = 60;
-constexpr int kBackupKept = 9315;
-constexpr int kBackupNotWritten = 9316;
-constexpr int kPortDevice = 9349;
 
 // Setup > Verify After Write in the settings store; on unless the store says "0".
 const QString kVerifyValue = QStringLiteral("Transfer/VerifyAfterWrite");
@@ -118,7 +112,7 @@ void TransferCommands::showPortDevices()
 {
     for (int com = SerialPorts::kFirst; com <= SerialPorts::kLast; ++com)
         m_menus->portItem(com)->setToolTip(ElidedName(portDevice(com), QToolTip::font(), kMenuNameChars));
-    m_statusBar->setPortDevice(UiText(kPortDevice).arg(m_commPortNumber).arg(portDevice(m_commPortNumber)),
+    m_statusBar->setPortDevice(UiText(text::PortDevice).arg(m_commPortNumber).arg(portDevice(m_commPortNumber)),
                                kPanelNameChars);
 }
 
@@ -164,7 +158,7 @@ void TransferCommands::keepBackup(const MemoryImage::Bytes &image, BackupStore::
     // A backup that cannot be written is a line in the status log, never a failed transfer.
     QString error;
     const QString path = m_backups->keep(image, kind, &error, portDevice(m_commPortNumber));
-    m_window->appendStatusLog((path.isEmpty() ? UiText(kBackupNotWritten).arg(error) : UiText(kBackupKept).arg(path))
+    m_window->appendStatusLog((path.isEmpty() ? UiText(text::BackupNotWritten).arg(error) : UiText(text::BackupKept).arg(path))
                     + QStringLiteral("\r\n"));
 }
 

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 #include "model/bandtable.h"
+#include "text/textids.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/grideditcontroller.h"
 #include "ui/common/gridmodel.h"
 #include "ui/common/gridview.h"
 #include "ui/common/uitext.h"
-#include "ui/service/servicetexts.h"
 
 namespace quillon {
 namespace {
@@ -71,12 +71,12 @@ BandLimitsPage::BandLimitsPage(QWidget *parent) : ServicePage(parent)
 
 void BandLimitsPage::applyLanguageTexts()
 {
-    m_frame->setTitle(UiText(ServiceText::kFreqSet));
+    m_frame->setTitle(UiText(text::FreqSet));
     const QString mhz = QStringLiteral("(MHz)");
     m_model->setHeaders(
-        {UiText(ServiceText::kBand), UiText(ServiceText::kMin) + mhz, UiText(ServiceText::kMax) + mhz});
+        {UiText(text::Band), UiText(text::Min) + mhz, UiText(text::Max) + mhz});
     for (QLabel *label : m_txUnable) {
-        label->setText(UiText(ServiceText::kTxUnable));
+        label->setText(UiText(text::TxUnable));
         label->adjustSize();
     }
     m_grid->fitToContents();

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "model/bandtable.h"
+#include "text/textids.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 #include "ui/service/analoguegainpage.h"
 #include "ui/service/bandlimitspage.h"
-#include "ui/service/servicetexts.h"
 #include "ui/service/tuningpage.h"
 
 namespace quillon {
@@ -36,11 +36,11 @@ QString bandKey(int band)
 }
 
 // The names of the undo steps the window makes.
-constexpr StepName kBandLimitsStep{10009};
-constexpr StepName kAnalogueStep{10010};
-constexpr StepName kTuningStep{10011};
-constexpr StepName kAllPagesStep{10012};
-constexpr StepName kReadStep{10013};
+constexpr StepName kBandLimitsStep{text::BandLimitsStep};
+constexpr StepName kAnalogueStep{text::AnalogueGainsStep};
+constexpr StepName kTuningStep{text::TuningTablesStep};
+constexpr StepName kAllPagesStep{text::ServiceSettingsStep};
+constexpr StepName kReadStep{text::ReadServiceDataStep};
 
 // The analogue node reads the same in both languages.
 const QString kAnalogueNodeText = QStringLiteral("Analogue Setting Gain");
@@ -153,22 +153,22 @@ int frmAdv::twipsToPixels(int twips) const
 
 void frmAdv::applyLanguageTexts()
 {
-    setWindowTitle(UiText(ServiceText::kWindowTitle));
-    m_buttons[ReadButton]->setText(UiText(ServiceText::kRead));
-    m_buttons[WriteButton]->setText(UiText(ServiceText::kWrite));
-    m_buttons[ApplyButton]->setText(UiText(ServiceText::kApply));
-    m_buttons[CloseButton]->setText(UiText(ServiceText::kClose));
-    node(kRoot)->setText(0, UiText(ServiceText::kAdvanced));
-    node(kBandLimits)->setText(0, UiText(ServiceText::kFreqSet));
+    setWindowTitle(UiText(text::AdvancedWindowTitle));
+    m_buttons[ReadButton]->setText(UiText(text::Read));
+    m_buttons[WriteButton]->setText(UiText(text::Write));
+    m_buttons[ApplyButton]->setText(UiText(text::Apply));
+    m_buttons[CloseButton]->setText(UiText(text::Close));
+    node(kRoot)->setText(0, UiText(text::Advanced));
+    node(kBandLimits)->setText(0, UiText(text::FreqSet));
     node(kAnalogue)->setText(0, kAnalogueNodeText);
-    node(kTuning)->setText(0, UiText(ServiceText::kTuning));
+    node(kTuning)->setText(0, UiText(text::Tuning));
     refreshBandTexts();
 }
 
 void frmAdv::refreshBandTexts()
 {
     for (int band = 0; band < TuningPage::kBands; ++band)
-        node(bandKey(band))->setText(0, UiText(ServiceText::kBand) + TuningPage::bandCaption(m_document.bands(), band));
+        node(bandKey(band))->setText(0, UiText(text::Band) + TuningPage::bandCaption(m_document.bands(), band));
 }
 
 QTreeWidgetItem *frmAdv::node(const QString &key) const
@@ -304,7 +304,7 @@ void frmAdv::Apply()
     if (!m_modified)
         return;
     m_modified = false;
-    const Answer answer = Prompter::current().ask(this, kProductName, UiText(ServiceText::kDataChanged),
+    const Answer answer = Prompter::current().ask(this, kProductName, UiText(text::DataChangedSave),
                                                   Icon::Question, Buttons::YesNoCancel, Answer::Yes);
     if (answer == Answer::Yes)
         saveShown();
@@ -323,7 +323,7 @@ void frmAdv::Write()
 {
     commitPendingEdits();
     if (m_modified) {
-        const Answer answer = Prompter::current().ask(this, kProductName, UiText(ServiceText::kApplyChanges),
+        const Answer answer = Prompter::current().ask(this, kProductName, UiText(text::ApplyChanges),
                                                       Icon::Question, Buttons::YesNoCancel, Answer::Yes);
         if (answer == Answer::Cancel)
             return;
@@ -341,13 +341,13 @@ void frmAdv::startLink(LinkDirection direction)
     if (m_transferring)
         return;
     m_transferring = true;
-    m_status->setText(UiText(direction == LinkDirection::Read ? ServiceText::kNowReading : ServiceText::kNowWriting));
+    m_status->setText(UiText(direction == LinkDirection::Read ? text::NowReading : text::NowWriting));
     m_status->show();
     for (QPushButton *button : m_buttons)
         button->setEnabled(false);
     if (!m_link.start(m_device ? m_device() : QString(), direction)) {
         Prompter::current().ask(this, kProductName,
-                                UiText(ServiceText::kCannotOpenPort) + QStringLiteral("\n\n") + m_link.errorText(),
+                                UiText(text::CannotOpenPort) + QStringLiteral("\n\n") + m_link.errorText(),
                                 Icon::Error, Buttons::Ok, Answer::Ok);
         endTransfer();
     }
@@ -360,7 +360,7 @@ void frmAdv::linkQuestion(LinkQuestion question, const QString &text)
             Prompter::current().ask(this, QStringLiteral("Warning"), text, Icon::Error, Buttons::OkCancel, Answer::Ok);
         m_link.answer(answer == Answer::Ok ? LinkAnswer::Ok : LinkAnswer::Cancel);
     } else {
-        const Answer answer = Prompter::current().ask(this, QStringLiteral("Error"), UiText(ServiceText::kRetryQuestion),
+        const Answer answer = Prompter::current().ask(this, QStringLiteral("Error"), UiText(text::CheckConnectionRetry),
                                                       Icon::Error, Buttons::RetryCancel, Answer::Retry);
         m_link.answer(answer == Answer::Retry ? LinkAnswer::Retry : LinkAnswer::Cancel);
     }
@@ -376,14 +376,14 @@ void frmAdv::linkFinished(LinkOutcome outcome)
             m_link.transfer().applyReceived(group.image());
         }
         Prompter::current().ask(this, kProductName,
-                                UiText(read ? ServiceText::kReadingCompleted : ServiceText::kWritingCompleted),
+                                UiText(read ? text::ReadingCompleted : text::WritingCompleted),
                                 Icon::Information, Buttons::Ok, Answer::Ok);
         if (read)
             loadAll();
     }
     // A write that stopped after rows went out leaves the radio with a mix of old and new rows.
     if (m_link.transfer().partlyWritten())
-        Prompter::current().ask(this, kProductName, UiText(ServiceText::kPartlyWritten), Icon::Warning, Buttons::Ok,
+        Prompter::current().ask(this, kProductName, UiText(text::ServicePartlyWritten), Icon::Warning, Buttons::Ok,
                                 Answer::Ok);
     endTransfer();
 }

@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "settings/secretwipe.h"
+#include "text/textids.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
-#include "ui/service/servicetexts.h"
 
 namespace quillon {
 
@@ -18,9 +18,9 @@ frmLogin::frmLogin(std::function<bool(const QString &)> check, QWidget *parent)
     : QDialog(parent), m_check(std::move(check))
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(UiText(ServiceText::kLogin));
+    setWindowTitle(UiText(text::Login));
     setModal(true);
-    auto *label = new QLabel(UiText(ServiceText::kPassword), this);
+    auto *label = new QLabel(UiText(text::Password), this);
     m_password = new QLineEdit(this);
     m_password->setObjectName(QStringLiteral("txtPassword"));
     m_password->setEchoMode(QLineEdit::Password);
@@ -28,9 +28,9 @@ frmLogin::frmLogin(std::function<bool(const QString &)> check, QWidget *parent)
     m_password->setMaxLength(kMaxChars);
     m_password->setContextMenuPolicy(Qt::NoContextMenu);
     m_password->installEventFilter(this);
-    m_ok = new QPushButton(UiText(ServiceText::kOk), this);
+    m_ok = new QPushButton(UiText(text::Ok), this);
     m_ok->setObjectName(QStringLiteral("CmdOk"));
-    m_cancel = new QPushButton(UiText(ServiceText::kCancel), this);
+    m_cancel = new QPushButton(UiText(text::Cancel), this);
     m_cancel->setObjectName(QStringLiteral("CmdCancel"));
     // Enter presses the button that has the focus, never a default one from the box.
     for (QPushButton *button : {m_ok, m_cancel}) {
@@ -62,7 +62,7 @@ void frmLogin::tryPassword()
         accept();
         return;
     }
-    Prompter::current().ask(this, UiText(ServiceText::kLogin), UiText(ServiceText::kWrongPassword), Icon::None,
+    Prompter::current().ask(this, UiText(text::Login), UiText(text::WrongPassword), Icon::None,
                             Buttons::Ok, Answer::Ok);
     m_password->setFocus(Qt::OtherFocusReason);
     m_password->selectAll();

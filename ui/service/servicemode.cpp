@@ -7,11 +7,11 @@
 #include "model/document.h"
 #include "settings/servicepassword.h"
 #include "settings/settingsstore.h"
+#include "text/textids.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 #include "ui/service/frmadv.h"
 #include "ui/service/frmlogin.h"
-#include "ui/service/servicetexts.h"
 
 namespace quillon {
 namespace {
@@ -41,7 +41,7 @@ void OpenServiceMode(QWidget *parent, SettingsStore &settings, Document &documen
     settings.reload();
     if (!ServicePassword::isConfigured(settings)) {
         const QString file = QDir::toNativeSeparators(QFileInfo(settings.fileName()).absoluteFilePath());
-        Prompter::current().ask(parent, kProductName, UiText(ServiceText::kServiceLocked).arg(file, shellArgument(file)),
+        Prompter::current().ask(parent, kProductName, UiText(text::ServiceLocked).arg(file, shellArgument(file)),
                                 Icon::Information, Buttons::Ok, Answer::Ok);
         return;
     }

@@ -6,12 +6,12 @@
 
 #include "model/bandtable.h"
 #include "model/servicetables.h"
+#include "text/textids.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/grideditcontroller.h"
 #include "ui/common/gridmodel.h"
 #include "ui/common/gridview.h"
 #include "ui/common/uitext.h"
-#include "ui/service/servicetexts.h"
 
 namespace quillon {
 namespace {
@@ -112,22 +112,22 @@ QString TuningPage::bandCaption(const BandTable &bands, int band)
 
 void TuningPage::applyLanguageTexts()
 {
-    const QStringList points = {UiText(ServiceText::kPointLow), UiText(ServiceText::kPointMid),
-                                UiText(ServiceText::kPointHigh)};
-    const QString power = UiText(ServiceText::kPower);
-    const QStringList rows = {UiText(ServiceText::kLow) + power, UiText(ServiceText::kHigh) + power,
-                              UiText(ServiceText::kSensitivity)};
+    const QStringList points = {UiText(text::PointLow), UiText(text::PointMid),
+                                UiText(text::PointHigh)};
+    const QString power = UiText(text::Power);
+    const QStringList rows = {UiText(text::Low) + power, UiText(text::High) + power,
+                              UiText(text::Sensitivity)};
     // Called while the window is built, before the first load: the cells are filled afterwards.
     for (Grid &grid : m_tuning) {
         grid.model->setHeaders(points);
         grid.model->setRowHeaders(rows);
     }
-    const QString tail = QLatin1Char(' ') + UiText(ServiceText::kTailCode);
+    const QString tail = QLatin1Char(' ') + UiText(text::TailCode);
     QStringList deviationRows;
     for (const char *group : kToneGroups)
         deviationRows << QString::fromLatin1(group);
     deviationRows << QStringLiteral("QT") + tail << QStringLiteral("DQT") + tail
-                  << QStringLiteral("DQT ") + UiText(ServiceText::kDeviation);
+                  << QStringLiteral("DQT ") + UiText(text::Deviation);
     for (Grid &grid : m_deviation) {
         grid.model->setRowHeaders(deviationRows);
         grid.view->fitToContents();

@@ -6,6 +6,7 @@
 
 #include "model/settingslayout.h"
 #include "model/signallinglayout.h"
+#include "text/textids.h"
 #include "ui/common/entermove.h"
 #include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
@@ -39,7 +40,7 @@ CommonSetPage::CommonSetPage(QWidget *parent)
       m_autoReset(new RuleEdit(this)),
       m_delaySpin(new SpinButtons(this)),
       m_autoResetSpin(new SpinButtons(this)),
-      m_sideTone(new QCheckBox(UiText(1047), this))
+      m_sideTone(new QCheckBox(UiText(text::SideTone), this))
 {
     m_delay->setObjectName(QStringLiteral("TxtOPSet0"));
     m_autoReset->setObjectName(QStringLiteral("TxtOPSet1"));
@@ -53,7 +54,7 @@ CommonSetPage::CommonSetPage(QWidget *parent)
         int text;
         RuleEdit *box;
         SpinButtons *spin;
-    } rows[] = {{1666, m_delay, m_delaySpin}, {1528, m_autoReset, m_autoResetSpin}};
+    } rows[] = {{text::DigitDelay, m_delay, m_delaySpin}, {text::AutoResetTimer, m_autoReset, m_autoResetSpin}};
     int r = 0;
     for (const auto &row : rows) {
         row.box->setRule({keys::Digit, 4});

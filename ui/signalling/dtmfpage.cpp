@@ -5,6 +5,7 @@
 
 #include "model/signalcodes.h"
 #include "model/signallinglayout.h"
+#include "text/textids.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/entermove.h"
 #include "ui/common/gridmodel.h"
@@ -25,14 +26,14 @@ using layout::Dtmf::kTimeValue;
 
 DtmfPage::DtmfPage(QWidget *parent)
     : SignallingPage(parent),
-      m_grid(new SignalGrid({UiText(1048), UiText(1050)}, this)),
+      m_grid(new SignalGrid({UiText(text::Num), UiText(text::FastCallList)}, this)),
       m_editor(new CellEditor(m_grid))
 {
     m_grid->setObjectName(QStringLiteral("GridDTMF"));
     m_editor->setObjectName(QStringLiteral("TxtDTMF"));
 
     auto *times = new QVBoxLayout;
-    const int labels[3] = {1532, 1533, 1503};
+    const int labels[3] = {text::DigitTime, text::InterDigitTime, text::FirstDigitTime};
     for (int i = 0; i < 3; ++i) {
         m_times[i] = new RuleEdit(this);
         m_times[i]->setObjectName(QStringLiteral("TxtDT%1").arg(i));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "model/signalcodes.h"
+#include "text/textids.h"
 #include "ui/common/entermove.h"
 #include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
@@ -45,7 +46,10 @@ FiveTonePage::FiveTonePage(QWidget *parent)
     const struct {
         int caption; // string id, or 0 for the fixed "ID"
         QWidget *control;
-    } rows[] = {{1464, m_lists[kStandard]}, {0, m_iid}, {1677, m_lists[kRespondWait]}, {1700, m_lists[kFixDigit]}};
+    } rows[] = {{text::Standard, m_lists[kStandard]},
+                {0, m_iid},
+                {text::RespondWaitTime, m_lists[kRespondWait]},
+                {text::FixDigit, m_lists[kFixDigit]}};
     int r = 0;
     for (const auto &row : rows) {
         layout->addWidget(new QLabel(row.caption ? UiText(row.caption) : QStringLiteral("ID"), this), r, 0);

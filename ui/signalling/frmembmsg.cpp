@@ -8,26 +8,21 @@
 #include <algorithm>
 
 #include "model/paddedtext.h"
+#include "text/textids.h"
 #include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
 
 namespace quillon {
-namespace {
-
-// The window's title names the step OK makes.
-constexpr int kTitleText = 1316;
-
-} // namespace
 
 frmEmbMsg::frmEmbMsg(Document &document, QWidget *parent)
     : QDialog(parent),
       m_document(document),
       m_text(new RuleEdit(this)),
-      m_ok(new QPushButton(UiText(1102), this)),
-      m_cancel(new QPushButton(UiText(1103), this))
+      m_ok(new QPushButton(UiText(text::Ok), this)),
+      m_cancel(new QPushButton(UiText(text::Cancel), this))
 {
     setObjectName(QStringLiteral("frmEmbMsg"));
-    setWindowTitle(UiText(kTitleText));
+    setWindowTitle(UiText(text::EmbeddedMessage));
     m_text->setObjectName(QStringLiteral("txtMsg"));
     m_ok->setObjectName(QStringLiteral("CmdOk"));
     m_cancel->setObjectName(QStringLiteral("CmdCancel"));
@@ -72,7 +67,7 @@ void frmEmbMsg::store(Document::EditGroup &group)
 void frmEmbMsg::Ok()
 {
     {
-        auto group = m_document.edit({kTitleText});
+        auto group = m_document.edit({text::EmbeddedMessage});
         store(group);
     }
     accept();

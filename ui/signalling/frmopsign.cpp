@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "text/textids.h"
 #include "ui/common/entermove.h"
 #include "ui/signalling/commonsetpage.h"
 #include "ui/signalling/dtmfpage.h"
@@ -25,8 +26,6 @@ namespace quillon {
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
-// The window's title names the step a Save makes.
-constexpr int kSaveStepText = 1400;
 
 struct PageInfo {
     const char *key;
@@ -35,7 +34,8 @@ struct PageInfo {
 
 // Indexed by page number.
 constexpr PageInfo kPages[] = {
-    {"C0", 1665}, {"C1", 1500}, {"C2", 0}, {"C3", 1052}, {"C4", 1053}, {"B0", 1680}, {"B1", 1681},
+    {"C0", text::CommonSet},       {"C1", text::Dtmf},         {"C2", 0}, {"C3", text::TwoTone}, {"C4", text::FiveTone},
+    {"B0", text::FunctionSetting}, {"B1", text::PttIdSetting},
 };
 
 QString pageTitle(Page page)
@@ -54,7 +54,7 @@ FrmOpSign::FrmOpSign(Document &document, QWidget *parent)
       m_pages(new QStackedWidget(m_frame))
 {
     setObjectName(QStringLiteral("FrmOpSign"));
-    setWindowTitle(UiText(kSaveStepText));
+    setWindowTitle(UiText(text::OptionalFeatures));
     m_tree->setObjectName(QStringLiteral("TreeOPS"));
     m_frame->setObjectName(QStringLiteral("FraOPS"));
 
@@ -68,15 +68,15 @@ FrmOpSign::FrmOpSign(Document &document, QWidget *parent)
         node->setData(0, kKeyRole, key);
         return node;
     };
-    QTreeWidgetItem *mainSet = addNode(nullptr, QStringLiteral("B"), UiText(1679));
-    addNode(mainSet, QStringLiteral("B0"), UiText(1680));
-    addNode(mainSet, QStringLiteral("B1"), UiText(1681));
-    QTreeWidgetItem *option = addNode(nullptr, QStringLiteral("C"), UiText(1233));
-    addNode(option, QStringLiteral("C0"), UiText(1665));
-    addNode(option, QStringLiteral("C1"), UiText(1500));
+    QTreeWidgetItem *mainSet = addNode(nullptr, QStringLiteral("B"), UiText(text::MainSet));
+    addNode(mainSet, QStringLiteral("B0"), UiText(text::FunctionSetting));
+    addNode(mainSet, QStringLiteral("B1"), UiText(text::PttIdSetting));
+    QTreeWidgetItem *option = addNode(nullptr, QStringLiteral("C"), UiText(text::OptionSignal));
+    addNode(option, QStringLiteral("C0"), UiText(text::CommonSet));
+    addNode(option, QStringLiteral("C1"), UiText(text::Dtmf));
     addNode(option, QStringLiteral("C2"), QStringLiteral("MSK"));
-    addNode(option, QStringLiteral("C3"), UiText(1052));
-    addNode(option, QStringLiteral("C4"), UiText(1053));
+    addNode(option, QStringLiteral("C3"), UiText(text::TwoTone));
+    addNode(option, QStringLiteral("C4"), UiText(text::FiveTone));
     m_tree->expandAll();
     m_tree->resizeColumnToContents(0);
     m_tree->setFixedWidth(m_tree->columnWidth(0) + 2 * m_tree->frameWidth() + 24);
@@ -86,9 +86,9 @@ FrmOpSign::FrmOpSign(Document &document, QWidget *parent)
     m_functionSetting = new FunctionSettingPage(m_pttId, m_pages);
     m_stored = {new CommonSetPage(m_pages), new DtmfPage(m_pages), new MskPage(m_pages),
                 new TwoTonePage(m_pages), new FiveTonePage(m_pages), m_functionSetting};
-    m_save = new QPushButton(UiText(1669), this);
-    m_reset = new QPushButton(UiText(1667), this);
-    m_close = new QPushButton(UiText(1046), this);
+    m_save = new QPushButton(UiText(text::SaveButton), this);
+    m_reset = new QPushButton(UiText(text::Reset), this);
+    m_close = new QPushButton(UiText(text::Close), this);
     m_save->setObjectName(QStringLiteral("CmdOps0"));
     m_reset->setObjectName(QStringLiteral("CmdOps1"));
     m_close->setObjectName(QStringLiteral("CmdOps2"));
@@ -154,7 +154,7 @@ void FrmOpSign::Save()
     for (SignallingPage *page : m_stored)
         page->commitPendingEdit();
     {
-        auto group = m_document.edit({kSaveStepText});
+        auto group = m_document.edit({text::OptionalFeatures});
         for (SignallingPage *page : m_stored)
             page->store(group);
     }

@@ -10,6 +10,7 @@
 
 #include "model/paddedtext.h"
 #include "model/settingslayout.h"
+#include "text/textids.h"
 #include "ui/common/entermove.h"
 #include "ui/common/ruleedit.h"
 #include "ui/signalling/pttidpage.h"
@@ -37,12 +38,12 @@ FunctionSettingPage::FunctionSettingPage(PttIdPage *pttId, QWidget *parent)
     QPalette messagePalette = m_message->palette();
     messagePalette.setColor(QPalette::Disabled, QPalette::Base, messagePalette.color(QPalette::Button));
     m_message->setPalette(messagePalette);
-    m_cancelCodeSquelch = addCheck("chkOp", 1472);
-    m_inhibitReceiver = addCheck("chkRecStop", 1437);
-    m_relay = addCheck("ChkRelay", 1701);
-    m_totPenalty = addCheck("ChkTOTPenalty", 1726);
-    m_manual = addCheck("ChkManual", 1647);
-    m_voxInhibit = addCheck("chkVoxInt", 1433);
+    m_cancelCodeSquelch = addCheck("chkOp", text::CancelCodeSquelchOnPtt);
+    m_inhibitReceiver = addCheck("chkRecStop", text::InhibitReceiver);
+    m_relay = addCheck("ChkRelay", text::RelayTransfer);
+    m_totPenalty = addCheck("ChkTOTPenalty", text::TotPenalty);
+    m_manual = addCheck("ChkManual", text::Manual);
+    m_voxInhibit = addCheck("chkVoxInt", text::VoxInhibitOnReceive);
     m_voxInhibit->hide(); // not connected to the image
 
     // Left: the lists of the radio's behaviour.
@@ -50,22 +51,22 @@ FunctionSettingPage::FunctionSettingPage(PttIdPage *pttId, QWidget *parent)
     const struct {
         int caption;
         QComboBox *list;
-    } rows[] = {{1408, m_squelch}, {1404, m_timeOut},    {1430, m_scanMode}, {1473, m_chord},
-                {1415, m_batterySave}, {1414, m_beep},   {1434, m_roger},    {1435, m_lamp},
-                {1440, m_channelDisplay}};
+    } rows[] = {{text::SquelchLevel, m_squelch},   {text::TimeOutTimer, m_timeOut}, {text::ScanModes, m_scanMode},
+                {text::Chord, m_chord},            {text::BatterySave, m_batterySave}, {text::BeepTone, m_beep},
+                {text::RogerTime, m_roger},        {text::Lamp, m_lamp},         {text::ChannelDisplay, m_channelDisplay}};
     for (const auto &row : rows)
         lists->addRow(UiText(row.caption), row.list);
 
     // Right: the VOX and power-on frames, then the check boxes.
-    auto *vox = new QGroupBox(UiText(1253), this);
+    auto *vox = new QGroupBox(UiText(text::Vox), this);
     auto *voxLayout = new QFormLayout(vox);
-    voxLayout->addRow(UiText(1431), m_voxLevel);
-    voxLayout->addRow(UiText(1432), m_voxDelay);
+    voxLayout->addRow(UiText(text::VoxGain), m_voxLevel);
+    voxLayout->addRow(UiText(text::VoxDelayTime), m_voxDelay);
     voxLayout->addRow(m_voxInhibit);
-    auto *powerOn = new QGroupBox(UiText(1443), this);
+    auto *powerOn = new QGroupBox(UiText(text::PowerOn), this);
     auto *powerOnLayout = new QFormLayout(powerOn);
-    powerOnLayout->addRow(UiText(1436), m_messageMode);
-    powerOnLayout->addRow(UiText(1439), m_message);
+    powerOnLayout->addRow(UiText(text::MessageMode), m_messageMode);
+    powerOnLayout->addRow(UiText(text::PowerOnMessage), m_message);
     auto *right = new QVBoxLayout;
     right->addWidget(vox);
     right->addWidget(powerOn);

@@ -7,6 +7,7 @@
 
 #include "model/signalcodes.h"
 #include "model/signallinglayout.h"
+#include "text/textids.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/entermove.h"
 #include "ui/common/gridmodel.h"
@@ -32,12 +33,12 @@ MskPage::MskPage(QWidget *parent)
     m_id->setObjectName(QStringLiteral("TxtMSK0"));
     m_id->setRule({keys::MskDigit, kCodeLength});
     m_id->setFixedWidth(80);
-    auto *label = new QLabel(QStringLiteral("ID ") + UiText(1051), this);
+    auto *label = new QLabel(QStringLiteral("ID ") + UiText(text::Code), this);
     label->setObjectName(QStringLiteral("LblMSK"));
 
-    auto *frame = new QGroupBox(UiText(1049), this);
+    auto *frame = new QGroupBox(UiText(text::CallList), this);
     frame->setObjectName(QStringLiteral("FraMSK"));
-    m_grid = new SignalGrid({UiText(1048), UiText(1049)}, frame);
+    m_grid = new SignalGrid({UiText(text::Num), UiText(text::CallList)}, frame);
     m_grid->setObjectName(QStringLiteral("GridMSK"));
     m_editor = new CellEditor(m_grid);
     m_editor->setObjectName(QStringLiteral("TxtMSK1"));

@@ -9,6 +9,7 @@
 #include "model/settingslayout.h"
 #include "model/signalcodes.h"
 #include "model/signallinglayout.h"
+#include "text/textids.h"
 #include "ui/common/entermove.h"
 #include "ui/common/ruleedit.h"
 #include "ui/signalling/signalformat.h"
@@ -25,7 +26,7 @@ using namespace layout::PttId;
 PttIdPage::PttIdPage(QWidget *parent)
     : QWidget(parent),
       m_type(new QComboBox(this)),
-      m_ani(new QCheckBox(UiText(1419), this)),
+      m_ani(new QCheckBox(UiText(text::Ani), this)),
       m_bot(new RuleEdit(this)),
       m_eot(new RuleEdit(this))
 {
@@ -37,11 +38,11 @@ PttIdPage::PttIdPage(QWidget *parent)
     m_bot->setFixedWidth(120);
     m_eot->setFixedWidth(120);
 
-    auto *typeLabel = new QLabel(QStringLiteral("PTT ID ") + UiText(1664), this);
+    auto *typeLabel = new QLabel(QStringLiteral("PTT ID ") + UiText(text::Type), this);
     typeLabel->setObjectName(QStringLiteral("LblPTTID1"));
-    auto *botLabel = new QLabel(UiText(1661), this);
+    auto *botLabel = new QLabel(UiText(text::Bot), this);
     botLabel->setObjectName(QStringLiteral("LblPTTID2"));
-    auto *eotLabel = new QLabel(UiText(1662), this);
+    auto *eotLabel = new QLabel(UiText(text::Eot), this);
     eotLabel->setObjectName(QStringLiteral("LblPTTID3"));
 
     auto *layout = new QGridLayout(this);

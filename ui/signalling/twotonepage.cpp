@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/signallinglayout.h"
+#include "text/textids.h"
 #include "ui/common/celleditor.h"
 #include "ui/common/entermove.h"
 #include "ui/common/grideditcontroller.h"
@@ -46,20 +47,20 @@ void writeTone(MemoryImage &image, layout::Field field, const QString &text)
 // "A Tone[Hz]" beside the tone boxes; the call list's headers have no space: "ATone[Hz]".
 QString toneLabel(const QString &letter)
 {
-    return letter + QLatin1Char(' ') + UiText(1695) + QStringLiteral("[Hz]");
+    return letter + QLatin1Char(' ') + UiText(text::Tone) + QStringLiteral("[Hz]");
 }
 
 QString toneHeader(const QString &letter)
 {
-    return letter + UiText(1695) + QStringLiteral("[Hz]");
+    return letter + UiText(text::Tone) + QStringLiteral("[Hz]");
 }
 
 } // namespace
 
 TwoTonePage::TwoTonePage(QWidget *parent)
     : SignallingPage(parent),
-      m_grid(new SignalGrid({UiText(1048), toneHeader(QStringLiteral("A")), toneHeader(QStringLiteral("B")),
-                             UiText(1696)},
+      m_grid(new SignalGrid({UiText(text::Num), toneHeader(QStringLiteral("A")), toneHeader(QStringLiteral("B")),
+                             UiText(text::GapTime)},
                             this)),
       m_editor(new CellEditor(m_grid))
 {
@@ -89,7 +90,7 @@ TwoTonePage::TwoTonePage(QWidget *parent)
         });
     }
 
-    const int captions[3] = {1697, 1698, 1460};
+    const int captions[3] = {text::DecoderCallFormat, text::GroupCall, text::AlertToneTranspond};
     for (int i = 0; i < 3; ++i) {
         auto *label = new QLabel(UiText(captions[i]), this);
         label->setObjectName(QStringLiteral("Lbl2T%1").arg(i + 3));

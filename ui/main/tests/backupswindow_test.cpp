@@ -19,7 +19,7 @@
 #include "files/backupstore.h"
 #include "model/channelrecord.h"
 #include "text/stringtable.h"
-#include "ui/common/prompter.h"
+#include "ui/common/tests/scriptedprompter.h"
 #include "ui/main/backupswindow.h"
 #include "ui/main/filecommands.h"
 #include "ui/main/tests/windowfixture.h"
@@ -35,10 +35,10 @@ QByteArray fileBytes(const QString &path)
 }
 
 /// A backup kept at `time` in the window's folder.
-QString keepAt(frmMain &window, const QDateTime &time, const MemoryImage::Bytes &image, BackupStore::Kind kind,
+QString keepAt(const QString &folder, const QDateTime &time, const MemoryImage::Bytes &image, BackupStore::Kind kind,
                const QString &source)
 {
-    BackupStore store(window.backups().folder(), [time] { return time; });
+    BackupStore store(folder, [time] { return time; });
     QString error;
     const QString path = store.keep(image, kind, &error, source);
     if (path.isEmpty())
@@ -49,7 +49,7 @@ QString keepAt(frmMain &window, const QDateTime &time, const MemoryImage::Bytes 
 /// File > Backups..., as the user chooses it.
 BackupsWindow *openBackupsWindow(frmMain &window)
 {
-    window.menuItem(QStringLiteral("mnuFile_Backups"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("mnuFile_Backups"))->trigger();
     return window.findChild<BackupsWindow *>(QStringLiteral("frmBackups"));
 }
 
@@ -81,15 +81,15 @@ void BackupsWindowTest::listsNewestFirstInTheWindowsLanguage()
     ScriptedPrompter prompter;
     WindowFixture f;
     f.programChannels(1, 3);
-    const MemoryImage::Bytes three = f.window().image().bytes();
+    const MemoryImage::Bytes three = f.window().document().image().bytes();
     f.programChannels(4, 5);
     const QDate day(2026, 3, 14);
-    keepAt(f.window(), QDateTime(day, QTime(9, 15, 0)), three, BackupStore::Kind::Read, QStringLiteral("/dev/ttyUSB0"));
-    keepAt(f.window(), QDateTime(day, QTime(11, 0, 5)), f.window().image().bytes(), BackupStore::Kind::Write,
+    keepAt(f.backupFolder(), QDateTime(day, QTime(9, 15, 0)), three, BackupStore::Kind::Read, QStringLiteral("/dev/ttyUSB0"));
+    keepAt(f.backupFolder(), QDateTime(day, QTime(11, 0, 5)), f.window().document().image().bytes(), BackupStore::Kind::Write,
            QStringLiteral("COM2"));
     // A backup the record does not know: no source, channels counted from the file.
-    QVERIFY(QFile::copy(keepAt(f.window(), QDateTime(day, QTime(8, 0)), three, BackupStore::Kind::Replaced, {}),
-                        QDir(f.window().backups().folder()).filePath(QStringLiteral("2025-12-31_235959_replaced.dat"))));
+    QVERIFY(QFile::copy(keepAt(f.backupFolder(), QDateTime(day, QTime(8, 0)), three, BackupStore::Kind::Replaced, {}),
+                        QDir(f.backupFolder()).filePath(QStringLiteral("2025-12-31_235959_replaced.dat"))));
 
     for (const int language : {kEnglish, kChinese}) {
         SetLanguageIndex(language);
@@ -123,11 +123,11 @@ void BackupsWindowTest::openGivesAnUntitledDocumentWhoseSaveAsksForAName()
     WindowFixture f;
     f.programChannels(1, 6);
     prompter.fileNames = {f.path(QStringLiteral("club.dat"))};
-    QVERIFY(f.window().fileCommands()->saveAs());
-    const MemoryImage::Bytes held = f.window().image().bytes();
+    QVERIFY(f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs());
+    const MemoryImage::Bytes held = f.window().document().image().bytes();
     f.programChannels(7, 9);
-    const MemoryImage::Bytes modified = f.window().image().bytes();
-    const QString backup = keepAt(f.window(), QDateTime::currentDateTime(), held, BackupStore::Kind::Read, "COM1");
+    const MemoryImage::Bytes modified = f.window().document().image().bytes();
+    const QString backup = keepAt(f.backupFolder(), QDateTime::currentDateTime(), held, BackupStore::Kind::Read, "COM1");
     const QByteArray backupBytes = fileBytes(backup);
 
     // Cancel at the question keeps the document and the window.
@@ -137,21 +137,21 @@ void BackupsWindowTest::openGivesAnUntitledDocumentWhoseSaveAsksForAName()
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(prompter.questions.size(), 1u);
     QCOMPARE(prompter.questions.back().text, QStringLiteral("File has been modified, save it now?"));
-    QVERIFY(f.window().image().bytes() == modified);
+    QVERIFY(f.window().document().image().bytes() == modified);
     QVERIFY(window->isVisible());
 
     // No: Enter in the list opens the backup and closes the window.
     prompter.answers = {Answer::No};
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_VERIFY(!f.window().findChild<BackupsWindow *>(QStringLiteral("frmBackups")));
-    QVERIFY(f.window().image().bytes() == held);
-    QCOMPARE(f.window().DocumentPath(), QStringLiteral("Untitled"));
+    QVERIFY(f.window().document().image().bytes() == held);
+    QCOMPARE(QString::fromStdString(f.window().document().path()), QStringLiteral("Untitled"));
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Quillon[ File Name: Untitled]"));
     QVERIFY(f.window().document().isModified()); // it differs from the document it replaced
     QVERIFY(f.window().statusLog().contains(QDir::toNativeSeparators(backup)));
 
     // Save offers "Untitled.dat"; cancelled, nothing is written anywhere.
-    QVERIFY(!f.window().fileCommands()->save());
+    QVERIFY(!f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->save());
     QCOMPARE(prompter.dialogs.back(), QStringLiteral("Untitled.dat"));
     QCOMPARE(fileBytes(backup), backupBytes);
 }
@@ -171,15 +171,15 @@ void BackupsWindowTest::compareShowsWhatQuillonCliDiffPrints()
     f.programChannels(1, 4);
     const QString document = f.path(QStringLiteral("club.dat"));
     prompter.fileNames = {document};
-    QVERIFY(f.window().fileCommands()->saveAs());
+    QVERIFY(f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs());
     // The backup: channel 2 at low power, channel 9 programmed, battery save switched.
     MemoryImage other;
-    other.assign(f.window().image().bytes());
+    other.assign(f.window().document().image().bytes());
     other.setByte(Channels::recordAddress(2) + 12, other.byte(Channels::recordAddress(2) + 12) ^ 0x04);
     other.write(Channels::recordAddress(9), other.bytes().data() + Channels::recordAddress(1), 16);
     other.setByte(0x831, other.byte(0x831) ^ 0x40);
-    const QString backup = keepAt(f.window(), QDateTime::currentDateTime(), other.bytes(), BackupStore::Kind::Write, "COM1");
-    keepAt(f.window(), QDateTime::currentDateTime().addSecs(-60), f.window().image().bytes(), BackupStore::Kind::Read,
+    const QString backup = keepAt(f.backupFolder(), QDateTime::currentDateTime(), other.bytes(), BackupStore::Kind::Write, "COM1");
+    keepAt(f.backupFolder(), QDateTime::currentDateTime().addSecs(-60), f.window().document().image().bytes(), BackupStore::Kind::Read,
            "COM1");
 
     QProcess cli;
@@ -227,7 +227,8 @@ void BackupsWindowTest::showFolderWithoutAFileManagerShowsThePath()
     ScriptedPrompter prompter;
     WindowFixture f;
     QList<QUrl> asked;
-    BackupsWindow window(f.window().backups(), f.window().document(), [](const QString &) { return false; },
+    BackupStore store(f.backupFolder());
+    BackupsWindow window(store, f.window().document(), [](const QString &) { return false; },
                          [&asked](const QUrl &folder) {
                              asked << folder;
                              return false;
@@ -235,13 +236,13 @@ void BackupsWindowTest::showFolderWithoutAFileManagerShowsThePath()
     window.show();
     auto *box = window.findChild<QLineEdit *>(QStringLiteral("TxtFolder"));
     auto *note = window.findChild<QLabel *>(QStringLiteral("LblFolderNote"));
-    const QString folder = QDir::toNativeSeparators(f.window().backups().folder());
+    const QString folder = QDir::toNativeSeparators(f.backupFolder());
     QCOMPARE(box->text(), folder);
     QVERIFY(box->isReadOnly());
     QVERIFY(!note->isVisible());
     window.findChild<QPushButton *>(QStringLiteral("CmdShowFolder"))->click();
-    QCOMPARE(asked, QList<QUrl>{QUrl::fromLocalFile(f.window().backups().folder())});
-    QVERIFY(QFileInfo(f.window().backups().folder()).isDir());
+    QCOMPARE(asked, QList<QUrl>{QUrl::fromLocalFile(f.backupFolder())});
+    QVERIFY(QFileInfo(f.backupFolder()).isDir());
     QVERIFY(note->isVisible());
     QCOMPARE(box->selectedText(), folder);
     QVERIFY(prompter.questions.empty());

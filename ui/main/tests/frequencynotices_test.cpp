@@ -13,7 +13,7 @@
 #include "model/channeledit.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/channels/picgui.h"
-#include "ui/common/prompter.h"
+#include "ui/common/tests/scriptedprompter.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/tests/windowfixture.h"
 
@@ -48,7 +48,7 @@ void addNoticeRows()
 void checkTold(frmMain &window, const QString &logBefore, const QString &panelBefore, const QString &told)
 {
     QCOMPARE(window.statusLog().mid(logBefore.size()), told.isEmpty() ? QString() : told + QStringLiteral("\r\n"));
-    QCOMPARE(window.statusPanels()->comStatus(), told.isEmpty() ? panelBefore : told);
+    QCOMPARE(window.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(), told.isEmpty() ? panelBefore : told);
 }
 
 void writeText(const QString &path, const QByteArray &text)
@@ -83,10 +83,10 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, told);
         frmMain &w = f->window();
-        w.menuItem(languageItem)->trigger();
+        w.findChild<QAction *>(languageItem)->trigger();
         const QString log = w.statusLog();
-        const QString panel = w.statusPanels()->comStatus();
-        ChannelGrid *grid = w.channelGrid();
+        const QString panel = w.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus();
+        ChannelGrid *grid = w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
         grid->setCurrentCell(2, column);
         grid->setFocus();
         QTest::keyClick(grid, typed.at(0).toLatin1());
@@ -107,12 +107,12 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, told);
         frmMain &w = f->window();
-        w.menuItem(languageItem)->trigger();
-        w.channelGrid()->setCurrentCell(2, 1);
-        w.alternateGuiItem()->trigger();
+        w.findChild<QAction *>(languageItem)->trigger();
+        w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(2, 1);
+        w.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();
         const QString log = w.statusLog();
-        const QString panel = w.statusPanels()->comStatus();
-        auto *box = w.channelPanel()->findChild<QLineEdit *>(column == 1 ? QStringLiteral("TxtRxFreqGUI")
+        const QString panel = w.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus();
+        auto *box = w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QLineEdit *>(column == 1 ? QStringLiteral("TxtRxFreqGUI")
                                                                          : QStringLiteral("TxtTxFreqGUI"));
         box->setFocus();
         box->selectAll();
@@ -131,13 +131,13 @@ private slots:
         writeText(f->path(QStringLiteral("in.csv")), "CH,RX Freq,TX Freq,CH.Name\r\n"
                                                      "2,521,,\r\n"
                                                      "5,440,4461,FIVE\r\n");
-        const MemoryImage::Bytes before = w.image().bytes();
+        const MemoryImage::Bytes before = w.document().image().bytes();
         const std::size_t steps = w.document().undoCount();
         const QString log = w.statusLog();
         ScriptedPrompter prompter;
         prompter.fileNames = {f->path(QStringLiteral("in.csv")), f->path(QStringLiteral("in.csv"))};
         prompter.choices = {1};
-        w.menuItem(QStringLiteral("mnuFile_ImportChannels"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("mnuFile_ImportChannels"))->trigger();
         QCOMPARE(prompter.questions.size(), std::size_t{1});
         QCOMPARE(prompter.questions[0].title, QStringLiteral("Import Channels"));
         QCOMPARE(prompter.questions[0].choices, (QStringList{QStringLiteral("&Import"), QStringLiteral("&Cancel")}));
@@ -147,12 +147,12 @@ private slots:
                                 "stores 470.00000\n"
                                 "line 3, column TX Freq: frequency \"4461\" is outside the radio's bands; the table "
                                 "stores 470.00000"));
-        QVERIFY(w.image().bytes() == before);
+        QVERIFY(w.document().image().bytes() == before);
         QCOMPARE(w.document().undoCount(), steps);
         QCOMPARE(w.statusLog().mid(log.size()), QStringLiteral("Import of in.csv cancelled: no channel changed\r\n"));
 
         const QString cancelled = w.statusLog();
-        w.menuItem(QStringLiteral("mnuFile_ImportChannels"))->trigger(); // Import is the default button
+        w.findChild<QAction *>(QStringLiteral("mnuFile_ImportChannels"))->trigger(); // Import is the default button
         QCOMPARE(prompter.questions.size(), std::size_t{2});
         QCOMPARE(f->cell(2, 1), QStringLiteral("470.00000"));
         QCOMPARE(f->cell(2, 2), QString());
@@ -171,13 +171,13 @@ private slots:
     void importWithoutWarningsCountsChangedChannels()
     {
         frmMain &w = f->window();
-        w.menuItem(QStringLiteral("mnuSet_LanC"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->trigger();
         writeText(f->path(QStringLiteral("chan%2.csv")), "CH,CH.Name\r\n1,NEW\r\n2,\r\n");
         ScriptedPrompter prompter;
         prompter.fileNames = {f->path(QStringLiteral("chan%2.csv")), f->path(QStringLiteral("chan%2.csv"))};
         const QString log = w.statusLog();
-        w.menuItem(QStringLiteral("mnuFile_ImportChannels"))->trigger();
-        w.menuItem(QStringLiteral("mnuFile_ImportChannels"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("mnuFile_ImportChannels"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("mnuFile_ImportChannels"))->trigger();
         QVERIFY(prompter.questions.empty());
         QCOMPARE(f->cell(1, 8), QStringLiteral("NEW"));
         QCOMPARE(w.statusLog().mid(log.size()),

@@ -116,14 +116,14 @@ void UndoTest::insertUndoneRestoresEveryMovedRow()
     QCOMPARE(f.cell(4, 8), QString());
     QVERIFY(window.document().image().bytes() != before);
 
-    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->undo();
+    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
     QVERIFY(window.document().image().bytes() == before);
     QVERIFY(!window.document().isModified());
     QCOMPARE(f.cell(3, 1), QStringLiteral("146.02500"));
     QCOMPARE(f.cell(127, 1), QStringLiteral("147.57500"));
     QCOMPARE(f.cell(128, 1), QString());
 
-    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->redo();
+    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->findChild<QAction *>(QStringLiteral("mnuEdit_Redo"))->trigger();
     QCOMPARE(f.cell(4, 1), QStringLiteral("146.02500"));
     QCOMPARE(f.cell(128, 1), QStringLiteral("147.57500"));
 }
@@ -152,10 +152,10 @@ void UndoTest::optionalFeaturesSaveUndone()
     QVERIFY(window.document().image().bytes() != before); // the first Save writes the pages' settings
     QCOMPARE(window.document().undoCount(), std::size_t(2));
 
-    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->undo();
+    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
     QVERIFY(!manual->isChecked());
     QCOMPARE(window.document().image().byte(0x831) & 0x10, 0);
-    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->undo();
+    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
     QVERIFY(window.document().image().bytes() == before);
     QVERIFY(manual->isChecked());
     QVERIFY(!window.document().isModified());
@@ -183,15 +183,15 @@ void UndoTest::undoAndRedoNameTheStep()
     frmMain &window = f.window();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QAction *undo = window.menuItem(QStringLiteral("mnuEdit_Undo"));
-    QAction *redo = window.menuItem(QStringLiteral("mnuEdit_Redo"));
+    QAction *undo = window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"));
+    QAction *redo = window.findChild<QAction *>(QStringLiteral("mnuEdit_Redo"));
     const auto captions = [&] { return QStringList{undo->text(), redo->text()}; };
     QCOMPARE(captions(), QStringList({"&Undo", "&Redo"}));
 
     f.programChannels(1, 3); // a set-up step, unnamed
-    ChannelGrid *grid = window.channelGrid();
+    ChannelGrid *grid = window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
     grid->setCurrentCell(2, 1);
-    window.toolbarButton(QStringLiteral("Insert"))->trigger();
+    window.findChild<QToolButton *>(QStringLiteral("Insert"))->defaultAction()->trigger();
     grid->setCurrentCell(5, 1);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_1);
@@ -200,16 +200,16 @@ void UndoTest::undoAndRedoNameTheStep()
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(captions(), QStringList({"&Undo Edit Channel 5", "&Redo"}));
 
-    window.undo();
+    window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
     QCOMPARE(captions(), QStringList({"&Undo Insert Channel", "&Redo Edit Channel 5"}));
-    window.menuItem(QStringLiteral("mnuSet_LanC"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->trigger();
     QCOMPARE(captions(), QStringList({"撤销 插入信道(&U)", "恢复 编辑信道 5(&R)"}));
-    window.undo();
+    window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
     QCOMPARE(captions(), QStringList({"撤销(&U)", "恢复 插入信道(&R)"}));
-    window.redo();
-    window.redo();
+    window.findChild<QAction *>(QStringLiteral("mnuEdit_Redo"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("mnuEdit_Redo"))->trigger();
     QCOMPARE(captions(), QStringList({"撤销 编辑信道 5(&U)", "恢复(&R)"}));
-    window.menuItem(QStringLiteral("mnuSet_LanE"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("mnuSet_LanE"))->trigger();
     QCOMPARE(captions(), QStringList({"&Undo Edit Channel 5", "&Redo"}));
     // The shortcuts stay with the items.
     QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -237,7 +237,7 @@ void UndoTest::windowsWriteOnlyThroughTheirGroup()
     frmMain &main = f.window();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    const auto before = main.image().bytes();
+    const auto before = main.document().image().bytes();
 
     // Changes one control of the open window, as a user would, and commits it in the window.
     const auto change = [](QWidget *dialog) {
@@ -254,11 +254,11 @@ void UndoTest::windowsWriteOnlyThroughTheirGroup()
     };
     const auto open = [&] {
         if (window == QLatin1String("FrmOpSign"))
-            main.optionalFeaturesItem()->trigger();
+            main.findChild<QAction *>(QStringLiteral("mnuProgram_Optional"))->trigger();
         else if (window == QLatin1String("frmEmbMsg"))
-            main.menuItem(QStringLiteral("mnuProgram_Message"))->trigger();
+            main.findChild<QAction *>(QStringLiteral("mnuProgram_Message"))->trigger();
         else if (window == QLatin1String("frmRadio"))
-            main.menuItem(QStringLiteral("mnuProgram_Radio"))->trigger();
+            main.findChild<QAction *>(QStringLiteral("mnuProgram_Radio"))->trigger();
         else
             emit main.memoryMapRequested();
     };
@@ -273,7 +273,7 @@ void UndoTest::windowsWriteOnlyThroughTheirGroup()
         dialog->findChild<QPushButton *>(cancel)->click();
     });
     open();
-    QCOMPARE(main.image().bytes(), before);
+    QCOMPARE(main.document().image().bytes(), before);
     QVERIFY(!main.document().canUndo());
 
     const QString ok = window == QLatin1String("FrmOpSign")  ? QStringLiteral("CmdOps0")
@@ -289,11 +289,13 @@ void UndoTest::windowsWriteOnlyThroughTheirGroup()
             dialog->close();
     });
     open();
-    QVERIFY(main.image().bytes() != before);
+    QVERIFY(main.document().image().bytes() != before);
     QCOMPARE(main.document().undoCount(), std::size_t(1));
-    QCOMPARE(main.menuItem(QStringLiteral("mnuEdit_Undo"))->text(), QStringLiteral("&Undo ") + step);
-    main.undo();
-    QCOMPARE(main.image().bytes(), before);
+    QCOMPARE(main.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->text(), QStringLiteral("&Undo ") + step);
+    main.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
+    QCOMPARE(main.document().image().bytes(), before);
+}
+
 // The table and the Manual check mark follow the document by themselves: after undo, redo and
 // Open they show the image, with no refresh by hand.
 void UndoTest::tableAndManualMarkFollowUndoRedoAndOpen()
@@ -301,7 +303,7 @@ void UndoTest::tableAndManualMarkFollowUndoRedoAndOpen()
     ScriptedPrompter prompter;
     WindowFixture f;
     frmMain &window = f.window();
-    QAction *manual = window.menuItem(QStringLiteral("mnuSet_Manual"));
+    QAction *manual = window.findChild<QAction *>(QStringLiteral("mnuSet_Manual"));
     QVERIFY(manual->isChecked());
     {
         auto group = window.document().edit({});
@@ -310,10 +312,10 @@ void UndoTest::tableAndManualMarkFollowUndoRedoAndOpen()
     }
     QCOMPARE(f.cell(3, 1), QStringLiteral("146.52500"));
     QVERIFY(!manual->isChecked());
-    window.undo();
+    window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
     QCOMPARE(f.cell(3, 1), QString());
     QVERIFY(manual->isChecked());
-    window.redo();
+    window.findChild<QAction *>(QStringLiteral("mnuEdit_Redo"))->trigger();
     QCOMPARE(f.cell(3, 1), QStringLiteral("146.52500"));
     QVERIFY(!manual->isChecked());
 
@@ -326,15 +328,15 @@ void UndoTest::tableAndManualMarkFollowUndoRedoAndOpen()
     const QString path = f.path(QStringLiteral("other.dat"));
     FileError error;
     QVERIFY(SaveDataFile(path, other.bytes(), &error));
-    window.channelGrid()->setCurrentCell(40, 7);
+    window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(40, 7);
     prompter.answers = {Answer::No};
     prompter.fileNames = {path};
-    window.menuItem(QStringLiteral("mnuFile_Open"))->trigger();
+    window.findChild<QAction *>(QStringLiteral("mnuFile_Open"))->trigger();
     QCOMPARE(f.cell(3, 1), QString());
     QCOMPARE(f.cell(9, 1), QStringLiteral("147.00000"));
     QVERIFY(manual->isChecked());
-    QCOMPARE(window.channelGrid()->CurrentChannel(), 1);
-    QCOMPARE(window.channelGrid()->CurrentColumn(), 1);
+    QCOMPARE(window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentChannel(), 1);
+    QCOMPARE(window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentColumn(), 1);
 }
 
 } // namespace quillon

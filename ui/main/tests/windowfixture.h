@@ -20,6 +20,8 @@ public:
     frmMain &window() { return *m_window; }
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString settingsFile() const { return path(QStringLiteral("quillon.ini")); }
+    /// The backups folder the window was started with.
+    QString backupFolder() const { return path(QStringLiteral("backups")); }
     QByteArray settingsText() const;
     /// Starts a second window on the same settings file (the next run of the application).
     void restart();
