@@ -6,7 +6,7 @@
 #                       about a third of a fresh build's time.
 #   QUILLON_GOLD        Links with gold (part of binutils) where the compiler takes -fuse-ld=gold;
 #                       it links the Qt programs several times faster than the default linker.
-#   CMAKE_UNITY_BUILD   The application's libraries and the test programs compile their files in
+#   CMAKE_UNITY_BUILD   The application's libraries and the GoogleTest programs compile their files in
 #                       batches, each batch as one translation unit, so that the Qt headers are
 #                       read a few times per target instead of once per file. On by default;
 #                       -DCMAKE_UNITY_BUILD=OFF compiles file by file (to check that each file

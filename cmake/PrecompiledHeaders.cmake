@@ -72,8 +72,6 @@ function(quillon_precompile target kind)
     target_precompile_headers(${target} REUSE_FROM quillon_pch_widget_tests)
   elseif(kind STREQUAL "GTEST")
     quillon_gtest_code_model(${target})
-    # Test files keep file-local helpers of the same names as their neighbours': one by one.
-    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
     target_precompile_headers(${target} REUSE_FROM quillon_pch_gtest)
   else()
     message(FATAL_ERROR "quillon_precompile: unknown kind ${kind}")
