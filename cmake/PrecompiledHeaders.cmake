@@ -72,6 +72,11 @@ function(quillon_precompile target kind)
     target_precompile_headers(${target} REUSE_FROM quillon_pch_widget_tests)
   elseif(kind STREQUAL "GTEST")
     quillon_gtest_code_model(${target})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # In a batch every file but the first counts as included, and GCC then warns that a test
+      # derives from a fixture in the file's anonymous namespace, which is what test files do.
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     target_precompile_headers(${target} REUSE_FROM quillon_pch_gtest)
   else()
     message(FATAL_ERROR "quillon_precompile: unknown kind ${kind}")
