@@ -8,7 +8,11 @@ GENERATOR ?= Ninja
 # Build type of a new build folder: RelWithDebInfo unless the user gives one
 # (`make run BUILD_TYPE=Debug`, or CMAKE_BUILD_TYPE in the environment).
 BUILD_TYPE ?= $(or $(CMAKE_BUILD_TYPE),RelWithDebInfo)
-CONFIGURE = cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+# Debug information makes every compile a third slower and is not needed to run or test the
+# application: a new build folder goes without it unless asked (`make configure DEBUG_INFO=ON`, or
+# BUILD_TYPE=Debug, which always has it).
+DEBUG_INFO ?= OFF
+CONFIGURE = cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQUILLON_DEBUG_INFO=$(DEBUG_INFO)
 # A configured folder holds the generator's build file.
 CONFIGURED = [ -f $(BUILD)/build.ninja ] || [ -f $(BUILD)/Makefile ]
 PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev libssl-dev \

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 
 #include "cli/command.h"
+#include "cli/linkwait.h"
 #include "cli/terminaltext.h"
 #include "link/verifysession.h"
 #include "link/writeverify.h"
@@ -66,7 +67,7 @@ void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind, const Q
 int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int> *differingRows)
 {
     PrintError(textOf(text::VerifyingRows));
-    VerifySession session(sent);
+    VerifySession session(sent, LinkWaitMs());
     QEventLoop loop;
     QObject::connect(&session, &VerifySession::finished, &loop, &QEventLoop::quit);
     if (session.start(device))

@@ -15,6 +15,7 @@
 #include "cli/commands.h"
 #include "cli/fileio.h"
 #include "cli/fleetwrite.h"
+#include "cli/linkwait.h"
 #include "link/seriallink.h"
 #include "model/bandtable.h"
 #include "text/stringtable.h"
@@ -22,6 +23,12 @@
 
 namespace quillon::cli {
 namespace {
+
+LinkOptions WithWait(LinkOptions options)
+{
+    options.waitMs = LinkWaitMs();
+    return options;
+}
 
 const QCommandLineOption &portOption()
 {
@@ -81,7 +88,7 @@ QString bandsText(const std::vector<std::uint8_t> &bytes)
 class Session {
 public:
     Session(const MemoryImage &image, int retries, bool yes)
-        : m_image(image), m_link(image), m_retries(retries), m_yes(yes)
+        : m_image(image), m_link(image, WithWait(LinkOptions::Clone())), m_retries(retries), m_yes(yes)
     {
 #ifndef _WIN32
         m_live = ::isatty(2) != 0;

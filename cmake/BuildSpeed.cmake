@@ -2,8 +2,9 @@
 # programs (QtTests.cmake):
 #
 #   QUILLON_DEBUG_INFO  Debug information as the build type gives it (RelWithDebInfo: -g). Off on
-#                       CI (CI=true), where no one debugs the programs: writing and linking it is
-#                       about a third of a fresh build's time.
+#                       CI (CI=true), where no one debugs the programs, and in the folders the
+#                       Makefile configures: writing and linking it is about a third of a fresh
+#                       build's time. A Debug build always has it.
 #   QUILLON_GOLD        Links with gold (part of binutils) where the compiler takes -fuse-ld=gold;
 #                       it links the Qt programs several times faster than the default linker.
 #   CMAKE_UNITY_BUILD   The application's libraries and the GoogleTest programs compile their files in
@@ -20,7 +21,7 @@ else()
 endif()
 option(QUILLON_DEBUG_INFO "Debug information as the build type gives it (off by default when CI is true)"
        ${QUILLON_DEBUG_INFO_DEFAULT})
-if(NOT QUILLON_DEBUG_INFO AND NOT MSVC)
+if(NOT QUILLON_DEBUG_INFO AND NOT MSVC AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   # After the build type's -g on every command line, so it wins.
   add_compile_options(-g0)
 endif()

@@ -37,6 +37,20 @@ function(quillon_without_testcase_folders target)
   endif()
 endfunction()
 
+# The test programs' own code is compiled without optimisation: it halves their compile time, and
+# the tests spend their time in the application's libraries (optimised as the build type says) or
+# waiting on the virtual radio. The holders of their precompiled headers are compiled alike, since
+# a header made with optimisation is not taken without it. -DQUILLON_OPTIMIZE_TESTS=ON compiles
+# them as the build type says.
+option(QUILLON_OPTIMIZE_TESTS "Compile the test programs' own code with the build type's optimisation" OFF)
+function(quillon_test_code target)
+  if(NOT QUILLON_OPTIMIZE_TESTS AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    # Without optimisation the C library's _FORTIFY_SOURCE checks (which packaging flags may ask
+    # for) would only warn.
+    target_compile_options(${target} PRIVATE -O0 -U_FORTIFY_SOURCE)
+  endif()
+endfunction()
+
 if(QUILLON_BUILD_GUI)
 # Libraries: -fPIC, Qt Core, Gui and Widgets.
 add_library(quillon_pch_widgets STATIC ${QUILLON_PCH_DIR}/holder.cpp)
@@ -48,6 +62,7 @@ target_precompile_headers(quillon_pch_widgets PRIVATE ${QUILLON_PCH_WIDGETS})
 add_executable(quillon_pch_widget_tests ${QUILLON_PCH_DIR}/holder_main.cpp)
 target_link_libraries(quillon_pch_widget_tests PRIVATE Qt6::Widgets Qt6::Test)
 quillon_without_testcase_folders(quillon_pch_widget_tests)
+quillon_test_code(quillon_pch_widget_tests)
 target_precompile_headers(quillon_pch_widget_tests PRIVATE
     ${QUILLON_PCH_WIDGETS} <QSignalSpy> <QTest> ${PROJECT_SOURCE_DIR}/ui/common/tests/qttestprogram.h)
 endif()
@@ -63,15 +78,18 @@ endfunction()
 add_executable(quillon_pch_gtest ${QUILLON_PCH_DIR}/holder_main.cpp)
 target_link_libraries(quillon_pch_gtest PRIVATE GTest::gtest)
 quillon_gtest_code_model(quillon_pch_gtest)
+quillon_test_code(quillon_pch_gtest)
 target_precompile_headers(quillon_pch_gtest PRIVATE ${QUILLON_PCH_STD} <gtest/gtest.h>)
 
 function(quillon_precompile target kind)
   if(kind STREQUAL "WIDGETS")
     target_precompile_headers(${target} REUSE_FROM quillon_pch_widgets)
   elseif(kind STREQUAL "WIDGET_TESTS")
+    quillon_test_code(${target})
     target_precompile_headers(${target} REUSE_FROM quillon_pch_widget_tests)
   elseif(kind STREQUAL "GTEST")
     quillon_gtest_code_model(${target})
+    quillon_test_code(${target})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       # In a batch every file but the first counts as included, and GCC then warns that a test
       # derives from a fixture in the file's anonymous namespace, which is what test files do.
