@@ -1,13 +1,15 @@
 #include "settings/secretwipe.h"
 
-#include <openssl/crypto.h>
 
 namespace quillon {
 
 void WipeMemory(void *data, std::size_t size)
 {
-    if (data && size > 0)
-        OPENSSL_cleanse(data, size);
+    // Stores through a volatile pointer are not dropped as dead, even when the memory is freed
+    // right after.
+    volatile unsigned char *bytes = static_cast<volatile unsigned char *>(data);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = 0;
 }
 
 void WipeText(QString &text)

@@ -1,11 +1,11 @@
 #include "settings/servicepassword.h"
 
+#include <QRandomGenerator>
 #include <QtEndian>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <iterator>
 
+#include "settings/pbkdf2.h"
 #include "settings/secretwipe.h"
 #include "settings/settingsstore.h"
 
@@ -22,8 +22,12 @@ constexpr quint32 kMaxIterations = 100000000;
 /// about where the digests differ.
 bool equalInConstantTime(const QByteArray &a, const QByteArray &b)
 {
-    return a.size() == b.size() && !a.isEmpty()
-           && CRYPTO_memcmp(a.constData(), b.constData(), static_cast<std::size_t>(a.size())) == 0;
+    if (a.size() != b.size() || a.isEmpty())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        difference |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return difference == 0;
 }
 
 } // namespace
@@ -44,22 +48,17 @@ bool ServicePassword::isWellFormed(const QString &password)
 QByteArray ServicePassword::derive(const QString &password, const QByteArray &salt, quint32 iterations)
 {
     QByteArray secret = password.toUtf8();
-    QByteArray digest(kDigestBytes, Qt::Uninitialized);
-    const bool derived =
-        PKCS5_PBKDF2_HMAC(secret.constData(), static_cast<int>(secret.size()),
-                          reinterpret_cast<const unsigned char *>(salt.constData()), static_cast<int>(salt.size()),
-                          static_cast<int>(iterations), EVP_sha256(), kDigestBytes,
-                          reinterpret_cast<unsigned char *>(digest.data()))
-        == 1;
+    const QByteArray digest = Pbkdf2HmacSha256(secret, salt, iterations, kDigestBytes);
     WipeBytes(secret);
-    return derived ? digest : QByteArray();
+    return digest;
 }
 
 QString ServicePassword::makeRecord(const QString &password, quint32 iterations)
 {
-    QByteArray salt(kSaltBytes, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1)
-        return QString();
+    // The system's source of random numbers, as for keys.
+    quint32 words[kSaltBytes / 4];
+    QRandomGenerator::system()->generate(std::begin(words), std::end(words));
+    const QByteArray salt(reinterpret_cast<const char *>(words), kSaltBytes);
     const QByteArray digest = derive(password, salt, iterations);
     if (digest.isEmpty())
         return QString();

@@ -25,8 +25,7 @@ public:
     /// True for exactly six decimal digits (0-9, nothing else).
     static bool isWellFormed(const QString &password);
 
-    /// A new stored form of `password` with a fresh random salt; empty when the system gives no
-    /// random bytes.
+    /// A new stored form of `password` with a fresh salt from the system's random source.
     static QString makeRecord(const QString &password, quint32 iterations = kIterations);
     /// True when `typed` is the password of `record`; false for a record that cannot be read.
     static bool matchesRecord(const QString &typed, const QString &record);

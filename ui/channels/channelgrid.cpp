@@ -1,5 +1,7 @@
 #include "ui/channels/channelgrid.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -65,16 +67,18 @@ QStringList toQStringList(const std::vector<std::string> &texts)
 }
 
 // The longest texts a column shows in either language: header, list entries, samples.
-QStringList widestTexts(int column)
+// The texts column `column` must fit in `language`; the numbers and names it shows come with
+// English.
+QStringList columnTexts(int column, int language)
 {
     QStringList texts;
     const auto kind = static_cast<Column>(column);
-    for (int language : {kEnglish, kChinese}) {
-        texts << QString::fromStdString(ColumnHeader(kind, language));
-        texts << toQStringList(ValueListEntries(kind, language));
-        if (kind == Column::Decode || kind == Column::Encode)
-            texts << QString::fromStdString(ToneList(language).front());
-    }
+    texts << QString::fromStdString(ColumnHeader(kind, language));
+    texts << toQStringList(ValueListEntries(kind, language));
+    if (kind == Column::Decode || kind == Column::Encode)
+        texts << QString::fromStdString(ToneList(language).front());
+    if (language != kEnglish)
+        return texts;
     switch (kind) {
     case Column::Channel: texts << QStringLiteral("128"); break;
     case Column::RxFreq:
@@ -85,6 +89,20 @@ QStringList widestTexts(int column)
     default: break;
     }
     return texts;
+}
+
+// More than the width of `text` in `font`, found without the Chinese font. A character from the
+// CJK blocks on (U+2E80) is drawn full width, one em square; it counts as an eighth more and two
+// pixels. Any other character counts as measured alone, and a pixel.
+int widthBound(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const int em = QFontInfo(font).pixelSize();
+    const int wide = em + em / 8 + 2;
+    int bound = 0;
+    for (const QChar c : text)
+        bound += c.unicode() >= 0x2E80 ? wide : metrics.horizontalAdvance(c) + 1;
+    return bound;
 }
 
 // Keys that open the name editor when typed on its cell: digits and the decimal point, the space
@@ -226,12 +244,23 @@ void ChannelGrid::setUpColumns()
 {
     // The twip widths fix proportions: when the desktop font is too large for the longest text a
     // column can show, every column grows by the same factor.
+    const QFontMetrics metrics = fontMetrics();
     double scale = 1.0;
+    const auto fit = [&scale](int column, int width) {
+        scale = std::max(scale, double(width + kTextMargin) / twipsToPixels(columnWidthTwips(column)));
+    };
     for (int c = 0; c < kColumnCount; ++c) {
-        int needed = 0;
-        for (const QString &text : widestTexts(c))
-            needed = std::max(needed, fontMetrics().horizontalAdvance(text) + kTextMargin);
-        scale = std::max(scale, double(needed) / twipsToPixels(columnWidthTwips(c)));
+        for (const QString &text : columnTexts(c, kEnglish))
+            fit(c, metrics.horizontalAdvance(text));
+    }
+    // The Chinese texts count as well, so that the columns keep their widths when the language
+    // changes. A text is measured only when its bound could widen the columns: measuring it
+    // loads the Chinese font, megabytes that an English window otherwise never needs.
+    for (int c = 0; c < kColumnCount; ++c) {
+        for (const QString &text : columnTexts(c, kChinese)) {
+            if (widthBound(font(), text) + kTextMargin > scale * twipsToPixels(columnWidthTwips(c)))
+                fit(c, metrics.horizontalAdvance(text));
+        }
     }
     for (int c = 0; c < kColumnCount; ++c) {
         m_savedWidths[static_cast<std::size_t>(c)] = static_cast<int>(twipsToPixels(columnWidthTwips(c)) * scale + 0.5);

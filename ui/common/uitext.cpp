@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include "text/stringtable.h"
@@ -37,9 +36,18 @@ void ApplyToolkitLanguage(int language)
 
 QString WithoutAccelerator(const QString &caption)
 {
-    static const QRegularExpression bracketed(QStringLiteral("\\(&[^&()]\\)"));
-    QString text = caption;
-    text.remove(bracketed);
+    // A Chinese caption names its accelerator key in brackets after the text, "(&F)": that goes
+    // as a whole.
+    QString text;
+    text.reserve(caption.size());
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('(') && i + 3 < caption.size() && caption[i + 1] == QLatin1Char('&')
+            && !QStringView(u"&()").contains(caption[i + 2]) && caption[i + 3] == QLatin1Char(')')) {
+            i += 3;
+            continue;
+        }
+        text += caption[i];
+    }
     QString result;
     result.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {

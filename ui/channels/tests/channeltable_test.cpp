@@ -158,6 +158,38 @@ private slots:
         QVERIFY(f->grid->verticalHeader()->defaultSectionSize() >= 20);
     }
 
+    // The widths fit the texts of both languages, so that they stay when the language changes;
+    // with a large desktop font every column grows by the same factor until the widest fits.
+    void columnsFitTheTextsOfBothLanguagesWhateverTheFont()
+    {
+        const QFont saved = QApplication::font();
+        struct Restore {
+            QFont font;
+            ~Restore() { QApplication::setFont(font); }
+        } restore{saved};
+        for (int pixels : {12, 20, 28, 40}) {
+            QFont font = saved;
+            font.setPixelSize(pixels);
+            QApplication::setFont(font);
+            f = std::make_unique<GridFixture>();
+            const QFontMetrics metrics(f->grid->font());
+            for (int c = 0; c < 15; ++c) {
+                const auto column = static_cast<Column>(c);
+                for (int language : {kEnglish, kChinese}) {
+                    QStringList texts = {QString::fromStdString(ColumnHeader(column, language))};
+                    for (const std::string &entry : ValueListEntries(column, language))
+                        texts << QString::fromStdString(entry);
+                    for (const QString &text : texts) {
+                        QVERIFY2(f->grid->columnWidth(c) >= metrics.horizontalAdvance(text) + 6,
+                                 qPrintable(QStringLiteral("%1 px, column %2: %3").arg(pixels).arg(c).arg(text)));
+                    }
+                }
+            }
+            // The proportions stay those of the twip widths (40 : 80 : 67).
+            QVERIFY(std::abs(double(f->grid->columnWidth(1)) / f->grid->columnWidth(0) - 2.0) < 0.05);
+        }
+    }
+
     void helpTopicFollowsTheColumn()
     {
         QSignalSpy topics(f->grid, &ChannelGrid::helpTopicChanged);
