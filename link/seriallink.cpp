@@ -214,3 +214,5 @@ void SerialLink::deliverReply()
 }
 
 } // namespace quillon
+
+#include "moc_seriallink.cpp"

@@ -56,3 +56,5 @@ void VerifySession::onFinished(LinkOutcome outcome)
 }
 
 } // namespace quillon
+
+#include "moc_verifysession.cpp"

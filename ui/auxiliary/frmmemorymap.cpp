@@ -190,3 +190,5 @@ void frmMemoryMap::writeBack()
 }
 
 } // namespace quillon
+
+#include "moc_frmmemorymap.cpp"

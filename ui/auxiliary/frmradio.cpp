@@ -234,3 +234,5 @@ void frmRadio::writeBack()
 }
 
 } // namespace quillon
+
+#include "moc_frmradio.cpp"

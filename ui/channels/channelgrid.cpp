@@ -550,3 +550,5 @@ void ChannelGrid::selectWholeRow(int channel)
 }
 
 } // namespace quillon
+
+#include "moc_channelgrid.cpp"

@@ -141,3 +141,5 @@ void ChannelRowCommands::clearChannelRow()
 }
 
 } // namespace quillon
+
+#include "moc_channelrowcommands.cpp"

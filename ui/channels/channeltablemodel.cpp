@@ -141,3 +141,5 @@ void ChannelTableModel::invalidate(int firstChannel, int lastChannel)
 }
 
 } // namespace quillon
+
+#include "moc_channeltablemodel.cpp"

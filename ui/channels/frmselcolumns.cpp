@@ -116,3 +116,5 @@ void frmSelColumns::chooseColumns(ChannelGrid &grid, QWidget *parent)
 }
 
 } // namespace quillon
+
+#include "moc_frmselcolumns.cpp"

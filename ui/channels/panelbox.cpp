@@ -123,3 +123,5 @@ void PanelBox::focusOutEvent(QFocusEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_panelbox.cpp"

@@ -549,3 +549,5 @@ bool PicGUI::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_picgui.cpp"

@@ -172,3 +172,5 @@ void CellEditor::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_celleditor.cpp"

@@ -92,3 +92,5 @@ void CellList::focusOutEvent(QFocusEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_celllist.cpp"

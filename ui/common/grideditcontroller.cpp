@@ -253,3 +253,5 @@ void GridEditController::commit(GridCell cell, const QString &text, bool byEnter
 }
 
 } // namespace quillon
+
+#include "moc_grideditcontroller.cpp"

@@ -144,3 +144,5 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 }
 
 } // namespace quillon
+
+#include "moc_gridmodel.cpp"

@@ -174,3 +174,5 @@ void GridView::mouseDoubleClickEvent(QMouseEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_gridview.cpp"

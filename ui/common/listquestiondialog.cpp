@@ -73,3 +73,5 @@ ListQuestionDialog::ListQuestionDialog(const ListQuestion &question, QWidget *pa
 }
 
 } // namespace quillon
+
+#include "moc_listquestiondialog.cpp"

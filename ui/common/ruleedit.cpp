@@ -137,3 +137,5 @@ void RuleEdit::mousePressEvent(QMouseEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_ruleedit.cpp"

@@ -92,3 +92,5 @@ void HelpWindow::applyLanguageTexts()
 }
 
 } // namespace quillon
+
+#include "moc_helpwindow.cpp"

@@ -92,3 +92,5 @@ QVariant BackupListModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 } // namespace quillon
+
+#include "moc_backuplistmodel.cpp"

@@ -251,3 +251,5 @@ void BackupsWindow::showFolder()
 }
 
 } // namespace quillon
+
+#include "moc_backupswindow.cpp"

@@ -43,3 +43,5 @@ void ChannelButtonPane::applyLanguageTexts()
 }
 
 } // namespace quillon
+
+#include "moc_channelbuttonpane.cpp"

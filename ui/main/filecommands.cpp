@@ -323,3 +323,5 @@ bool FileCommands::exportChannels()
 }
 
 } // namespace quillon
+
+#include "moc_filecommands.cpp"

@@ -260,3 +260,5 @@ void FleetWindow::updateControls()
 }
 
 } // namespace quillon
+
+#include "moc_fleetwindow.cpp"

@@ -65,3 +65,5 @@ QString frmAbout::aboutText()
 }
 
 } // namespace quillon
+
+#include "moc_frmabout.cpp"

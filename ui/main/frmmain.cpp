@@ -268,3 +268,5 @@ void frmMain::closeEvent(QCloseEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_frmmain.cpp"

@@ -313,3 +313,5 @@ void MainCommands::showAbout()
 }
 
 } // namespace quillon
+
+#include "moc_maincommands.cpp"

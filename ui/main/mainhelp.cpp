@@ -102,3 +102,5 @@ bool MainHelp::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_mainhelp.cpp"

@@ -189,3 +189,5 @@ void MainMenus::applyLanguageTexts()
 }
 
 } // namespace quillon
+
+#include "moc_mainmenus.cpp"

@@ -99,3 +99,5 @@ void MainStatusBar::mousePressEvent(QMouseEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_mainstatusbar.cpp"

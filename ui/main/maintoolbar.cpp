@@ -119,3 +119,5 @@ void MainToolBar::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_maintoolbar.cpp"

@@ -147,3 +147,5 @@ QMap<int, QString> PortPicker::mapping() const
 }
 
 } // namespace quillon
+
+#include "moc_portpicker.cpp"

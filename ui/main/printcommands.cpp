@@ -121,3 +121,5 @@ bool PrintCommands::exportPdf(const QString &path)
 }
 
 } // namespace quillon
+
+#include "moc_printcommands.cpp"

@@ -340,3 +340,5 @@ void RadioTransfer::showProgress(bool shown)
 }
 
 } // namespace quillon
+
+#include "moc_radiotransfer.cpp"

@@ -98,3 +98,5 @@ void RecentMenu::openRecentFile(const QString &path)
 }
 
 } // namespace quillon
+
+#include "moc_recentmenu.cpp"

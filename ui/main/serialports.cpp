@@ -116,3 +116,5 @@ bool SerialPorts::parseOverride(const QString &text, int *comNumber, QString *de
 }
 
 } // namespace quillon
+
+#include "moc_serialports.cpp"

@@ -43,3 +43,5 @@ void SplitterBar::mouseReleaseEvent(QMouseEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_splitterbar.cpp"

@@ -204,3 +204,5 @@ void TransferCommands::closeProbes()
 }
 
 } // namespace quillon
+
+#include "moc_transfercommands.cpp"

@@ -105,3 +105,5 @@ void WorkArea::relayout()
 }
 
 } // namespace quillon
+
+#include "moc_workarea.cpp"

@@ -145,3 +145,5 @@ bool AnalogueGainPage::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_analoguegainpage.cpp"

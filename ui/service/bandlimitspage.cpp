@@ -170,3 +170,5 @@ void BandLimitsPage::placeLabels()
 }
 
 } // namespace quillon
+
+#include "moc_bandlimitspage.cpp"

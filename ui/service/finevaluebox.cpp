@@ -109,3 +109,5 @@ void FineValueBox::keyPressEvent(QKeyEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_finevaluebox.cpp"

@@ -412,3 +412,5 @@ void frmAdv::done(int result)
 }
 
 } // namespace quillon
+
+#include "moc_frmadv.cpp"

@@ -91,3 +91,5 @@ bool frmLogin::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_frmlogin.cpp"

@@ -11,3 +11,5 @@ void ServiceFrame::mousePressEvent(QMouseEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_servicepage.cpp"

@@ -254,3 +254,5 @@ void TuningPage::frameClicked(int band)
 }
 
 } // namespace quillon
+
+#include "moc_tuningpage.cpp"

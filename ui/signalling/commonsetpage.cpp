@@ -140,3 +140,5 @@ void CommonSetPage::stepAutoReset(int direction, bool wrap)
 }
 
 } // namespace quillon
+
+#include "moc_commonsetpage.cpp"

@@ -121,3 +121,5 @@ void DtmfPage::stepTime(int box, int direction, bool byArrow)
 }
 
 } // namespace quillon
+
+#include "moc_dtmfpage.cpp"

@@ -150,3 +150,5 @@ void FiveTonePage::validateIid()
 }
 
 } // namespace quillon
+
+#include "moc_fivetonepage.cpp"

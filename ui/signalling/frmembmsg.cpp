@@ -74,3 +74,5 @@ void frmEmbMsg::Ok()
 }
 
 } // namespace quillon
+
+#include "moc_frmembmsg.cpp"

@@ -211,3 +211,5 @@ void FrmOpSign::keyPressEvent(QKeyEvent *event)
 }
 
 } // namespace quillon
+
+#include "moc_frmopsign.cpp"

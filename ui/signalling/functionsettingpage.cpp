@@ -190,3 +190,5 @@ void FunctionSettingPage::showMessageMode(int mode)
 }
 
 } // namespace quillon
+
+#include "moc_functionsettingpage.cpp"

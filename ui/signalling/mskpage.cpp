@@ -84,3 +84,5 @@ void MskPage::commitPendingEdit()
 }
 
 } // namespace quillon
+
+#include "moc_mskpage.cpp"

@@ -126,3 +126,5 @@ void PttIdPage::store(Document::EditGroup &group)
 }
 
 } // namespace quillon
+
+#include "moc_pttidpage.cpp"

@@ -29,3 +29,5 @@ SignalGrid::SignalGrid(const QStringList &headers, QWidget *parent)
 }
 
 } // namespace quillon
+
+#include "moc_signalgrid.cpp"

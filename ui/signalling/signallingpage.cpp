@@ -24,3 +24,5 @@ GridEditController *SignallingPage::wireCodeList(SignalGrid *grid, CellEditor *e
 }
 
 } // namespace quillon
+
+#include "moc_signallingpage.cpp"

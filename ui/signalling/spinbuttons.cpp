@@ -24,3 +24,5 @@ SpinButtons::SpinButtons(QWidget *parent) : QWidget(parent), m_up(new QToolButto
 }
 
 } // namespace quillon
+
+#include "moc_spinbuttons.cpp"

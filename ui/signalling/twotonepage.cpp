@@ -264,3 +264,5 @@ void TwoTonePage::commitCell(int row, int column, QString text, bool byEnter)
 }
 
 } // namespace quillon
+
+#include "moc_twotonepage.cpp"
