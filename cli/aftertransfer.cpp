@@ -15,11 +15,6 @@
 namespace quillon::cli {
 namespace {
 
-QString textOf(int baseId)
-{
-    return QString::fromStdString(Text(baseId));
-}
-
 QString rowHex(const MemoryImage::Bytes &bytes, int row)
 {
     const auto first = bytes.begin() + row * MemoryImage::kRowSize;
@@ -61,12 +56,12 @@ void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind, const Q
 {
     QString error;
     const QString path = BackupStore().keep(image, kind, &error, device);
-    PrintError(path.isEmpty() ? textOf(text::BackupNotWritten).arg(error) : textOf(text::BackupKept).arg(path));
+    PrintError(path.isEmpty() ? TextOf(text::BackupNotWritten).arg(error) : TextOf(text::BackupKept).arg(path));
 }
 
 int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int> *differingRows)
 {
-    PrintError(textOf(text::VerifyingRows));
+    PrintError(TextOf(text::VerifyingRows));
     VerifySession session(sent, LinkWaitMs());
     QEventLoop loop;
     QObject::connect(&session, &VerifySession::finished, &loop, &QEventLoop::quit);
@@ -74,14 +69,14 @@ int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int>
         loop.exec();
     switch (session.result()) {
     case VerifySession::Result::Matches:
-        PrintError(textOf(text::VerificationPassed));
+        PrintError(TextOf(text::VerificationPassed));
         return kOk;
     case VerifySession::Result::Differs:
         if (differingRows)
             *differingRows = session.differingRows();
-        PrintError(textOf(text::VerificationFailedRows).arg(session.differingRows().size()));
+        PrintError(TextOf(text::VerificationFailedRows).arg(session.differingRows().size()));
         for (int row : session.differingRows())
-            PrintError(textOf(text::RowWrittenRead)
+            PrintError(TextOf(text::RowWrittenRead)
                            .arg(row)
                            .arg(QString::number(row * MemoryImage::kRowSize, 16).toUpper().rightJustified(3, QLatin1Char('0')))
                            .arg(rowHex(sent.bytes(), row), rowHex(session.readBack(), row)));
@@ -89,12 +84,12 @@ int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int>
         // control characters are shown, not obeyed.
         for (const std::string &place :
              WriteVerify::DifferenceLines(WriteVerify::Describe(sent, session.readBack()), sent, LanguageIndex()))
-            PrintError(textOf(text::Differs).arg(QString::fromStdString(ForTerminal(place))));
+            PrintError(TextOf(text::Differs).arg(QString::fromStdString(ForTerminal(place))));
         return kFailed;
     case VerifySession::Result::NotPossible:
         break;
     }
-    PrintError(textOf(text::VerificationNotPossible));
+    PrintError(TextOf(text::VerificationNotPossible));
     return kNotVerified;
 }
 

@@ -31,6 +31,9 @@ const std::vector<Command> &Commands();
 /// -h, --help of every command.
 const QCommandLineOption &CommandHelpOption();
 
+/// The string table's text of `baseId` in the language in use.
+QString TextOf(int baseId);
+
 /// Prints one line on stderr; "Incorrect File Type." and other messages come here. Control
 /// characters in it (from a path, a cell or a file) are shown escaped (ForTerminal).
 void PrintError(const QString &message);

@@ -19,6 +19,11 @@
 
 namespace quillon::cli {
 
+QString TextOf(int baseId)
+{
+    return QString::fromStdString(Text(baseId));
+}
+
 void PrintError(const QString &message)
 {
     // Messages quote paths, cells and system texts: their control characters are shown escaped.

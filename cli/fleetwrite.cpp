@@ -18,11 +18,6 @@
 namespace quillon::cli {
 namespace {
 
-QString textOf(int baseId)
-{
-    return QString::fromStdString(Text(baseId));
-}
-
 void printOut(const std::string &line)
 {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -44,9 +39,9 @@ void keepLog(const FleetRun &run, const QStringList &paths, bool announce)
     for (const QString &path : paths) {
         FileError error;
         if (!ReplaceFile(path, Bytes(csv.begin(), csv.end()), &error))
-            PrintError(textOf(text::LogNotWritten).arg(path + QStringLiteral(": ") + FileErrorText(error)));
+            PrintError(TextOf(text::LogNotWritten).arg(path + QStringLiteral(": ") + FileErrorText(error)));
         else if (announce)
-            PrintError(textOf(text::LogKept).arg(path));
+            PrintError(TextOf(text::LogKept).arg(path));
     }
 }
 

@@ -23,12 +23,12 @@ const char *const kOk = "&OK";
 const char *const kCancel = "&Cancel";
 const char *const kStartAddress = "0000";
 
-constexpr int kRows = MemoryImage::kRowCount;
-constexpr int kColumns = MemoryImage::kRowSize;
+constexpr int kMapRows = MemoryImage::kRowCount;
+constexpr int kMapColumns = MemoryImage::kRowSize;
 constexpr int kVisibleRows = 16;
 constexpr int kHexDigits = 2;
 // Room around a cell text.
-constexpr int kTextMargin = 12;
+constexpr int kMapTextMargin = 12;
 
 QString hex(int value, int width)
 {
@@ -38,7 +38,7 @@ QString hex(int value, int width)
 // The cell of an image address in the grid's numbering (data rows from 1).
 GridCell cellOf(int address)
 {
-    return {address / kColumns + 1, address % kColumns};
+    return {address / kMapColumns + 1, address % kMapColumns};
 }
 
 // The keypad's separator (decimal) key, which opens the editor as Enter does.
@@ -60,12 +60,12 @@ frmMemoryMap::frmMemoryMap(Document &document, QWidget *parent)
 
     // The edit copy: every byte as two hex digits, headed by the column digit and the row number.
     QStringList columnHeadings;
-    for (int c = 0; c < kColumns; ++c)
+    for (int c = 0; c < kMapColumns; ++c)
         columnHeadings << hex(c, 1);
     QStringList rowHeadings;
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kMapRows; ++r)
         rowHeadings << hex(r, 1);
-    m_model = new GridModel(kRows, columnHeadings, this);
+    m_model = new GridModel(kMapRows, columnHeadings, this);
     m_model->setRowHeaders(rowHeadings);
     load(document);
 
@@ -77,14 +77,14 @@ frmMemoryMap::frmMemoryMap(Document &document, QWidget *parent)
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Data columns fit "FF"; the row heading column is twice as wide; 16 rows show at a time.
-    const int column = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + kTextMargin;
+    const int column = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + kMapTextMargin;
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setDefaultSectionSize(column);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setFixedWidth(2 * column);
     const int rowHeight = m_grid->verticalHeader()->defaultSectionSize();
     const int frame = 2 * m_grid->frameWidth();
-    m_grid->setFixedSize(2 * column + kColumns * column + m_grid->verticalScrollBar()->sizeHint().width() + frame,
+    m_grid->setFixedSize(2 * column + kMapColumns * column + m_grid->verticalScrollBar()->sizeHint().width() + frame,
                          m_grid->horizontalHeader()->sizeHint().height() + kVisibleRows * rowHeight + frame);
 
     // The editor takes two hex digits (letters as capitals); on commit an empty text is FF and
@@ -94,10 +94,10 @@ frmMemoryMap::frmMemoryMap(Document &document, QWidget *parent)
     m_editor->setObjectName(QStringLiteral("txtMemory"));
     m_controller = new GridEditController(m_grid, m_editor);
     m_controller->setGridEnter(GridEditController::GridEnter::Open);
-    for (int c = 0; c < kColumns; ++c)
+    for (int c = 0; c < kMapColumns; ++c)
         m_controller->setColumnRule(c, {{keys::HexDigit, kHexDigits}, nullptr,
                                         checks::PaddedHex(kHexDigits, QStringLiteral("FF"))});
-    m_controller->setEnterPath(paths::Across(0, kColumns - 1, kRows));
+    m_controller->setEnterPath(paths::Across(0, kMapColumns - 1, kMapRows));
     m_grid->installKeyHandler([this](QKeyEvent *event) {
         if (!isKeypadSeparator(event))
             return false;

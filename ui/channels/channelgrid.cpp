@@ -19,6 +19,7 @@
 #include "ui/common/celleditor.h"
 #include "ui/common/celllist.h"
 #include "ui/common/grideditcontroller.h"
+#include "ui/common/uitext.h"
 
 namespace quillon {
 namespace {
@@ -58,14 +59,6 @@ int twipsToPixels(int twips)
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
-QStringList toQStringList(const std::vector<std::string> &texts)
-{
-    QStringList list;
-    for (const auto &text : texts)
-        list << QString::fromStdString(text);
-    return list;
-}
-
 // The longest texts a column shows in either language: header, list entries, samples.
 // The texts column `column` must fit in `language`; the numbers and names it shows come with
 // English.
@@ -74,7 +67,7 @@ QStringList columnTexts(int column, int language)
     QStringList texts;
     const auto kind = static_cast<Column>(column);
     texts << QString::fromStdString(ColumnHeader(kind, language));
-    texts << toQStringList(ValueListEntries(kind, language));
+    texts << ToQStringList(ValueListEntries(kind, language));
     if (kind == Column::Decode || kind == Column::Encode)
         texts << QString::fromStdString(ToneList(language).front());
     if (language != kEnglish)
@@ -207,10 +200,10 @@ void ChannelGrid::setUpEditing()
             rule.firstKey = nameFirstKey;
         } else if (kind == Column::Decode || kind == Column::Encode) {
             rule.list = m_toneList;
-            rule.entries = [] { return toQStringList(ToneList(LanguageIndex())); };
+            rule.entries = [] { return ToQStringList(ToneList(LanguageIndex())); };
         } else if (IsValueColumn(kind)) {
             rule.list = m_valueList;
-            rule.entries = [kind] { return toQStringList(ValueListEntries(kind, LanguageIndex())); };
+            rule.entries = [kind] { return ToQStringList(ValueListEntries(kind, LanguageIndex())); };
         } else {
             continue;
         }
@@ -302,8 +295,8 @@ void ChannelGrid::applyLanguageTexts()
 {
     const int language = LanguageIndex();
     m_model->setHeaderLanguage(language);
-    m_toneList->setEntries(toQStringList(ToneList(language)));
-    m_valueList->setEntries(toQStringList(ValueListEntries(Column::TxPower, language)));
+    m_toneList->setEntries(ToQStringList(ToneList(language)));
+    m_valueList->setEntries(ToQStringList(ValueListEntries(Column::TxPower, language)));
     rebuild();
     emit tableRefreshed();
 }

@@ -14,7 +14,7 @@
 namespace quillon {
 namespace {
 
-constexpr int kRx = static_cast<int>(Column::RxFreq);
+constexpr int kRxColumn = static_cast<int>(Column::RxFreq);
 constexpr StepName kInsertStep{text::InsertChannelStep};
 constexpr StepName kDeleteStep{text::DeleteChannelStep};
 constexpr StepName kPasteStep{text::PasteChannelStep};
@@ -36,7 +36,7 @@ void ChannelRowCommands::copyChannel()
     if (channel == 0 || ChannelRecord::view(m_document.image(), channel).isEmpty())
         return;
     m_clipboard.copyFrom(m_document.image(), channel);
-    m_grid.setCurrentCell(channel, kRx);
+    m_grid.setCurrentCell(channel, kRxColumn);
     m_grid.setFocus(Qt::OtherFocusReason);
     emit channelCopied();
 }
@@ -52,7 +52,7 @@ void ChannelRowCommands::pasteChannel()
         m_clipboard.pasteTo(group.image(), channel);
         CanonicaliseChannels(group.image(), channel, channel);
     }
-    m_grid.setCurrentCell(channel, kRx);
+    m_grid.setCurrentCell(channel, kRxColumn);
     m_grid.setFocus(Qt::OtherFocusReason);
 }
 
@@ -100,7 +100,7 @@ void ChannelRowCommands::insertChannel()
     const int channel = m_grid.CurrentChannel();
     if (channel == 0)
         return;
-    if (!m_grid.cellText(Channels::kCount, kRx).isEmpty()) {
+    if (!m_grid.cellText(Channels::kCount, kRxColumn).isEmpty()) {
         const Answer answer = Prompter::current().ask(&m_grid, kProductName, QString::fromStdString(Text(text::InsertLosesLastChannel)),
                                                       Icon::None, Buttons::YesNo, Answer::Yes);
         if (answer != Answer::Yes)

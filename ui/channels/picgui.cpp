@@ -37,14 +37,6 @@ QString header(Column column)
     return QString::fromStdString(ColumnHeader(column, LanguageIndex()));
 }
 
-QStringList toQStringList(const std::vector<std::string> &texts)
-{
-    QStringList list;
-    for (const auto &entry : texts)
-        list << QString::fromStdString(entry);
-    return list;
-}
-
 // Fills `list` with `entries`, keeping the entry shown by its index.
 void setEntries(QComboBox *list, const QStringList &entries)
 {
@@ -274,12 +266,12 @@ void PicGUI::applyLanguageTexts()
     m_clear->setText(UiText(text::Clear));
 
     const int language = LanguageIndex();
-    const QStringList tones = toQStringList(ToneList(language));
+    const QStringList tones = ToQStringList(ToneList(language));
     setEntries(m_decode, tones);
     setEntries(m_encode, tones);
     for (Column column : kValueColumns)
-        setEntries(valueList(column), toQStringList(ValueListEntries(column, language)));
-    setEntries(m_type, toQStringList(SignalTypeEntries(language)));
+        setEntries(valueList(column), ToQStringList(ValueListEntries(column, language)));
+    setEntries(m_type, ToQStringList(SignalTypeEntries(language)));
     setEntries(m_autoResponse, {UiText(text::Off), UiText(text::On)});
 }
 

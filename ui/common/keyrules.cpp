@@ -77,6 +77,11 @@ QChar DecimalPoint(QChar c)
     return c == u'.' || c == u',' ? QChar(u'.') : QChar();
 }
 
+bool IsDecimalPoint(QChar c)
+{
+    return !DecimalPoint(c).isNull();
+}
+
 QChar DtmfSymbol(QChar c)
 {
     const QChar u = inRange(c, 'a', 'd') ? upper(c) : c;

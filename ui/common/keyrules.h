@@ -47,6 +47,8 @@ QChar Digit(QChar c);
 QChar DigitOrPoint(QChar c);
 /// "." for "." or ",", a null QChar for anything else.
 QChar DecimalPoint(QChar c);
+/// True for "." and ",", the keys that type a decimal point.
+bool IsDecimalPoint(QChar c);
 /// DTMF symbols "0"-"9", "A"-"D", "*", "#"; "a"-"d" become "A"-"D".
 QChar DtmfSymbol(QChar c);
 /// 5-tone digits "0"-"9", "A"-"D"; "a"-"d" become "A"-"D".

@@ -34,6 +34,15 @@ void ApplyToolkitLanguage(int language)
     }
 }
 
+QStringList ToQStringList(const std::vector<std::string> &texts)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string &text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+
 QString WithoutAccelerator(const QString &caption)
 {
     // A Chinese caption names its accelerator key in brackets after the text, "(&F)": that goes

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
 
 class QFont;
 
@@ -8,6 +12,9 @@ namespace quillon {
 
 /// Text of `baseId` in the current language, as a QString.
 QString UiText(int baseId);
+
+/// Texts of the core (UTF-8) as a QStringList, in the same order.
+QStringList ToQStringList(const std::vector<std::string> &texts);
 
 /// A menu caption without its keyboard accelerator, for tooltips: "&Read" gives "Read", and the
 /// bracketed accelerator of a Chinese caption goes with its brackets ("读取(&R)" gives "读取").

@@ -20,7 +20,7 @@
 namespace quillon {
 namespace {
 
-constexpr int kColumnCount = 6;
+constexpr int kFleetColumnCount = 6;
 
 const QColor kFailedColour(255, 205, 205);
 const QColor kNotVerifiedColour(255, 240, 190);
@@ -62,10 +62,10 @@ FleetWindow::FleetWindow(RadioTransfer &transfer, const QString &logFolder, QWid
     m_prompt->setObjectName(QStringLiteral("LblPrompt"));
     m_prompt->setWordWrap(true);
 
-    m_table = new QTableWidget(0, kColumnCount, this);
+    m_table = new QTableWidget(0, kFleetColumnCount, this);
     m_table->setObjectName(QStringLiteral("GrdFleetLog"));
     QStringList headings;
-    for (int column = 0; column < kColumnCount; ++column)
+    for (int column = 0; column < kFleetColumnCount; ++column)
         headings << UiText(text::RadioColumn + column);
     m_table->setHorizontalHeaderLabels(headings);
     m_table->verticalHeader()->hide();
@@ -195,7 +195,7 @@ void FleetWindow::addLine(const FleetEntry &entry)
                                qText(FleetRun::ResultText(entry, language)),
                                qText(FleetRun::ChannelsText(entry.differingChannels)),
                                qText(FleetRun::RowsText(entry.otherRows))};
-    for (int column = 0; column < kColumnCount; ++column) {
+    for (int column = 0; column < kFleetColumnCount; ++column) {
         auto *item = new QTableWidgetItem(cells.at(column));
         if (IsFleetFailure(entry.result))
             item->setBackground(kFailedColour);

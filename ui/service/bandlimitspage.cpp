@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kReceiveOnlyRows[] = {3, 4}; // bands 3 and 4
 
-bool isPoint(QChar c)
-{
-    return !keys::DecimalPoint(c).isNull();
-}
-
 } // namespace
 
 BandLimitsPage::BandLimitsPage(QWidget *parent) : ServicePage(parent)
@@ -42,7 +37,7 @@ BandLimitsPage::BandLimitsPage(QWidget *parent) : ServicePage(parent)
     m_controller->setGridEnter(GridEditController::GridEnter::Open);
     for (int column : {MinColumn, MaxColumn}) {
         ColumnRule rule{{keys::Digit, 3}, nullptr, nullptr};
-        rule.opensSelected = isPoint;
+        rule.opensSelected = keys::IsDecimalPoint;
         m_controller->setColumnRule(column, rule);
     }
     // Enter goes from a band's lower limit to its upper limit, then to the next band's lower

@@ -18,17 +18,12 @@ namespace {
 
 constexpr int kMaxValue = 255;
 
-bool isPoint(QChar c)
-{
-    return !keys::DecimalPoint(c).isNull();
-}
-
 // A cell takes up to three digits; the decimal point opens the editor too, holding the cell's
 // text all selected, as whole numbers are all a cell takes.
 ColumnRule cellRule()
 {
     ColumnRule rule{{keys::Digit, 3}, nullptr, nullptr};
-    rule.opensSelected = isPoint;
+    rule.opensSelected = keys::IsDecimalPoint;
     return rule;
 }
 
