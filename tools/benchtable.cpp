@@ -8,6 +8,7 @@
 // applies to the value itself.
 //   benchtable LIST
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -79,13 +80,19 @@ std::string goalMet(const std::string &goal, double measured)
     return met ? "yes" : "no";
 }
 
+// Column widths count characters, not bytes (figures may hold UTF-8).
+std::size_t characters(const std::string &text)
+{
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
 std::string pad(const std::string &text, std::size_t width)
 {
-    // Column widths count characters, not bytes (figures may hold UTF-8).
-    std::size_t characters = 0;
-    for (unsigned char c : text)
-        characters += (c & 0xC0) != 0x80;
-    return characters >= width ? text + " " : text + std::string(width - characters, ' ');
+    const std::size_t count = characters(text);
+    return count >= width ? text + " " : text + std::string(width - count, ' ');
 }
 
 } // namespace
@@ -139,7 +146,11 @@ int main(int argc, char **argv)
             failed.push_back(name);
     }
 
-    std::printf("\n%s%s%s%s%s%s%s\n", pad("figure", 46).c_str(), pad("value", 12).c_str(), pad("unit", 6).c_str(),
+    // The figure column is as wide as the longest name.
+    std::size_t nameWidth = 20;
+    for (const Figure &f : figures)
+        nameWidth = std::max(nameWidth, characters(f.name) + 1);
+    std::printf("\n%s%s%s%s%s%s%s\n", pad("figure", nameWidth).c_str(), pad("value", 12).c_str(), pad("unit", 6).c_str(),
                 pad("reference", 11).c_str(), pad("ratio", 8).c_str(), pad("goal", 9).c_str(), "met");
     for (const Figure &f : figures) {
         double value = 0, reference = 0;
@@ -152,7 +163,7 @@ int main(int argc, char **argv)
         } else if (number(f.value, &value)) {
             met = goalMet(f.goal, value);
         }
-        std::printf("%s%s%s%s%s%s%s\n", pad(f.name, 46).c_str(), pad(f.value, 12).c_str(), pad(f.unit, 6).c_str(),
+        std::printf("%s%s%s%s%s%s%s\n", pad(f.name, nameWidth).c_str(), pad(f.value, 12).c_str(), pad(f.unit, 6).c_str(),
                     pad(f.reference.empty() ? "-" : f.reference, 11).c_str(), pad(ratio, 8).c_str(),
                     pad(f.goal.empty() ? "-" : f.goal, 9).c_str(), met.empty() ? "-" : met.c_str());
     }
