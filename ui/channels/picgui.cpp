@@ -69,9 +69,8 @@ PicGUI::PicGUI(Document &document, ChannelGrid &grid, QWidget *parent)
 {
     setObjectName(QStringLiteral("PicGUI"));
     setAutoFillBackground(true);
-    build();
-    setTabChain();
-    applyLanguageTexts();
+    // The boxes and lists are made when the panel is first shown: most sessions never show it,
+    // and building them would delay the main window.
     QWidget::setVisible(false);
 
     // The table refreshed (a file opened, a read, a language switch): the panel goes back to the
@@ -258,8 +257,20 @@ void PicGUI::setTabChain()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
+void PicGUI::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    build();
+    setTabChain();
+    applyLanguageTexts();
+}
+
 void PicGUI::applyLanguageTexts()
 {
+    if (!m_built)
+        return; // the texts come with the boxes
     for (const Caption &caption : m_captions)
         caption.label->setText(caption.id < 0 ? header(static_cast<Column>(-caption.id - 1)) : UiText(caption.id));
     m_signalFrame->setTitle(UiText(text::OptionSignal));
@@ -281,6 +292,8 @@ void PicGUI::setShown(bool shown)
 {
     if (shown == m_shown)
         return;
+    if (shown)
+        ensureBuilt();
     if (!shown)
         commitPendingEdit();
     m_shown = shown;
@@ -301,6 +314,8 @@ void PicGUI::reloadIfShown()
 
 void PicGUI::commitPendingEdit()
 {
+    if (!m_built)
+        return;
     QWidget *focus = QApplication::focusWidget();
     if (focus == m_channel)
         channelLeft();
@@ -321,6 +336,7 @@ int PicGUI::channel() const
 
 void PicGUI::load(const Document &document)
 {
+    ensureBuilt();
     if (channel() == 0)
         m_grid.setCurrentCell(kFirstChannel, static_cast<int>(Column::RxFreq));
     const int n = channel();

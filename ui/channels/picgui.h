@@ -64,6 +64,8 @@ private:
                                                            Column::Bcl,     Column::PttId,   Column::Vox,
                                                            Column::Option,  Column::Scrambler};
 
+    /// Makes the boxes and lists, once, the first time they are needed.
+    void ensureBuilt();
     void build();
     void setTabChain();
     QComboBox *addList(const char *name);
@@ -99,6 +101,7 @@ private:
     Document &m_document;
     ChannelGrid &m_grid;
     bool m_shown = false;
+    bool m_built = false;
     /// True while the panel's own edit group closes: its step needs no reload.
     bool m_committing = false;
     /// The change `store` writes next.

@@ -1,9 +1,11 @@
 #include "ui/main/toolbaricons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -138,8 +140,15 @@ void draw(QPainter &p, const QString &key)
 
 QIcon ToolbarIcon(const QString &key)
 {
+    // The double-size picture is drawn only where a screen shows pixels at twice the size:
+    // drawing pictures no screen shows would delay the window.
+    int largest = 1;
+    for (const QScreen *screen : QGuiApplication::screens())
+        largest = std::max(largest, static_cast<int>(std::ceil(screen->devicePixelRatio())));
     QIcon icon;
     for (const int scale : {1, 2}) {
+        if (scale > largest)
+            break;
         QPixmap pixmap(kSize * scale, kSize * scale);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
