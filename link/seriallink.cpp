@@ -10,7 +10,7 @@
 namespace quillon {
 namespace {
 
-constexpr int kWaitLeadMs = 1;
+constexpr int kWaitLeadMs = 2;
 // A sleep may end a tenth of a millisecond or more after the time asked for; the last part of a
 // pause is therefore watched on the clock instead of slept.
 constexpr std::chrono::microseconds kWaitWatchTail(250);
@@ -193,8 +193,9 @@ void SerialLink::closePort()
 
 // The 20 ms pauses after each reply and after the end frame are most of a transfer's time, and
 // they are to be exact. The event loop sleeps in whole milliseconds and may wake a timer up to a
-// millisecond late, which would add some 4 % to every transfer; so the timer goes off a
-// millisecond early (kWaitLeadMs) and the rest of the pause is slept out here, but for its last
+// millisecond late, which would add some 4 % to every transfer, and a window that is painting
+// (the progress bar, the status log, the display server) later still; so the timer goes off two
+// milliseconds early (kWaitLeadMs) and the rest of the pause is slept out here, but for its last
 // quarter of a millisecond (kWaitWatchTail): a sleep on a busy machine often ends a tenth of a
 // millisecond late, so that part is watched on the clock and the next frame leaves on time.
 void SerialLink::startWait(int ms)
