@@ -2,6 +2,7 @@
 // application. The status log and the progress go to stderr.
 
 #include <QEventLoop>
+#include <QTimer>
 
 #include <cstdio>
 #include <iostream>
@@ -23,6 +24,10 @@
 
 namespace quillon::cli {
 namespace {
+
+// The live row count on a terminal is written this long after the link reports a row: in the
+// pause after the exchange, not between the pause's end and the next frame.
+constexpr int kRowCountDelayMs = 5;
 
 LinkOptions WithWait(LinkOptions options)
 {
@@ -93,6 +98,11 @@ public:
 #ifndef _WIN32
         m_live = ::isatty(2) != 0;
 #endif
+        m_countTimer.setSingleShot(true);
+        m_countTimer.setInterval(kRowCountDelayMs);
+        QObject::connect(&m_countTimer, &QTimer::timeout, &m_countTimer, [this] {
+            std::fprintf(stderr, "\r%d/%d", m_count, m_countMaximum);
+        });
     }
 
     /// Runs the transfer to its end; false when it did not complete (the reason is printed).
@@ -104,15 +114,21 @@ public:
     {
         QEventLoop loop;
         QObject::connect(&m_link, &SerialLink::logAppended, &loop, [this](const QString &line) { print(line); });
+        // A write to a terminal costs tens of microseconds; the count shows the latest row.
         QObject::connect(&m_link, &SerialLink::progressChanged, &loop, [this](int value, int maximum) {
-            if (m_live)
-                std::fprintf(stderr, "\r%d/%d", value, maximum);
+            m_count = value;
+            m_countMaximum = maximum;
+            if (m_live && !m_countTimer.isActive())
+                m_countTimer.start();
         });
         QObject::connect(&m_link, &SerialLink::questionAsked, &loop,
                          [this](LinkQuestion question, const QString &text, const QByteArray &bands) {
                              answer(question, text, bands);
                          });
-        QObject::connect(&m_link, &SerialLink::finished, &loop, [&loop] { loop.quit(); });
+        QObject::connect(&m_link, &SerialLink::finished, &loop, [this, &loop] {
+            m_countTimer.stop();
+            loop.quit();
+        });
         const bool started = m_link.start(device, direction);
         if (started)
             loop.exec();
@@ -167,6 +183,9 @@ private:
     int m_retries;
     bool m_yes;
     bool m_live = false;
+    QTimer m_countTimer; // writes the live row count
+    int m_count = 0;
+    int m_countMaximum = 0;
 };
 
 bool transferOptions(const QCommandLineParser &parser, QString *device, int *retries)

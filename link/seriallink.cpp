@@ -10,7 +10,10 @@
 namespace quillon {
 namespace {
 
-constexpr int kWaitLeadMs = 1;
+constexpr int kWaitLeadMs = 2;
+// A sleep may end a tenth of a millisecond or more after the time asked for; the last part of a
+// pause is therefore watched on the clock instead of slept.
+constexpr std::chrono::microseconds kWaitWatchTail(250);
 
 } // namespace
 
@@ -126,8 +129,10 @@ bool SerialLink::perform(const LinkAction &a, std::optional<LinkAction> *announc
         break;
     case LinkAction::Kind::ArmReceiver:
         m_armed = a.count;
-        // Bytes may be waiting already; they are handed over from the event loop.
-        QMetaObject::invokeMethod(this, &SerialLink::deliverReply, Qt::QueuedConnection);
+        // Bytes that are waiting already are handed over from the event loop; otherwise the next
+        // readyRead hands them over as they come, without an extra turn of the loop per frame.
+        if (m_port.isOpen() && m_port.bytesAvailable() >= m_armed)
+            QMetaObject::invokeMethod(this, &SerialLink::deliverReply, Qt::QueuedConnection);
         break;
     case LinkAction::Kind::DisarmReceiver:
         m_armed = 0;
@@ -188,8 +193,11 @@ void SerialLink::closePort()
 
 // The 20 ms pauses after each reply and after the end frame are most of a transfer's time, and
 // they are to be exact. The event loop sleeps in whole milliseconds and may wake a timer up to a
-// millisecond late, which would add some 4 % to every transfer; so the timer goes off a
-// millisecond early (kWaitLeadMs) and the rest of the pause is slept out here.
+// millisecond late, which would add some 4 % to every transfer, and a window that is painting
+// (the progress bar, the status log, the display server) later still; so the timer goes off two
+// milliseconds early (kWaitLeadMs) and the rest of the pause is slept out here, but for its last
+// quarter of a millisecond (kWaitWatchTail): a sleep on a busy machine often ends a tenth of a
+// millisecond late, so that part is watched on the clock and the next frame leaves on time.
 void SerialLink::startWait(int ms)
 {
     m_waitEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -198,7 +206,11 @@ void SerialLink::startWait(int ms)
 
 void SerialLink::endWait()
 {
-    std::this_thread::sleep_until(m_waitEnd);
+    const auto watchFrom = m_waitEnd - kWaitWatchTail;
+    if (std::chrono::steady_clock::now() < watchFrom)
+        std::this_thread::sleep_until(watchFrom);
+    while (std::chrono::steady_clock::now() < m_waitEnd) {
+    }
     run(m_transfer.timerExpired(LinkTimer::Wait));
 }
 

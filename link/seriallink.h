@@ -15,8 +15,9 @@ namespace quillon {
 
 /// Runs a CloneTransfer on a serial port: QSerialPort at 9600 baud 8N1 without flow control, and
 /// QTimers for the 1 ms send timer, the reply timer, the 20 ms pauses and the handshake's
-/// patience. Nothing blocks the event loop, but for the last millisecond of each 20 ms pause, which
-/// is slept out so that the pause is exact.
+/// patience. Nothing blocks the event loop, but for the last two milliseconds of each 20 ms pause,
+/// which are slept out (the last quarter millisecond watched on the clock) so that the pause is
+/// exact.
 ///
 ///     host (main window, service window, quillon-cli)
 ///       | start / answer / cancel          ^ log, ComStatus, progress, questions, finished

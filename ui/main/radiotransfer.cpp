@@ -19,6 +19,9 @@ namespace quillon {
 namespace {
 
 constexpr int kPortCheckMs = 5;
+// Progress is shown this long after the link reports it: in the 20 ms pause after the reply,
+// rather than between the pause's end and the next frame.
+constexpr int kProgressDelayMs = 5;
 constexpr int kPlacesShown = 16;               // places listed in the box; the status log has all
 
 QString rowHex(const MemoryImage::Bytes &bytes, int row)
@@ -50,6 +53,9 @@ RadioTransfer::RadioTransfer(QWidget *window, Document &document, Hooks hooks, Q
             [this](const QString &line) { m_hooks.appendLog(line + QStringLiteral("\r\n")); });
     connect(&m_link, &SerialLink::comStatusChanged, this, [this](const QString &status) { m_hooks.setComStatus(status); });
     connect(&m_link, &SerialLink::progressChanged, this, &RadioTransfer::setProgress);
+    m_progressTimer.setSingleShot(true);
+    m_progressTimer.setInterval(kProgressDelayMs);
+    connect(&m_progressTimer, &QTimer::timeout, this, &RadioTransfer::showPendingProgress);
     connect(&m_link, &SerialLink::questionAsked, this,
             [this](LinkQuestion question, const QString &questionText) { answer(question, questionText); });
     connect(&m_link, &SerialLink::finished, this, &RadioTransfer::end);
@@ -190,20 +196,37 @@ void RadioTransfer::cancel()
         m_link.cancel();
 }
 
-// Each phase takes an equal share of the bar.
+// Each phase takes an equal share of the bar. The link reports a row's progress just before it
+// sends the next frame, and the bar repaints itself at once when its value changes, which takes
+// a good fraction of a millisecond on a busy machine. The value is therefore shown a moment later,
+// in the pause that follows the exchange: every value in turn, so that no step is skipped.
 void RadioTransfer::setProgress(int value, int maximum)
 {
     if (maximum <= 0)
         return;
-    emit progressChanged(m_phase * maximum + value, maximum * m_phaseCount);
-    if (!m_bar)
-        return;
-    m_bar->setMaximum(maximum * m_phaseCount);
-    m_bar->setValue(m_phase * maximum + value);
+    m_pendingProgress.emplace_back(m_phase * maximum + value, maximum * m_phaseCount);
+    if (!m_progressTimer.isActive())
+        m_progressTimer.start();
+}
+
+void RadioTransfer::showPendingProgress()
+{
+    m_progressTimer.stop();
+    // A slot may cancel the transfer, which empties the queue.
+    while (!m_pendingProgress.empty()) {
+        const auto [value, maximum] = m_pendingProgress.front();
+        m_pendingProgress.pop_front();
+        emit progressChanged(value, maximum);
+        if (m_bar) {
+            m_bar->setMaximum(maximum);
+            m_bar->setValue(value);
+        }
+    }
 }
 
 void RadioTransfer::end(LinkOutcome outcome)
 {
+    showPendingProgress();
     const LinkDirection direction = m_link.transfer().direction();
     const bool completed = outcome == LinkOutcome::Completed;
     if (completed && direction == LinkDirection::Read) {
@@ -288,6 +311,7 @@ void RadioTransfer::endVerify()
 {
     VerifySession *session = m_verify;
     m_verify = nullptr;
+    showPendingProgress();
     session->deleteLater();
     const MemoryImage::Bytes &sent = m_document.image().bytes();
     QStringList differences;
@@ -326,6 +350,8 @@ void RadioTransfer::endVerify()
 
 void RadioTransfer::showProgress(bool shown)
 {
+    m_pendingProgress.clear();
+    m_progressTimer.stop();
     if (m_bar) {
         m_bar->setRange(0, 1);
         m_bar->setValue(0);

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -128,6 +130,7 @@ private:
     void end(LinkOutcome outcome);
     void showProgress(bool shown);
     void setProgress(int value, int maximum);
+    void showPendingProgress();
     void startVerify();
     void endVerify();
     void startWrite(Confirmation confirmation, bool offerWriteAgain);
@@ -150,6 +153,8 @@ private:
     VerifySession *m_verify = nullptr;
     int m_phase = 0;      // 0 the transfer, 1 the verification
     int m_phaseCount = 1; // 2 for a write that is verified
+    std::deque<std::pair<int, int>> m_pendingProgress; // values and maximums not shown yet
+    QTimer m_progressTimer;
 };
 
 } // namespace quillon

@@ -53,6 +53,7 @@ private slots:
     void aPortThatCannotBeOpenedStopsBeforeTheTransfer();
     void writeStopsAtTheBandWarningWhenCancelled();
     void readStopsWhenTheQuestionIsCancelled();
+    void progressReachesTheBarRowByRowBeforeTheEnd();
 
 private:
     void startRadio(const RadioFaults &faults = {});
@@ -284,6 +285,51 @@ void RadioTransferTest::readStopsWhenTheQuestionIsCancelled()
     QVERIFY(m_enabled.isEmpty());
     QTest::qWait(50);
     QVERIFY(m_radio.stop().frames().empty());
+}
+
+// The bar shows each row a moment after the link reports it; no row is skipped or shown out of
+// turn, and the last one is on the bar (and told to Write to Several Radios) when the transfer
+// ends, also when it ends right after the link reported it.
+void RadioTransferTest::progressReachesTheBarRowByRowBeforeTheEnd()
+{
+    startRadio();
+    QList<int> shown, told;
+    connect(m_bar, &QProgressBar::valueChanged, this, [&](int value) {
+        if (value > 0)
+            shown << value;
+    });
+    connect(m_transfer.get(), &RadioTransfer::progressChanged, this, [&](int value) { told << value; });
+    int valueAtTheEnd = -1;
+    connect(m_transfer.get(), &RadioTransfer::transferOver, this, [&] { valueAtTheEnd = m_bar->value(); });
+    const auto rows = [](int last) {
+        QList<int> values;
+        for (int row = 1; row <= last; ++row)
+            values << row;
+        return values;
+    };
+
+    // Cancelled as the link reports row 5: row 5 is on the bar all the same.
+    m_prompter->answers = {Answer::Ok};
+    auto cancelAtRow5 = connect(&m_transfer->link(), &SerialLink::progressChanged, this, [&](int value) {
+        if (value == 5)
+            m_transfer->cancel();
+    });
+    m_transfer->ReadFromRadio();
+    QCOMPARE(waitForEnd(5000), LinkOutcome::Cancelled);
+    QCOMPARE(shown, rows(5));
+    QCOMPARE(valueAtTheEnd, 5);
+    disconnect(cancelAtRow5);
+
+    // A whole write, over the radio's other bands.
+    shown.clear();
+    told.clear();
+    m_prompter->answers = {Answer::Ok, Answer::Ok};
+    m_transfer->WriteToRadio();
+    QCOMPARE(waitForEnd(20000), LinkOutcome::Completed);
+    QCOMPARE(shown, rows(240));
+    QCOMPARE(told, QList<int>{0} + rows(240));
+    QCOMPARE(valueAtTheEnd, 240);
+    QVERIFY(!m_bar->isVisible());
 }
 
 QTEST_MAIN(RadioTransferTest)
