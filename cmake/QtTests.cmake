@@ -14,9 +14,8 @@ function(quillon_qt_test_program program)
   add_executable(${program} ${PROGRAM_SOURCES})
   target_link_libraries(${program} PRIVATE ${PROGRAM_LIBS} quillon_qt_testprogram Qt6::Widgets Qt6::Test)
   quillon_precompile(${program} WIDGET_TESTS)
-  # Test files are compiled one by one: each keeps file-local helpers of the same names as its
-  # neighbours' (and they come from ccache once built).
-  set_target_properties(${program} PROPERTIES UNITY_BUILD OFF)
+  # Test files compile in unity batches like the libraries: a file-local helper takes a name no
+  # other test file of its folder uses (or moves into the folder's fixture).
   quillon_without_testcase_folders(${program})
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
     # Without the precompiled header, its QTEST_MAIN is put in front of every file all the same.

@@ -21,6 +21,10 @@ namespace test {
 /// Frames of a complete write: handshake, query, acknowledgement, 240 blocks, end.
 constexpr int kWriteFrames = 3 + 240 + 1;
 
+/// The pause after each exchange that whole-transfer tests pass: the virtual radio answers at
+/// once, so the protocol's 20 ms would only make them slow.
+constexpr int kQuickWaitMs = 2;
+
 /// The default image with the default band table: what a radio holds when a test gives it nothing
 /// else.
 MemoryImage::Bytes DefaultRadioMemory();

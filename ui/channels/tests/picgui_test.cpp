@@ -23,7 +23,7 @@ using namespace quillon::test;
 namespace {
 
 const char *const kFiveToneAutoOn = "14 65 25 00 14 65 25 00 FF FF FF FF 04 80 C6 5A";
-const char *const kEmpty = "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
+const char *const kEmptyRecord = "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
 
 // The image with channel `channel`'s record replaced.
 MemoryImage::Bytes withRecord(MemoryImage::Bytes bytes, int channel, const char *record)
@@ -223,7 +223,7 @@ private slots:
         f->grid->setCurrentCell(6, 1);
         panel->setShown(true);
         QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("CmdClearGUI")), Qt::LeftButton);
-        QCOMPARE(f->record(6), hex(kEmpty));
+        QCOMPARE(f->record(6), hex(kEmptyRecord));
         QCOMPARE(f->name(6), hex("FF FF FF FF FF FF FF"));
         QVERIFY(!box("TxtTxFreqGUI")->isEnabled());
         box("TxtRxFreqGUI")->setFocus();

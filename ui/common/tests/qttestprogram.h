@@ -32,9 +32,14 @@ bool addTestFile(const TestFile &file);
 
 } // namespace quillon::testprogram
 
+// The registration's name is made unique with __COUNTER__, so that test files compiled together in
+// one batch each register their own class.
+#define QUILLON_TEST_CONCAT_(a, b) a##b
+#define QUILLON_TEST_CONCAT(a, b) QUILLON_TEST_CONCAT_(a, b)
 #define QUILLON_TEST_FILE(TestObject, kind)                                                                \
     namespace {                                                                                             \
-    [[maybe_unused]] const bool quillonTestFileAdded = ::quillon::testprogram::addTestFile(                 \
+    [[maybe_unused]] const bool QUILLON_TEST_CONCAT(quillonTestFileAdded, __COUNTER__) =                    \
+        ::quillon::testprogram::addTestFile(                                                                \
         {__FILE__, ::quillon::testprogram::Application::kind,                                               \
          [] { QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>(); },                         \
          []() -> QObject * { return new TestObject; }});                                                    \

@@ -29,10 +29,6 @@ using namespace quillon;
 namespace {
 
 using test::kWriteFrames;
-// The virtual radio answers at once, so the transfers here wait 2 ms where a radio gets the
-// protocol's 20 ms; what they assert does not depend on the pause.
-constexpr int kQuickWaitMs = 2;
-
 MemoryImage::Bytes defaultBytes()
 {
     BandTable bands;
@@ -93,7 +89,7 @@ void FleetWindowTest::init()
     hooks.updateTitle = [] {};
     hooks.keepBackup = [this](const MemoryImage::Bytes &, BackupStore::Kind) { ++m_backups; };
     hooks.verifyAfterWrite = [] { return true; };
-    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, kQuickWaitMs);
+    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, test::kQuickWaitMs);
     m_window->show();
     m_fleet = new FleetWindow(*m_transfer, m_dir.filePath(QStringLiteral("backups")), m_window.get());
     m_fleet->show();

@@ -51,7 +51,7 @@ void checkTold(frmMain &window, const QString &logBefore, const QString &panelBe
     QCOMPARE(window.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->comStatus(), told.isEmpty() ? panelBefore : told);
 }
 
-void writeText(const QString &path, const QByteArray &text)
+void writeImportFile(const QString &path, const QByteArray &text)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -128,7 +128,7 @@ private slots:
     void importShowsWarningsFirst()
     {
         frmMain &w = f->window();
-        writeText(f->path(QStringLiteral("in.csv")), "CH,RX Freq,TX Freq,CH.Name\r\n"
+        writeImportFile(f->path(QStringLiteral("in.csv")), "CH,RX Freq,TX Freq,CH.Name\r\n"
                                                      "2,521,,\r\n"
                                                      "5,440,4461,FIVE\r\n");
         const MemoryImage::Bytes before = w.document().image().bytes();
@@ -172,7 +172,7 @@ private slots:
     {
         frmMain &w = f->window();
         w.findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->trigger();
-        writeText(f->path(QStringLiteral("chan%2.csv")), "CH,CH.Name\r\n1,NEW\r\n2,\r\n");
+        writeImportFile(f->path(QStringLiteral("chan%2.csv")), "CH,CH.Name\r\n1,NEW\r\n2,\r\n");
         ScriptedPrompter prompter;
         prompter.fileNames = {f->path(QStringLiteral("chan%2.csv")), f->path(QStringLiteral("chan%2.csv"))};
         const QString log = w.statusLog();

@@ -38,15 +38,11 @@ using namespace quillon;
 
 namespace {
 
-// The virtual radio answers at once, so the transfers here wait 2 ms where a radio gets the
-// protocol's 20 ms; what they assert does not depend on the pause.
-constexpr int kQuickWaitMs = 2;
-
 const QString kPartlyWritten =
     QStringLiteral("The radio now holds a partly written memory. Repeat Write to Radio before using it.");
 
 // The radio's memory: channel 1 at 440.000 MHz.
-MemoryImage::Bytes radioMemory()
+MemoryImage::Bytes radioStartMemory()
 {
     MemoryImage image;
     BandTable bands;
@@ -80,12 +76,12 @@ struct RadioWindow {
     explicit RadioWindow(const RadioFaults &faults = {})
     {
         std::string error;
-        if (!radio.start(radioMemory(), faults, &error))
+        if (!radio.start(radioStartMemory(), faults, &error))
             qFatal("virtual radio: %s", error.c_str());
         StartupOptions options = WindowFixture::options(dir.filePath(QStringLiteral("quillon.ini")));
         options.portDevices.insert(1, radio.port());
         backupFolder = options.backupFolder;
-        options.transferWaitMs = kQuickWaitMs;
+        options.transferWaitMs = test::kQuickWaitMs;
         window = std::make_unique<frmMain>(options);
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
@@ -243,7 +239,7 @@ MemoryImage::Bytes dataFileImage(const QString &path)
     return DecodeDataFile(Bytes(content.begin(), content.end())).value_or(MemoryImage::Bytes{});
 }
 
-QByteArray fileBytes(const QString &path)
+QByteArray fileContent(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -279,7 +275,7 @@ void MainWindowRadioTest::readKeepsABackup()
     QVERIFY(w.waitForEnd());
     const QStringList files = backups.entryList({QStringLiteral("*_read.dat")}, QDir::Files);
     QCOMPARE(files.size(), 1);
-    QVERIFY(dataFileImage(backups.filePath(files[0])) == radioMemory());
+    QVERIFY(dataFileImage(backups.filePath(files[0])) == radioStartMemory());
     QVERIFY(w.window->statusLog().endsWith(QStringLiteral("Backup kept: ") + backups.filePath(files[0])
                                            + QStringLiteral("\r\n")));
 }
@@ -299,13 +295,13 @@ void MainWindowRadioTest::saveAfterReadKeepsTheReplacedFile()
     w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Read"))->trigger();
     QVERIFY(w.waitForEnd());
     QVERIFY(w.window->findChild<FileCommands *>(QStringLiteral("FileCommands"))->save());
-    QVERIFY(dataFileImage(club) == radioMemory());
+    QVERIFY(dataFileImage(club) == radioStartMemory());
 
     QDir backups(w.backupFolder);
     const QStringList copies = backups.entryList({QStringLiteral("*_replaced.dat")}, QDir::Files);
     QCOMPARE(copies.size(), 1);
-    QCOMPARE(fileBytes(backups.filePath(copies[0])), defaultDataFile());
-    QVERIFY(fileBytes(backups.filePath(BackupStore::RecordName())).contains(copies[0].toUtf8() + ' '));
+    QCOMPARE(fileContent(backups.filePath(copies[0])), defaultDataFile());
+    QVERIFY(fileContent(backups.filePath(BackupStore::RecordName())).contains(copies[0].toUtf8() + ' '));
     QVERIFY2(w.window->statusLog().endsWith(QStringLiteral("Replaced file kept as ") + backups.filePath(copies[0])
                                             + QStringLiteral("\r\n")),
              qPrintable(w.window->statusLog()));
@@ -316,7 +312,7 @@ void MainWindowRadioTest::saveAfterReadKeepsTheReplacedFile()
     putFile(backups.path(), "a file where the backups folder would be");
     prompter.fileNames = {other};
     QVERIFY(w.window->findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs());
-    QVERIFY(dataFileImage(other) == radioMemory());
+    QVERIFY(dataFileImage(other) == radioStartMemory());
     QVERIFY2(w.window->statusLog().contains(QStringLiteral("\nReplaced file not kept: ")),
              qPrintable(w.window->statusLog()));
 }

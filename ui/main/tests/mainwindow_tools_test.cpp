@@ -48,7 +48,7 @@ using namespace quillon;
 
 namespace {
 
-QString zh(int id)
+QString chineseText(int id)
 {
     return QString::fromStdString(Text(id + 1000));
 }
@@ -393,11 +393,11 @@ void MainWindowToolsTest::pdfHoldsTheTableAndTheSettingsInEitherLanguage()
     QVERIFY(!text.contains(f.header(14)));
 
     f.window().switchLanguage(kChinese);
-    const QString chinese = f.path(QStringLiteral("zh.pdf"));
+    const QString chinese = f.path(QStringLiteral("chineseText.pdf"));
     QVERIFY(f.window().findChild<PrintCommands *>(QStringLiteral("PrintCommands"))->exportPdf(chinese));
     text = pdfText(chinese);
     QVERIFY2(text.contains(QStringLiteral("CH1")), qPrintable(text.left(2000)));
-    QVERIFY(text.contains(zh(1213)));            // the TX Power heading
+    QVERIFY(text.contains(chineseText(1213)));            // the TX Power heading
     QVERIFY(text.contains(QStringLiteral("高"))); // High
     QVERIFY(text.contains(QStringLiteral("整机设置")));
     QVERIFY(text.contains(QStringLiteral("第 1 页")));

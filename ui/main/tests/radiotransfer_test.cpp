@@ -23,10 +23,6 @@ using namespace quillon;
 
 namespace {
 
-// The virtual radio answers at once, so the transfers here wait 2 ms where a radio gets the
-// protocol's 20 ms; what they assert does not depend on the pause.
-constexpr int kQuickWaitMs = 2;
-
 // The radio's memory: other channels and other band limits than the default document.
 MemoryImage::Bytes radioMemory()
 {
@@ -105,7 +101,7 @@ void RadioTransferTest::init()
     hooks.setComStatus = [this](const QString &text) { m_comStatus = text; };
     hooks.setEnabled = [this](bool enabled) { m_enabled << enabled; };
     hooks.updateTitle = [this] { ++m_titles; };
-    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, kQuickWaitMs);
+    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, test::kQuickWaitMs);
     m_transfer->setProgressWidgets(m_bar, m_cancel);
     m_window->show();
 }
