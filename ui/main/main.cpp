@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "files/filestore.h"
+#include "ui/common/applicationstyle.h"
 #include "ui/common/firstshown.h"
 #include "ui/main/commandline.h"
 #include "ui/main/frmmain.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillon"));
     QApplication::setOrganizationName(QStringLiteral("Zerith"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSION));
+    QApplication::setStyle(new quillon::ApplicationStyle(QApplication::style()->name()));
     QCommandLineParser &parser = commandLine.parser();
     parser.process(app);
 
