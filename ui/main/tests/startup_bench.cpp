@@ -77,7 +77,8 @@ double median(std::vector<double> values)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    // Start-up times on a shared or virtual machine scatter widely: the medians need many runs.
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     QTemporaryDir home;
     const QStringList quillonArguments = {QStringLiteral("--settings"), home.filePath(QStringLiteral("quillon.ini"))};
     std::vector<double> time[2], memory[2];
