@@ -14,13 +14,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 #include "link/seriallink.h"
 #include "model/defaultimage.h"
 #include "tools/ptyradio.h"
+#include "tools/transferbench.h"
 
 using namespace quillon;
 
@@ -62,74 +60,33 @@ double timeCli(const QStringList &arguments)
     return clock.nsecsElapsed() / 1e9;
 }
 
-struct Kind {
-    const char *name;
-    const char *figure;
-    double floor;
-};
-
-// Prints each round and the median; false when a round failed.
-template <typename Round>
-bool measure(const Kind &kind, int rounds, Round round)
-{
-    std::vector<double> ratios;
-    for (int i = 0; i < rounds; ++i) {
-        const double seconds = round();
-        if (seconds < 0) {
-            std::fprintf(stderr, "%s failed\n", kind.name);
-            return false;
-        }
-        ratios.push_back(seconds / kind.floor);
-        std::printf("%-9s %6.3f s  ratio %.4f\n", kind.name, seconds, seconds / kind.floor);
-        std::fflush(stdout);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    std::printf("%-9s median ratio %.4f (best %.4f, worst %.4f)\n", kind.name, ratios[ratios.size() / 2],
-                ratios.front(), ratios.back());
-    std::printf("BENCH %s, to its 20 ms waits|%.3f|s|<= 1.02|%.2f\n", kind.figure,
-                ratios[ratios.size() / 2] * kind.floor, kind.floor);
-    std::fflush(stdout);
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    QString device;
-    const qsizetype portAt = arguments.indexOf(QStringLiteral("--port"));
-    if (portAt >= 0 && portAt + 1 < arguments.size()) {
-        device = arguments.at(portAt + 1);
-        arguments.remove(portAt, 2);
-    }
-    const int rounds = arguments.isEmpty() ? 3 : std::max(1, arguments.first().toInt());
     MemoryImage image;
     LoadDefaultImage(image, BandTable());
     VirtualRadio radio(image.bytes());
-    if (device.isEmpty()) {
-        std::string error;
-        if (!radio.start(&error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
-        }
-        device = QString::fromStdString(radio.devicePath());
-    }
-    const Kind read = {"read", "Read from Radio", 10.32};
-    const Kind write = {"write", "Write to Radio", 4.88};
-    if (!measure(read, rounds, [&] { return timeTransfer(device, image, LinkDirection::Read); })
-        || !measure(write, rounds, [&] { return timeTransfer(device, image, LinkDirection::Write); }))
+    QString device;
+    int rounds = 0;
+    if (!bench::StartPeer(app.arguments().mid(1), radio, &device, &rounds))
+        return 1;
+    const bench::TransferKind read = {"read", "Read from Radio", bench::kReadFloorSeconds};
+    const bench::TransferKind write = {"write", "Write to Radio", bench::kWriteFloorSeconds};
+    if (!bench::MeasureTransfer(read, rounds, [&] { return timeTransfer(device, image, LinkDirection::Read); })
+        || !bench::MeasureTransfer(write, rounds, [&] { return timeTransfer(device, image, LinkDirection::Write); }))
         return 1;
 
     // The command line: the write sends back the file the read made.
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("radio.dat"));
-    const Kind cliRead = {"cli read", "quillon-cli read", 10.32};
-    const Kind cliWrite = {"cli write", "quillon-cli write", 4.88};
+    const bench::TransferKind cliRead = {"cli read", "quillon-cli read", bench::kReadFloorSeconds};
+    const bench::TransferKind cliWrite = {"cli write", "quillon-cli write", bench::kWriteFloorSeconds};
     const QStringList common = {QStringLiteral("--port"), device, QStringLiteral("--no-backup"), file};
-    if (!measure(cliRead, rounds, [&] { return timeCli(QStringList{QStringLiteral("read")} + common); })
-        || !measure(cliWrite, rounds, [&] { return timeCli(QStringList{QStringLiteral("write")} + common); }))
+    if (!bench::MeasureTransfer(cliRead, rounds, [&] { return timeCli(QStringList{QStringLiteral("read")} + common); })
+        || !bench::MeasureTransfer(cliWrite, rounds,
+                                   [&] { return timeCli(QStringList{QStringLiteral("write")} + common); }))
         return 1;
     return 0;
 }

@@ -13,13 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-#include <cstdio>
-#include <memory>
-#include <vector>
-
 #include "model/defaultimage.h"
 #include "tools/ptyradio.h"
+#include "tools/transferbench.h"
 #include "ui/common/tests/scriptedprompter.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/radiotransfer.h"
@@ -65,26 +61,13 @@ double timeCommand(frmMain &window, RadioTransfer &transfer, const char *action)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QStringList arguments = app.arguments().mid(1);
-    QString device;
-    const qsizetype portAt = arguments.indexOf(QStringLiteral("--port"));
-    if (portAt >= 0 && portAt + 1 < arguments.size()) {
-        device = arguments.at(portAt + 1);
-        arguments.remove(portAt, 2);
-    }
-    const int rounds = arguments.isEmpty() ? 3 : std::max(1, arguments.first().toInt());
-
     MemoryImage radioImage;
     LoadDefaultImage(radioImage, BandTable());
     VirtualRadio radio(radioImage.bytes());
-    if (device.isEmpty()) {
-        std::string error;
-        if (!radio.start(&error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 1;
-        }
-        device = QString::fromStdString(radio.devicePath());
-    }
+    QString device;
+    int rounds = 0;
+    if (!bench::StartPeer(app.arguments().mid(1), radio, &device, &rounds))
+        return 1;
 
     AgreeingPrompter prompter;
     QTemporaryDir dir;
@@ -102,28 +85,14 @@ int main(int argc, char **argv)
     // The reads come first: the writes send back what the radio holds, so that no band question
     // stops them.
     const struct {
-        const char *name;
-        const char *figure;
+        bench::TransferKind kind;
         const char *action;
-        double floor;
-    } kinds[] = {{"read", "Read from Radio in the main window", "mnuTransfer_Read", 10.32},
-                 {"write", "Write to Radio in the main window", "mnuTransfer_Write", 4.88}};
-    for (const auto &kind : kinds) {
-        std::vector<double> ratios;
-        for (int i = 0; i < rounds; ++i) {
-            const double seconds = timeCommand(window, *transfer, kind.action);
-            if (seconds < 0) {
-                std::fprintf(stderr, "%s failed\n", kind.name);
-                return 1;
-            }
-            ratios.push_back(seconds / kind.floor);
-            std::printf("%-5s %6.3f s  ratio %.4f\n", kind.name, seconds, seconds / kind.floor);
-        }
-        std::sort(ratios.begin(), ratios.end());
-        std::printf("%-5s median ratio %.4f (best %.4f, worst %.4f)\n", kind.name, ratios[ratios.size() / 2],
-                    ratios.front(), ratios.back());
-        std::printf("BENCH %s, to its 20 ms waits|%.3f|s|<= 1.02|%.2f\n", kind.figure,
-                    ratios[ratios.size() / 2] * kind.floor, kind.floor);
+    } commands[] = {{{"read", "Read from Radio in the main window", bench::kReadFloorSeconds}, "mnuTransfer_Read"},
+                    {{"write", "Write to Radio in the main window", bench::kWriteFloorSeconds}, "mnuTransfer_Write"}};
+    for (const auto &command : commands) {
+        if (!bench::MeasureTransfer(command.kind, rounds,
+                                    [&] { return timeCommand(window, *transfer, command.action); }))
+            return 1;
     }
     return 0;
 }
