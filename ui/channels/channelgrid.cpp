@@ -84,14 +84,11 @@ QStringList columnTexts(int column, int language)
     return texts;
 }
 
-// More than the width of `text` in `font`, found without the Chinese font. A character from the
-// CJK blocks on (U+2E80) is drawn full width, one em square; it counts as an eighth more and two
-// pixels. Any other character counts as measured alone, and a pixel.
-int widthBound(const QFont &font, const QString &text)
+// More than the width of `text`, found without the Chinese font. A character from the CJK blocks
+// on (U+2E80) is drawn full width, one em square: it counts as `wide`. Any other character counts
+// as measured alone, and a pixel.
+int widthBound(const QFontMetrics &metrics, int wide, const QString &text)
 {
-    const QFontMetrics metrics(font);
-    const int em = QFontInfo(font).pixelSize();
-    const int wide = em + em / 8 + 2;
     int bound = 0;
     for (const QChar c : text)
         bound += c.unicode() >= 0x2E80 ? wide : metrics.horizontalAdvance(c) + 1;
@@ -249,9 +246,12 @@ void ChannelGrid::setUpColumns()
     // The Chinese texts count as well, so that the columns keep their widths when the language
     // changes. A text is measured only when its bound could widen the columns: measuring it
     // loads the Chinese font, megabytes that an English window otherwise never needs.
+    // A full-width character counts as an em, an eighth more and two pixels.
+    const int em = QFontInfo(font()).pixelSize();
+    const int wide = em + em / 8 + 2;
     for (int c = 0; c < kColumnCount; ++c) {
         for (const QString &text : columnTexts(c, kChinese)) {
-            if (widthBound(font(), text) + kTextMargin > scale * twipsToPixels(columnWidthTwips(c)))
+            if (widthBound(metrics, wide, text) + kTextMargin > scale * twipsToPixels(columnWidthTwips(c)))
                 fit(c, metrics.horizontalAdvance(text));
         }
     }
