@@ -55,6 +55,10 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
     m_backups = std::make_unique<BackupStore>(options.backupFolder.isEmpty() ? BackupStore::DefaultFolder()
                                                                             : options.backupFolder);
     m_fileToOpen = options.fileToOpen;
+    // The language kept by the last run, before the window is built: every part then makes its
+    // texts once, in that language.
+    SetLanguageIndex(m_settings->language());
+    ApplyToolkitLanguage(LanguageIndex());
     buildWindow(options);
     try {
         startUp();
@@ -130,10 +134,6 @@ void frmMain::buildWindow(const StartupOptions &options)
 
 void frmMain::startUp()
 {
-    // The language kept by the last run (the channel clipboard of a new grid holds nothing).
-    SetLanguageIndex(m_settings->language());
-    ApplyToolkitLanguage(LanguageIndex());
-
     m_parts.commands->startUp();
     m_parts.transfer->startUp();
     m_parts.recent->fillRecentMenu();
@@ -146,7 +146,9 @@ void frmMain::startUp()
     BandTable defaultBands;
     ResetBandTable(defaultBands);
     m_document.replace(DefaultImageBytes(defaultBands), kUntitled);
-    ApplyLanguageTexts();
+    // The parts made their texts in the language when they were built, and the new document
+    // filled the table.
+    checkLanguageItem();
 
     m_parts.transfer->setCommPortNumber(1);
     m_parts.commands->setAdvancedShown(false);
@@ -196,10 +198,15 @@ void frmMain::placeOnScreen()
     m_workArea->setBars(buttonsWidth, WorkArea::twipsToPixels(this, kStatusBarTwips));
 }
 
-void frmMain::ApplyLanguageTexts()
+void frmMain::checkLanguageItem()
 {
     m_menus->item(QStringLiteral("mnuSet_LanE"))->setChecked(LanguageIndex() == kEnglish);
     m_menus->item(QStringLiteral("mnuSet_LanC"))->setChecked(LanguageIndex() == kChinese);
+}
+
+void frmMain::ApplyLanguageTexts()
+{
+    checkLanguageItem();
     refreshTitle();
     m_menus->applyLanguageTexts();
     m_toolBar->applyLanguageTexts();

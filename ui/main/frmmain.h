@@ -83,6 +83,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    /// Checks the Language menu's item of the current language.
+    void checkLanguageItem();
     void buildWindow(const StartupOptions &options);
     void startUp();
     /// The rest of the start: the window icon, the port probe and pruning old backups.
