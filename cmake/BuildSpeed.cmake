@@ -54,8 +54,10 @@ set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 # QT_CONFIG macros that may hide members from it come from Qt's); nothing it writes comes from the
 # C++ library's, and it skips an include it cannot find. So on Unix hosts it runs through a small
 # script (cmake/quillon-moc.in) that leaves out the compiler's own include folders
-# (CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES): its output is the same, byte for byte, in a third of
-# the time. -DQUILLON_OWN_MOC=OFF gives moc every folder again.
+# (CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES, except where Qt's headers live): for every class of
+# ours its output is the same, byte for byte, in a third of the time. A class whose members moc
+# could only see through a C++ library macro (an #if on __cpp_lib_...) would need every folder
+# again: -DQUILLON_OWN_MOC=OFF.
 if(CMAKE_HOST_UNIX)
   option(QUILLON_OWN_MOC "moc without the compiler's own include folders" ON)
 else()
@@ -75,16 +77,24 @@ endfunction()
 
 # Called once at the end of the top-level list file, when every target is known.
 function(quillon_finish_moc)
-  if(NOT QUILLON_OWN_MOC OR NOT TARGET Qt6::moc OR NOT CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+  if(NOT QUILLON_OWN_MOC OR NOT TARGET Qt6::moc)
     return()
   endif()
   # The case pattern of the folders left out: -I'<folder>' | -I'<folder>' ..., each quoted for sh
   # (a ' in a path ends the quote, adds an escaped ' and opens another).
+  set(dropped ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+  get_target_property(qt_folders Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  if(qt_folders)
+    list(REMOVE_ITEM dropped ${qt_folders})
+  endif()
   set(patterns "")
-  foreach(folder IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+  foreach(folder IN LISTS dropped)
     string(REPLACE "'" "'\\''" folder "${folder}")
     list(APPEND patterns "-I'${folder}'")
   endforeach()
+  if(NOT patterns)
+    return()
+  endif()
   list(JOIN patterns " | " QUILLON_MOC_DROPPED)
   # The Qt version is part of the text: a new Qt gives a new script, and the moc output of every
   # target is made again with the new moc.
