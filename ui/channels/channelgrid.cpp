@@ -59,9 +59,8 @@ int twipsToPixels(int twips)
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
-// The longest texts a column shows in either language: header, list entries, samples.
-// The texts column `column` must fit in `language`; the numbers and names it shows come with
-// English.
+// The texts column `column` must fit in `language`: header, list entries, samples. The numbers
+// and names it shows come with English.
 QStringList columnTexts(int column, int language)
 {
     QStringList texts;
