@@ -25,7 +25,9 @@ const QCommandLineOption kBomOption(QStringLiteral("bom"),
                                                    "know the encoding (Chinese texts)."));
 const QCommandLineOption kStrictOption(QStringLiteral("strict"),
                                        QStringLiteral("Make every warning an error: frequencies outside the radio's "
-                                                      "bands and, in a CHIRP file, rows the radio cannot hold."));
+                                                      "bands and, in a CHIRP file, rows the radio cannot hold and "
+                                                      "frequencies it stores as other values. A TX frequency where "
+                                                      "the radio only receives stays a warning."));
 const QCommandLineOption kOutputOption(QStringLiteral("output"),
                                        QStringLiteral("Data file to write (default: replace FILE.dat)."),
                                        QStringLiteral("OUT.dat"));
@@ -82,9 +84,11 @@ int runImport(const QCommandLineParser &parser)
     document.replace(bytes, args.at(0).toStdString());
     std::string error;
     std::vector<std::string> warnings;
+    std::vector<FrequencyNotice> notices;
     CsvImportOptions options;
     options.strict = parser.isSet(kStrictOption);
     options.warnings = &warnings;
+    options.notices = &notices;
     {
         auto import = document.edit({text::ImportChannelsStep});
         const bool imported =
@@ -95,6 +99,12 @@ int runImport(const QCommandLineParser &parser)
             PrintError(QStringLiteral("quillon-cli import: %1: %2").arg(args.at(1), QString::fromStdString(error)));
             return kFailed;
         }
+        // A TX frequency where the radio only receives is told as the application tells it; the
+        // notices of frequencies moved onto a band repeat warnings printed above.
+        for (const FrequencyNotice &notice : notices)
+            if (notice.receiveOnly)
+                PrintError(QStringLiteral("quillon-cli import: %1: warning: %2")
+                               .arg(args.at(1), QString::fromStdString(FrequencyNoticeText(notice, kEnglish))));
     }
     const QString out = parser.isSet(kOutputOption) ? parser.value(kOutputOption) : args.at(0);
     return StoreDataFile(out, document.image().bytes(), !parser.isSet(NoReplacedBackupOption())) ? kOk : kFailed;

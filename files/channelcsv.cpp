@@ -128,11 +128,17 @@ public:
 
     bool apply()
     {
+        const std::uint32_t txBefore = txFrequency();
         if (!applyCells())
             return false;
-        // A TX frequency given on the row replaces the one a new channel took from its RX.
-        if (m_txCommitted)
-            m_rxNotice.receiveOnly = false;
+        // Where the radio only receives is told of by the row's final TX frequency, once, when the
+        // row changed it (a new channel's TX included), whichever of its cells set it: the TX
+        // cell's notice when the row gave one (the channel's TX may have come from its RX and
+        // the cell left it so), else the notice of the RX cell that created the channel.
+        const std::uint32_t txAfter = txFrequency();
+        const bool receiveOnly = txAfter != 0 && txAfter != txBefore && ReceiveOnlyBandOf(m_bands, txAfter) != 0;
+        m_txNotice.receiveOnly = receiveOnly && m_txCommitted;
+        m_rxNotice.receiveOnly = receiveOnly && !m_txCommitted && m_rxNotice.newChannel;
         if (m_options.notices) {
             for (FrequencyNotice *notice : {&m_rxNotice, &m_txNotice}) {
                 if (notice->any()) {
@@ -178,6 +184,13 @@ private:
         return true;
     }
 
+    // The channel's TX frequency in 10 Hz units; 0 for an empty channel or one without TX.
+    std::uint32_t txFrequency() const
+    {
+        const auto record = ChannelRecord::view(m_image, m_row.channel);
+        return record.isEmpty() || !record.hasTx() ? 0 : record.txFrequency();
+    }
+
     // "line L, column C: text".
     std::string where(Cell cell, const std::string &text) const
     {
@@ -216,11 +229,13 @@ private:
 
     // A frequency cell must be a decimal number. One that the table would move other than to its
     // nearest raster point (outside the bands, or onto a band edge) is taken as the table takes
-    // it, with a warning; --strict makes that an error.
+    // it, with a warning; --strict makes that an error. A CHIRP row was checked when it was read.
     bool checkFrequency(Cell cell, const std::string &text)
     {
         if (!DecimalText::Whole(text))
             return fail(cell, say(text::FrequencyNotDecimal, {quote(text)}));
+        if (m_row.frequenciesChecked)
+            return true;
         bool inBand = true;
         const std::string stored = NormalizeFrequency(m_bands, text, &inBand);
         if (inBand)

@@ -49,7 +49,7 @@ struct CsvIssue {
 
 struct CsvImportOptions {
     /// A warning is an error instead: a frequency outside the radio's bands, and in a CHIRP file
-    /// anything the radio cannot hold.
+    /// anything the radio cannot hold or stores as another value.
     bool strict = false;
     /// Receives the warnings ("line L, column C: ..."), when given.
     std::vector<std::string> *warnings = nullptr;
@@ -61,18 +61,23 @@ struct CsvImportOptions {
     CsvFormat *format = nullptr;
     /// Receives, when given, what the user is told of the frequencies the import stores, as for a
     /// typed frequency (moved onto a band, a TX frequency where the radio only receives), each
-    /// with its line. These are no warnings: `strict` does not refuse them.
+    /// with its line. Every channel whose TX frequency a row sets (or creates with the channel) in
+    /// a band where the radio only receives has one, whichever cells the row gives. These are no
+    /// warnings: `strict` does not refuse them.
     std::vector<FrequencyNotice> *notices = nullptr;
 };
 
 /// Applies CSV rows to `image` as if a user typed them into the channel table with `bands` as
 /// the band table. The header may be separated by ',' or ';' (as spreadsheets save CSV in many
 /// locales); its column names are matched without regard to letter case, spaces and underscores.
-/// A header with a Location column is read as CHIRP's format: each row is mapped onto the
-/// channel's RX and TX frequencies, tones, power, bandwidth, scan and name, and a row holding what
-/// the radio cannot (a location past 128, a mode other than FM and NFM, a tone or code it lacks,
-/// reverse squelch, a frequency outside its bands) is skipped with a warning (an error with
-/// `strict`); a name that does not fit is stored shortened, with a warning. The text must be
+/// A header with a Location column is read as CHIRP's format, as CHIRP reads it (fields past the
+/// header's columns are ignored): each row is mapped onto the channel's RX and TX frequencies,
+/// tones, power (watts ranked among the rows imported), bandwidth, scan and name, and a row holding
+/// what the radio cannot (a location past 128, a mode other than FM and NFM, a tone or code it
+/// lacks, reverse squelch, a frequency of none or less) is skipped with a warning (an error with
+/// `strict`); a frequency stored as another value (moved onto the channel raster or onto a band)
+/// and a name that does not fit are taken with a warning. A cell of a number column (frequency,
+/// offset, tone, code) that holds no number is an error in either format. The text must be
 /// UTF-8 (callers decode other encodings first). Cell texts of either language are accepted in any
 /// letter case, tones also by value. A
 /// cell holding what the table shows already changes nothing, so that an exported file imports

@@ -186,28 +186,22 @@ public:
         return true;
     }
 
-    // The highest power in watts among the rows, which is this radio's High.
-    void rankPowers()
-    {
-        for (std::size_t r = 1; r < m_records.size(); ++r) {
-            const PowerLevel level = parsePower(field(r, Chirp::Power));
-            if (level.kind == PowerLevel::Watts && level.watts > m_highestWatts)
-                m_highestWatts = level.watts;
-        }
-    }
-
     // Reads record `r`. False with the error on a malformed row (or a warning under `strict`);
-    // `row->channel` stays 0 for a row that is left out.
-    bool readRow(std::size_t r, Row *row)
+    // `row->channel` stays 0 for a row that is left out. `power` receives the row's power, which
+    // is ranked once every row is read (`setPower`).
+    bool readRow(std::size_t r, Row *row, PowerLevel *power)
     {
         m_record = r;
         const CsvRecord &record = m_records[r];
         row->line = record.line;
         row->channel = 0;
+        row->frequenciesChecked = true;
         const std::size_t width = m_records.front().fields.size();
         if (record.fields.size() == 1 && record.fields[0].empty() && width > 1)
             return true;
-        if (record.fields.size() != width) {
+        // Fields past the header's columns are ignored, as CHIRP reads its files; a row that
+        // stops short of them is malformed.
+        if (record.fields.size() < width) {
             *m_error = CsvLineMessage(record.line,
                                       Say(text::FieldCount, language(), {std::to_string(record.fields.size()),
                                                                     std::to_string(width)}),
@@ -219,6 +213,14 @@ public:
         const auto location = WholeNumber(locationText);
         if (!location)
             return fail(Chirp::Location, Say(text::ChannelNotNumber, language(), {quote(locationText)}));
+        // A number column holding something else is a fault of the file, whether or not the row
+        // is one this radio takes.
+        for (Chirp column : {Chirp::Frequency, Chirp::Offset, Chirp::RToneFreq, Chirp::CToneFreq, Chirp::DtcsCode,
+                             Chirp::RxDtcsCode}) {
+            const std::string &text = field(r, column);
+            if (!text.empty() && !DecimalText::Whole(text))
+                return fail(column, notNumber(column, text));
+        }
         if (*location < 1 || *location > Channels::kCount)
             return warn(Chirp::Location, Say(text::LocationPastChannels, language(), {quote(locationText),
                                                                                 std::to_string(Channels::kCount)}));
@@ -252,14 +254,17 @@ public:
             return fail(Chirp::Duplex, Say(text::NotOneOf, language(), {quote(field(r, Chirp::Duplex)), "+, -, split, off"}));
         }
         const auto rxText =
-            channelFrequency(Chirp::Frequency, *rxHz, record16.rxFrequency(), field(r, Chirp::Frequency));
+            channelFrequency(Chirp::Frequency, *rxHz, record16.rxFrequency(), field(r, Chirp::Frequency), true);
         if (!rxText)
             return !m_fatal;
         std::optional<std::string> txText = std::string();
         if (txHz) {
+            // Simplex: the TX frequency is the Frequency cell again, told of once.
             const Chirp column = duplex.empty() ? Chirp::Frequency : Chirp::Offset;
-            txText = channelFrequency(column, *txHz, record16.txFrequency(),
-                                      *txHz >= 0 ? megahertz(*txHz) : "-" + megahertz(-*txHz));
+            const std::string shown = duplex == "split" ? field(r, Chirp::Offset)
+                                      : *txHz >= 0      ? megahertz(*txHz)
+                                                        : "-" + megahertz(-*txHz);
+            txText = channelFrequency(column, *txHz, record16.txFrequency(), shown, !duplex.empty());
             if (!txText)
                 return !m_fatal;
         }
@@ -286,25 +291,11 @@ public:
             }
         }
 
-        std::optional<std::string> power;
         const std::string powerText = field(r, Chirp::Power);
-        const PowerLevel level = parsePower(powerText);
-        switch (level.kind) {
-        case PowerLevel::Watts:
-            power = level.watts >= m_highestWatts ? "High" : "Low";
-            break;
-        case PowerLevel::High:
-            power = "High";
-            break;
-        case PowerLevel::Low:
-            power = "Low";
-            break;
-        case PowerLevel::Unknown:
-            if (!powerText.empty() &&
-                !warnOnly(Chirp::Power, Say(text::UnknownPower, language(), {quote(powerText)})))
-                return false;
-            break;
-        }
+        *power = parsePower(powerText);
+        if (power->kind == PowerLevel::Unknown && !powerText.empty() &&
+            !warnOnly(Chirp::Power, Say(text::UnknownPower, language(), {quote(powerText)})))
+            return false;
         row->channel = channel;
         set(row, Cell::Channel, Chirp::Location, locationText);
         set(row, Cell::RxFreq, Chirp::Frequency, *rxText);
@@ -313,8 +304,6 @@ public:
         if (txHz)
             set(row, Cell::Encode, Chirp::Tone, encode);
         set(row, Cell::ScanAdd, Chirp::Skip, skip == "s" ? "Del" : "Add");
-        if (power)
-            set(row, Cell::TxPower, Chirp::Power, *power);
         if (bandwidth)
             set(row, Cell::WideNarrow, Chirp::Mode, *bandwidth);
         if (name)
@@ -322,8 +311,33 @@ public:
         return true;
     }
 
+    // Sets the TX Power cell of a row read with `level`: words say the level, watts are ranked
+    // against `highestWatts`, the highest of the rows imported, which is this radio's High.
+    void setPower(Row *row, const PowerLevel &level, double highestWatts) const
+    {
+        if (level.kind == PowerLevel::Unknown)
+            return;
+        const bool high = level.kind == PowerLevel::High || (level.kind == PowerLevel::Watts && level.watts >= highestWatts);
+        set(row, Cell::TxPower, Chirp::Power, high ? "High" : "Low");
+    }
+
 private:
     int language() const { return m_options.language; }
+
+    // The message for a number column holding `text`, which is no number.
+    std::string notNumber(Chirp column, const std::string &text) const
+    {
+        switch (column) {
+        case Chirp::RToneFreq:
+        case Chirp::CToneFreq:
+            return Say(text::ToneNotNumber, language(), {quote(text)});
+        case Chirp::DtcsCode:
+        case Chirp::RxDtcsCode:
+            return Say(text::DtcsCodeNotNumber, language(), {quote(text)});
+        default:
+            return Say(text::FrequencyNotDecimal, language(), {quote(text)});
+        }
+    }
     std::string quote(const std::string &text) const { return Quoted(text, language()); }
 
     // The file's text of a column in record `r`; empty when the file has no such column.
@@ -385,26 +399,40 @@ private:
         const std::string &text = field(m_record, column);
         const auto number = DecimalText::Whole(text);
         if (!number) {
-            fail(column, Say(text::FrequencyNotDecimal, language(), {quote(text)}));
+            fail(column, notNumber(column, text));
             return std::nullopt;
         }
         return number->scaled(6);
     }
 
-    // The cell text of a frequency the channel takes; nullopt, with the row left out, when it lies
-    // outside the radio's bands (unless the channel holds it already).
+    // The cell text of a frequency the channel takes, as a user would type it. A frequency the
+    // channel stores as another value (moved onto the raster, or onto a band as typing moves it)
+    // is taken with a warning when `tell`; nullopt, with the row left out, for none above zero
+    // (a "-" offset past the frequency). A value the channel holds already is taken as it is.
     std::optional<std::string> channelFrequency(Chirp column, long long hz, std::uint32_t held,
-                                                const std::string &shown)
+                                                const std::string &shown, bool tell)
     {
         const std::string text = cellFrequency(hz);
         if (hz > 0 && hz % 10 == 0 && hz / 10 == held)
             return text;
-        bool inBand = hz > 0;
-        if (inBand)
-            NormalizeFrequency(m_bands, text, &inBand);
-        if (inBand)
-            return text;
-        warn(column, Say(text::FrequencyOutsideBands, language(), {quote(shown)}));
+        if (hz <= 0) {
+            warn(column, Say(text::FrequencyOutsideBands, language(), {quote(shown)}));
+            return std::nullopt;
+        }
+        bool inBand = true;
+        const std::string stored = NormalizeFrequency(m_bands, text, &inBand);
+        if (tell && !inBand &&
+            !warnOnly(column, Say(text::FrequencyOutsideBandsStored, language(), {quote(shown), stored})))
+            return fatal();
+        if (tell && inBand && static_cast<long long>(ParseFrequencyText(stored)) * 10 != hz &&
+            !warnOnly(column, Say(text::FrequencyOffRaster, language(), {quote(shown), stored})))
+            return fatal();
+        return text;
+    }
+
+    std::nullopt_t fatal()
+    {
+        m_fatal = true;
         return std::nullopt;
     }
 
@@ -454,22 +482,32 @@ private:
                     return fail(Chirp::DtcsPolarity, Say(text::NotOneOf, language(), {quote(text), "NN, NR, RN, RR"}));
             }
         }
+        // DTCS is one code both ways (the polarity letters are transmit, then receive); the receive
+        // code of its own counts in the cross modes only. Elsewhere RxDtcsCode is a placeholder
+        // (023 in files of radios without a receive code of their own).
+        const Chirp rxCode = mode == "cross" ? Chirp::RxDtcsCode : Chirp::DtcsCode;
         return side(tx, txTone, Chirp::DtcsCode, polarity[0], encode) &&
-               side(rx, Chirp::CToneFreq, Chirp::RxDtcsCode, polarity[1], decode);
+               side(rx, Chirp::CToneFreq, rxCode, polarity[1], decode);
     }
 
+    // The tone list entry of one side. A column it reads that holds no number is an error; a
+    // tone or code this radio has not leaves the row out.
     bool side(Squelch squelch, Chirp toneColumn, Chirp codeColumn, char polarity, std::string *entry)
     {
+        if (squelch == Squelch::None)
+            return true;
+        const Chirp column = squelch == Squelch::Tone ? toneColumn : codeColumn;
+        const std::string &text = field(m_record, column);
+        if (!DecimalText::Whole(text))
+            return fail(column, notNumber(column, text));
         if (squelch == Squelch::Tone) {
-            const std::string &text = field(m_record, toneColumn);
             const auto tone = qtTone(text);
             if (!tone) {
                 warn(toneColumn, Say(text::ToneNotHeld, language(), {quote(text)}));
                 return false;
             }
             *entry = *tone;
-        } else if (squelch == Squelch::Dtcs) {
-            const std::string &text = field(m_record, codeColumn);
+        } else {
             const auto code = dqtCode(text, polarity);
             if (!code) {
                 warn(codeColumn, Say(text::DtcsCodeNotHeld, language(), {quote(text)}));
@@ -503,7 +541,6 @@ private:
     const CsvImportOptions &m_options;
     std::string *m_error;
     std::map<Chirp, int> m_fieldOf;
-    double m_highestWatts = 0;
     std::size_t m_record = 0;
     bool m_fatal = false; // the file is refused
 };
@@ -524,14 +561,25 @@ bool ReadChirpRows(const std::vector<CsvRecord> &records, const MemoryImage &ima
     ChirpReader reader(records, image, bands, options, error);
     if (!reader.readHeader())
         return false;
-    reader.rankPowers();
+    std::vector<PowerLevel> powers;
     for (std::size_t r = 1; r < records.size(); ++r) {
         Row row;
-        if (!reader.readRow(r, &row))
+        PowerLevel power;
+        if (!reader.readRow(r, &row, &power))
             return false;
-        if (row.channel != 0)
+        if (row.channel != 0) {
             rows->push_back(std::move(row));
+            powers.push_back(power);
+        }
     }
+    // Watts are ranked among the rows imported: a file whose strongest rows lie past channel 128
+    // still has a High among the channels it sets.
+    double highestWatts = 0;
+    for (const PowerLevel &power : powers)
+        if (power.kind == PowerLevel::Watts && power.watts > highestWatts)
+            highestWatts = power.watts;
+    for (std::size_t i = 0; i < rows->size(); ++i)
+        reader.setPower(&(*rows)[i], powers[i], highestWatts);
     return true;
 }
 

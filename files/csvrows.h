@@ -42,6 +42,9 @@ struct Row {
     std::array<std::optional<std::string>, kCellCount> cells;
     /// The column each cell came from, as the file's header names it (for messages).
     std::array<std::string, kCellCount> columns;
+    /// The frequency cells were checked against the bands (and warned about) when the row was
+    /// read: a CHIRP row, whose frequencies are the file's values in other terms.
+    bool frequenciesChecked = false;
 
     std::optional<std::string> &operator[](Cell cell) { return cells[static_cast<std::size_t>(cell)]; }
     std::string &column(Cell cell) { return columns[static_cast<std::size_t>(cell)]; }
@@ -70,9 +73,10 @@ std::optional<long long> WholeNumber(const std::string &text);
 bool IsChirpHeader(const std::vector<std::string> &header);
 
 /// Maps the rows of a CHIRP file onto channel table rows. Rows that the radio cannot hold are
-/// warned about and left out; false with `error` on a malformed file or, with `strict`, on the
-/// first warning. `image` is the image the rows will be applied to: a value it already holds is
-/// taken as it is.
+/// warned about and left out; a frequency the channel stores as another value is warned about and
+/// taken. False with `error` on a malformed file (a number column holding no number included) or,
+/// with `strict`, on the first warning. `image` is the image the rows will be applied to: a value it already holds
+/// is taken as it is.
 bool ReadChirpRows(const std::vector<CsvRecord> &records, const MemoryImage &image, const BandTable &bands,
                    const CsvImportOptions &options, std::vector<Row> *rows, std::string *error);
 

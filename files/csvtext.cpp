@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 #include "files/csv.h"
@@ -28,7 +29,9 @@ qsizetype firstUndecoded(const QString &text)
 }
 
 // The decoded text, or nullopt when `decoder` met a byte sequence it cannot decode; `badLine`
-// then receives the line where that happened.
+// then receives the line where that happened. The decoder must be stateless: a stateful one keeps
+// an incomplete character at the end (an odd byte of UTF-16, a lone lead byte) for a next call
+// and drops it without an error.
 std::optional<std::string> decoded(QStringDecoder &decoder, const QByteArray &bytes, int *badLine)
 {
     const QString text = decoder.decode(bytes);
@@ -48,7 +51,8 @@ CsvText DecodeCsvText(const Bytes &bytes)
     CsvText result;
     // A byte-order mark says the encoding; the UTF-8 one is left for the CSV reader.
     if (raw.startsWith("\xFF\xFE") || raw.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(raw.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        QStringDecoder decoder(raw.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::Stateless);
         if (const auto text = decoded(decoder, raw.mid(2), &result.undecodableLine))
             result.utf8 = *text;
         return result;
@@ -58,18 +62,23 @@ CsvText DecodeCsvText(const Bytes &bytes)
     if (firstBadLine == 0)
         return result;
 
-    QStringDecoder system(QStringConverter::System);
-    QStringDecoder chinese("GB18030");
+    // When nothing takes every byte, the line named is the furthest any decoding reached: a GBK
+    // file with one bad byte is told at that byte, not at its first Chinese character.
+    int badLine = firstBadLine;
+    QStringDecoder system(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QStringDecoder chinese("GB18030", QStringConverter::Flag::Stateless);
     for (QStringDecoder *decoder : {&system, &chinese}) {
         if (!decoder->isValid() || QByteArray(decoder->name()).compare("UTF-8", Qt::CaseInsensitive) == 0)
             continue;
-        if (const auto text = decoded(*decoder, raw, nullptr)) {
+        int line = 0;
+        if (const auto text = decoded(*decoder, raw, &line)) {
             result.utf8 = *text;
             return result;
         }
+        badLine = std::max(badLine, line);
     }
     result.utf8.clear();
-    result.undecodableLine = firstBadLine;
+    result.undecodableLine = badLine;
     return result;
 }
 

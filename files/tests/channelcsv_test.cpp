@@ -220,6 +220,56 @@ TEST(ChannelCsv, FrequencyNoticesCarryTheirLines)
     EXPECT_EQ(notices.size(), 1u);
 }
 
+// Every channel whose TX frequency a row sets where the radio only receives is told of once, by the
+// row's final TX, whichever cells the row gives and in whichever order; a TX frequency the row
+// leaves as it was is not told again. Channel 10 is 146.5/146.5, channel 11 146.5/480, 12 empty.
+TEST(ChannelCsv, ReceiveOnlyTxIsToldForEveryRowThatSetsIt)
+{
+    const struct {
+        const char *csv;
+        const char *told; // the notice's field, "" for none
+    } cases[] = {
+        {"CH,RX Freq\n12,480\n", "RX"},                       // RX only, new channel: TX = RX
+        {"CH,RX Freq\n10,480\n", ""},                         // RX only, existing channel: TX stays
+        {"CH,TX Freq\n10,480\n", "TX"},                       // TX only
+        {"CH,RX Freq,TX Freq\n12,480,480\n", "TX"},           // both, new channel
+        {"CH,TX Freq,RX Freq\n12,480,480\n", "TX"},           // both, in the other order
+        {"CH,RX Freq,TX Freq\n12,480,480.00000\n", "RX"},     // the TX cell as the new channel shows it
+        {"CH,RX Freq,TX Freq\n10,480,480\n", "TX"},           // both, existing channel
+        {"CH,RX Freq,TX Freq\n12,146.5,480\n", "TX"},
+        {"CH,RX Freq,TX Freq\n12,480,146.5\n", ""},
+        {"CH,RX Freq,TX Freq\n12,480,\n", ""},
+        {"CH,RX Freq,TX Freq\n11,147,480\n", ""},             // TX as it was
+        {"CH,RX Freq,TX Freq\n11,147,485\n", "TX"},
+        {"Location,Frequency\n12,480\n", "RX"},               // CHIRP simplex, new channel
+        {"Location,Frequency,Duplex,Offset\n10,146.5,split,485.5\n", "TX"},
+        {"Location,Frequency,Duplex,Offset\n10,480,+,5\n", "TX"},
+        {"Location,Frequency\n11,480\n", ""},                 // TX as it was
+    };
+    for (const auto &c : cases) {
+        Fixture f;
+        for (int n : {10, 11, 12})
+            ClearChannel(f.image, n);
+        SetRxFrequency(f.image, f.bands, 10, "146.5");
+        SetRxFrequency(f.image, f.bands, 11, "146.5");
+        SetTxFrequency(f.image, f.bands, 11, "480");
+        std::string error;
+        std::vector<FrequencyNotice> notices;
+        CsvImportOptions options;
+        options.notices = &notices;
+        ASSERT_TRUE(ImportChannelsCsv(f.image, f.bands, c.csv, &error, options)) << c.csv << ": " << error;
+        std::string told;
+        for (const auto &notice : notices) {
+            if (!notice.receiveOnly)
+                continue;
+            EXPECT_TRUE(told.empty()) << c.csv;
+            EXPECT_EQ(notice.line, 2) << c.csv;
+            told = notice.field == FrequencyNotice::Field::Rx ? "RX" : "TX";
+        }
+        EXPECT_EQ(told, c.told) << c.csv;
+    }
+}
+
 TEST(ChannelCsv, BadRowsNameLineAndColumn)
 {
     struct Case {

@@ -1,7 +1,9 @@
 // Channel CSV in CHIRP's columns: the mapping onto this radio's records, what it cannot hold, and
 // the round trip through the export.
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -80,7 +82,7 @@ TEST(ChirpCsv, ImportMapsEachColumn)
     EXPECT_EQ(f.record(5), "14 70 00 00 FF FF FF FF 70 06 FF FF 04 00 46 00");
     EXPECT_EQ(f.record(6), "14 60 00 00 14 60 00 00 11 C4 19 07 04 00 46 00");
     EXPECT_EQ(f.record(7), "14 75 00 00 14 75 00 00 FF FF 25 C1 04 00 46 00");
-    EXPECT_EQ(f.record(8), "44 60 06 25 44 60 06 25 54 87 23 80 04 00 46 00");
+    EXPECT_EQ(f.record(8), "44 60 06 25 44 60 06 25 23 80 23 80 04 00 46 00"); // DTCS: RxDtcsCode not read
     EXPECT_EQ(f.record(9), "14 50 00 00 14 50 00 00 25 08 70 07 04 00 46 00");
     EXPECT_EQ(f.record(10), "14 51 00 00 14 51 00 00 48 09 43 C0 04 00 46 00");
     EXPECT_EQ(f.record(11), "14 52 00 00 14 52 00 00 51 C0 47 80 04 00 46 00");
@@ -106,7 +108,8 @@ TEST(ChirpCsv, ImportMapsEachColumn)
     EXPECT_EQ(out[3], "3,UHF RPT,442.100000,+,5.000000,TSQL,123.0,123.0,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,");
     EXPECT_EQ(out[4], "4,DCS,445.500000,split,146.000000,DTCS,88.5,88.5,754,RN,754,Tone->Tone,NFM,5.00,,Low,,,,,");
     EXPECT_EQ(out[5], "5,X,147.000000,off,0.000000,Cross,88.5,67.0,023,NN,023,->Tone,FM,5.00,,High,,,,,");
-    EXPECT_EQ(out[8], "8,DCS2,446.006250,,0.000000,Cross,88.5,88.5,023,NN,754,DTCS->DTCS,FM,6.25,,High,,,,,");
+    EXPECT_EQ(out[8], "8,DCS2,446.006250,,0.000000,DTCS,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,");
+    EXPECT_EQ(out[11], "11,,145.200000,,0.000000,Cross,88.5,88.5,047,NR,051,DTCS->DTCS,FM,5.00,,High,,,,,");
     EXPECT_EQ(out[13], "128,A,145.400000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,");
 
     // A header as people write it, in another order and without the optional columns.
@@ -138,14 +141,14 @@ TEST(ChirpCsv, RowsTheRadioCannotHoldAreReported)
         {"5,A,146.52,,0,DTCS-R,88.5,88.5,023,NN,023,,FM,High", "Tone",
          "tone mode \"DTCS-R\" (reverse squelch) is not something this radio can do"},
         {"5,A,146.52,,0,Tone,69.4,88.5,023,NN,023,,FM,High", "rToneFreq", "tone \"69.4\" is not one of this radio's QT tones"},
-        {"5,A,146.52,,0,TSQL,88.5,abc,023,NN,023,,FM,High", "cToneFreq", "tone \"abc\" is not one of this radio's QT tones"},
+        {"5,A,146.52,,0,TSQL,88.5,88.55,023,NN,023,,FM,High", "cToneFreq", "tone \"88.55\" is not one of this radio's QT tones"},
         {"5,A,146.52,,0,DTCS,88.5,88.5,017,NN,023,,FM,High", "DtcsCode", "DTCS code \"017\" is not one of this radio's DQT codes"},
         {"5,A,146.52,,0,Cross,88.5,88.5,023,NN,999,->DTCS,FM,High", "RxDtcsCode",
          "DTCS code \"999\" is not one of this radio's DQT codes"},
-        {"5,A,52.525,,0,,88.5,88.5,023,NN,023,,FM,High", "Frequency", "frequency \"52.525\" is outside the radio's bands"},
-        {"5,A,146.52,split,29.6,,88.5,88.5,023,NN,023,,FM,High", "Offset",
-         "frequency \"29.600000\" is outside the radio's bands"},
+        {"5,A,146.52,,0,DTCS,88.5,88.5,024,NN,023,,FM,High", "DtcsCode",
+         "DTCS code \"024\" is not one of this radio's DQT codes"},
         {"5,A,146.52,-,200,,88.5,88.5,023,NN,023,,FM,High", "Offset", "frequency \"-53.480000\" is outside the radio's bands"},
+        {"5,A,0,,0,,88.5,88.5,023,NN,023,,FM,High", "Frequency", "frequency \"0\" is outside the radio's bands"},
     };
     for (const auto &c : cases) {
         Fixture f;
@@ -196,15 +199,180 @@ TEST(ChirpCsv, MalformedFilesAreRefused)
                                       "DTCS->Tone, DTCS->DTCS, ->Tone, ->DTCS, DTCS->"},
         {"1,146.5,,,DTCS,,NI\n", "line 2, column DtcsPolarity: \"NI\" is not one of NN, NR, RN, RR"},
         {"1,146.5,,,,,\n2,146.5,,,,\n", "line 3: 6 fields where the header has 7"},
+        {"1,146.5,,abc,,,\n", "line 2, column Offset: frequency \"abc\" is not a decimal number in MHz (digits and one "
+                              "full stop)"},
+        // A value that is no number is the same fault in every number column, used by the row's
+        // tone mode or not, and in a row that would be left out: the file is refused.
+        {"Location,Frequency,Tone,rToneFreq,cToneFreq,DtcsCode,RxDtcsCode,CrossMode\n1,146.5,Tone,abc,88.5,023,023,\n",
+         "line 2, column rToneFreq: tone \"abc\" is not a number of hertz such as 88.5"},
+        {"Location,Frequency,Tone,rToneFreq,cToneFreq,DtcsCode,RxDtcsCode,CrossMode\n1,146.5,TSQL,88.5,,023,023,\n",
+         "line 2, column cToneFreq: tone \"\" is not a number of hertz such as 88.5"},
+        {"Location,Frequency,Tone,rToneFreq,cToneFreq,DtcsCode,RxDtcsCode,CrossMode\n1,146.5,DTCS,88.5,88.5,D23,023,\n",
+         "line 2, column DtcsCode: DTCS code \"D23\" is not a number such as 023"},
+        {"Location,Frequency,Tone,rToneFreq,cToneFreq,DtcsCode,RxDtcsCode,CrossMode\n1,146.5,Cross,88.5,88.5,023,x,->DTCS\n",
+         "line 2, column RxDtcsCode: DTCS code \"x\" is not a number such as 023"},
+        {"Location,Frequency,Tone,rToneFreq,cToneFreq,DtcsCode,RxDtcsCode,CrossMode\n1,146.5,,88.5 Hz,88.5,023,023,\n",
+         "line 2, column rToneFreq: tone \"88.5 Hz\" is not a number of hertz such as 88.5"},
+        {"Location,Frequency,Tone,rToneFreq,cToneFreq,DtcsCode,RxDtcsCode,CrossMode\n300,146.5,Tone,88.5,88.5,023,N/A,\n",
+         "line 2, column RxDtcsCode: DTCS code \"N/A\" is not a number such as 023"},
         {"5,146.5,,,,,\n6,147,,,,,\n5,147,,,,,\n", "line 4, column Location: channel 5 appears on line 2 and again on "
                                                    "line 4"},
     };
     for (const auto &c : cases) {
         Fixture f;
+        const auto before = f.image.bytes();
         std::string error;
         const std::string csv = std::string(c.csv).rfind("Location", 0) == 0 ? c.csv : head + c.csv;
         EXPECT_FALSE(f.import(csv, &error)) << c.csv;
         EXPECT_EQ(error, c.error) << c.csv;
+        // Refused as the rows are read, before any is applied; a channel given twice is found as
+        // they are applied (callers import into a copy).
+        if (std::string(c.error).find("appears on line") == std::string::npos) {
+            EXPECT_EQ(f.image.bytes(), before) << c.csv;
+        }
+    }
+}
+
+// CHIRP reads a row with more fields than the header has and ignores the extra ones.
+TEST(ChirpCsv, FieldsPastTheHeaderAreIgnored)
+{
+    Fixture f;
+    std::string error;
+    ASSERT_TRUE(f.import("Location,Name,Frequency,Duplex,Offset,Mode\r\n1,A,146.52,,0,FM,\r\n2,B,146.54,,0,FM,x,y\r\n"
+                         "3,C,146.56,,0,FM\r\n",
+                         &error))
+        << error;
+    EXPECT_TRUE(f.warnings.empty());
+    for (int n : {1, 2, 3})
+        EXPECT_EQ(RenderChannelTexts(f.image, n, kEnglish)[0], "146.5" + std::to_string(n * 2) + "000") << n;
+}
+
+// A frequency the channel stores as another value is a change the user sees: a warning naming line
+// and column with the stored value, the row taken as typing takes it; with strict an error. A
+// simplex row's TX is its Frequency cell again and is not told twice.
+TEST(ChirpCsv, FrequenciesStoredAsOtherValuesWarn)
+{
+    const std::string head = "Location,Name,Frequency,Duplex,Offset,Mode\n";
+    const std::string csv = head +
+                            "1,M61A,156.1725,,0,FM\n"
+                            "2,M2078,161.5725,split,156.9725,FM\n"
+                            "3,SIXM,52.525,,0,FM\n"
+                            "4,X,146.52,split,29.6,FM\n"
+                            "5,RPT,145.6125,-,0.6,FM\n"
+                            "6,BAND,174,,0,FM\n";
+    Fixture f;
+    std::string error;
+    ASSERT_TRUE(f.import(csv, &error)) << error;
+    EXPECT_EQ(f.warnings,
+              (std::vector<std::string>{
+                  "line 2, column Frequency: frequency \"156.1725\" is not on the 5 kHz or 6.25 kHz raster; the "
+                  "table stores 156.17500",
+                  "line 3, column Frequency: frequency \"161.5725\" is not on the 5 kHz or 6.25 kHz raster; the "
+                  "table stores 161.57500",
+                  "line 3, column Offset: frequency \"156.9725\" is not on the 5 kHz or 6.25 kHz raster; the table "
+                  "stores 156.97500",
+                  "line 4, column Frequency: frequency \"52.525\" is outside the radio's bands; the table stores "
+                  "136.00000",
+                  "line 5, column Offset: frequency \"29.6\" is outside the radio's bands; the table stores 136.00000",
+                  "line 7, column Frequency: frequency \"174\" is outside the radio's bands; the table stores 173.99500"}));
+    const auto texts = [&](int n) {
+        const ChannelTexts t = RenderChannelTexts(f.image, n, kEnglish);
+        return t[0] + " " + t[1];
+    };
+    EXPECT_EQ(texts(1), "156.17500 156.17500");
+    EXPECT_EQ(texts(2), "161.57500 156.97500");
+    EXPECT_EQ(texts(3), "136.00000 136.00000");
+    EXPECT_EQ(texts(4), "146.52000 136.00000");
+    EXPECT_EQ(texts(5), "145.61250 145.01250"); // on the 6.25 kHz raster: nothing to tell
+    EXPECT_EQ(texts(6), "173.99500 173.99500");
+
+    // With strict the first of them is the error, and nothing is written.
+    Fixture strict;
+    EXPECT_FALSE(strict.import(csv, &error, true));
+    EXPECT_EQ(error, f.warnings.front());
+    EXPECT_EQ(strict.record(1), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+}
+
+// DTCS is one code both ways, DtcsCode with the polarity letters transmit then receive; the cross
+// modes that receive DTCS take RxDtcsCode. Encode and Decode as the table shows them.
+TEST(ChirpCsv, DtcsCodesByToneMode)
+{
+    const std::string head = "Location,Frequency,Tone,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode\n";
+    const struct {
+        const char *row;
+        const char *encode;
+        const char *decode;
+    } cases[] = {
+        {"1,146.5,DTCS,072,NN,023,", "D072N", "D072N"},
+        {"1,146.5,DTCS,072,NR,411,Tone->DTCS", "D072N", "D072I"},
+        {"1,146.5,DTCS,072,RN,,", "D072I", "D072N"},
+        {"1,146.5,Cross,072,NN,023,DTCS->DTCS", "D072N", "D023N"},
+        {"1,146.5,Cross,072,NR,411,->DTCS", "None", "D411I"},
+        {"1,146.5,Cross,072,RN,411,DTCS->", "D072I", "None"},
+    };
+    for (const auto &c : cases) {
+        Fixture f;
+        std::string error;
+        ASSERT_TRUE(f.import(head + c.row + "\n", &error)) << c.row << ": " << error;
+        const ChannelTexts texts = RenderChannelTexts(f.image, 1, kEnglish);
+        EXPECT_EQ(texts[3], c.encode) << c.row;
+        EXPECT_EQ(texts[2], c.decode) << c.row;
+    }
+}
+
+// Watts are ranked among the rows imported: rows left out (past channel 128, a mode this radio has
+// not) do not take the High away from the strongest channel the file sets.
+TEST(ChirpCsv, PowerIsRankedAmongImportedRows)
+{
+    Fixture f;
+    std::string error;
+    ASSERT_TRUE(f.import("Location,Frequency,Mode,Power\n1,146.5,FM,5.0W\n2,146.6,FM,10W\n3,146.7,AM,50W\n"
+                         "200,146.8,FM,25W\n4,146.9,FM,High\n5,147,FM,500mW\n",
+                         &error))
+        << error;
+    const auto power = [&](int n) { return RenderChannelTexts(f.image, n, kEnglish)[4]; };
+    EXPECT_EQ(power(1), "Low");
+    EXPECT_EQ(power(2), "High");
+    EXPECT_EQ(power(4), "High");
+    EXPECT_EQ(power(5), "Low");
+    EXPECT_TRUE(ChannelRecord::view(f.image, 3).isEmpty());
+}
+
+// Files as CHIRP writes them for several services (made up for these tests): repeaters, marine
+// channels off the raster, PMR446, GMRS, a long list mostly past channel 128, a 70 cm net with
+// DTCS, split and cross-tone rows, a scanner list; three with 18 fields on a 17-field header.
+// Imported into empty channels: how many channels each sets, how many of them at High power, and
+// how many warnings it gives (marine: channels off the raster; the long list: rows past 128; split
+// and cross: reverse squelch; scanner: AM and WFM rows, 6 m and 4 m moved onto band 1).
+TEST(ChirpCsv, FilesOfSeveralServicesImport)
+{
+    const struct {
+        const char *file;
+        int stored;
+        int high;
+        int warnings;
+    } cases[] = {
+        {"amateur_repeaters.csv", 12, 8, 0}, {"marine_vhf.csv", 18, 17, 7}, {"pmr446.csv", 16, 16, 0},
+        {"gmrs.csv", 30, 16, 0},             {"uk_long.csv", 128, 32, 498}, {"net70cm.csv", 8, 4, 0},
+        {"split_cross.csv", 11, 11, 1},      {"mixed_scanner.csv", 9, 9, 5},
+    };
+    for (const auto &c : cases) {
+        std::ifstream in(std::string(QUILLON_FILES_TEST_DATA "/chirp/") + c.file, std::ios::binary);
+        ASSERT_TRUE(in) << c.file;
+        std::ostringstream csv;
+        csv << in.rdbuf();
+        Fixture f;
+        std::string error;
+        ASSERT_TRUE(f.import(csv.str(), &error)) << c.file << ": " << error;
+        int stored = 0, high = 0;
+        for (int n = 1; n <= Channels::kCount; ++n) {
+            const auto record = ChannelRecord::view(f.image, n);
+            stored += record.isEmpty() ? 0 : 1;
+            high += !record.isEmpty() && record.highPower() ? 1 : 0;
+        }
+        EXPECT_EQ(stored, c.stored) << c.file;
+        EXPECT_EQ(high, c.high) << c.file;
+        EXPECT_EQ(static_cast<int>(f.warnings.size()), c.warnings) << c.file;
     }
 }
 

@@ -21,6 +21,12 @@ TEST(CsvText, DecodesEachEncodingOrNamesTheLine)
         {"CH,TX Power\r\n1,\xB5\xCD\r\n", "CH,TX Power\r\n1,\xE4\xBD\x8E\r\n", 0},    // GBK "低"
         {"CH\r\n1\r\n2,\xFF\xFF\r\n", "", 3},                                          // nothing takes 0xFF 0xFF
         {std::string("\xFF\xFE" "C\0\n\0\n\0\x00\xD8\n\0", 12), "", 3},               // a lone surrogate
+        // An incomplete character at the end is refused as one in the middle is.
+        {std::string("\xFF\xFE" "C\0\n\0H\0", 7), "", 2},                           // UTF-16, odd byte count
+        {std::string("\xFE\xFF\0C\0\n\xD8\x00", 8), "", 2},                        // UTF-16, lone surrogate
+        {"CH\r\n1,\xB5\xCD\r\n2,\xB5", "", 3},                                     // GB18030 lead byte
+        {"CH\r\n1,\xB5\r\n2", "", 2},                                               // ... in the middle
+        {"CH\r\n1,\xE6\x97\xA0\r\n2,\xE6\x97", "", 3},                           // UTF-8 cut short
     };
     for (const auto &c : cases) {
         const CsvText text = DecodeCsvText(Bytes(c.bytes.begin(), c.bytes.end()));
