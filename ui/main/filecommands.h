@@ -22,7 +22,9 @@ QString WriteFailureText(const FileError &error);
 
 /// The File menu's document commands New, Open, Save, Save As, Import Channels and Export Channels,
 /// and the save question of the close sequence, with their message boxes and file dialogs (through
-/// the current Prompter).
+/// the current Prompter). The file the document was opened from or saved to is watched for other
+/// programs (DocumentFileWatch): a change is told when the window is next active, an unmodified
+/// document is reloaded, and Save never replaces a changed file without asking.
 class FileCommands : public QObject {
     Q_OBJECT
 
