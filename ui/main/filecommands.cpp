@@ -7,6 +7,7 @@
 #include "files/channelcsv.h"
 #include "files/csv.h"
 #include "files/csvtext.h"
+#include "files/datafile.h"
 #include "files/filestore.h"
 #include "model/channeledit.h"
 #include "model/defaultimage.h"
@@ -39,6 +40,22 @@ QString reasonText(const FileError &error, int notAnOrdinaryFile)
 QString withDataSuffix(const QString &path)
 {
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + kDataSuffix : path;
+}
+
+// As OpenDataFile, keeping the bytes read: the watch of the document's file remembers exactly
+// what the document was read from, not a second read that another program may have changed.
+OpenResult openDataContent(const QString &path, MemoryImage::Bytes *image, Bytes *content, FileError *error)
+{
+    if (!ReadFileBounded(path, DataFile::kMaxFileSize, content, error))
+        // A file larger than any data file is simply not one.
+        return error->fault == FileFault::TooLarge ? OpenResult::Rejected : OpenResult::Unreadable;
+    if (content->empty())
+        return OpenResult::Empty;
+    const auto decoded = DecodeDataFile(*content);
+    if (!decoded)
+        return OpenResult::Rejected;
+    *image = *decoded;
+    return OpenResult::Opened;
 }
 
 // The warnings of a file about to be imported, with Import and Cancel: true for Import.
@@ -81,8 +98,10 @@ QString FileCommands::chirpCsvFilter()
 }
 
 FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent)
-    : QObject(parent), m_window(window), m_document(document), m_grid(grid)
+    : QObject(parent), m_window(window), m_document(document), m_grid(grid),
+      m_watch(new DocumentFileWatch(window, this))
 {
+    connect(m_watch, &DocumentFileWatch::changedOnDisk, this, &FileCommands::fileChangedOnDisk);
 }
 
 void FileCommands::newDocument()
@@ -94,6 +113,7 @@ void FileCommands::newDocument()
         return;
     // The new image keeps the band table of the document it replaces.
     m_document.replace(DefaultImageBytes(m_document.bands()), kUntitled);
+    m_watch->stop();
     m_grid.setCurrentCell(1, 1);
     m_grid.setFocus();
     emit documentReplaced();
@@ -122,10 +142,13 @@ bool FileCommands::open()
     return openFile(path);
 }
 
-bool FileCommands::readDataFile(const QString &path, MemoryImage::Bytes *bytes)
+bool FileCommands::readDataFile(const QString &path, MemoryImage::Bytes *bytes, Bytes *content, bool quiet)
 {
     FileError error;
-    switch (OpenDataFile(path, bytes, &error)) {
+    const OpenResult result = openDataContent(path, bytes, content, &error);
+    if (quiet)
+        return result == OpenResult::Opened;
+    switch (result) {
     case OpenResult::Opened:
         return true;
     case OpenResult::Unreadable:
@@ -148,11 +171,13 @@ bool FileCommands::openBackup(const QString &path)
     if (!offerToSave())
         return false;
     MemoryImage::Bytes bytes{};
-    if (!readDataFile(path, &bytes))
+    Bytes content;
+    if (!readDataFile(path, &bytes, &content))
         return false;
     // Untitled, so that Save asks for a name and the backup itself is never written over. Like a
     // read from the radio, the document counts as modified when it differs from what was held.
     m_document.replace(bytes, kUntitled, Document::Snapshot::OfOldBytes);
+    m_watch->stop();
     emit documentReplaced();
     emit statusLine(UiText(text::BackupOpenedUntitledDocument).arg(QDir::toNativeSeparators(path)));
     m_grid.setFocus();
@@ -162,12 +187,63 @@ bool FileCommands::openBackup(const QString &path)
 bool FileCommands::openFile(const QString &path)
 {
     MemoryImage::Bytes bytes{};
-    if (!readDataFile(path, &bytes))
+    Bytes content;
+    if (!readDataFile(path, &bytes, &content))
         return false;
+    takeFile(path, bytes, content);
+    return true;
+}
+
+void FileCommands::takeFile(const QString &path, const MemoryImage::Bytes &bytes, const Bytes &content)
+{
     m_document.replace(bytes, path.toStdString());
+    m_watch->follow(path, content);
     emit documentReplaced();
     m_grid.setFocus();
+}
+
+bool FileCommands::reload(bool quiet)
+{
+    const QString path = QString::fromStdString(m_document.path());
+    MemoryImage::Bytes bytes{};
+    Bytes content;
+    if (!readDataFile(path, &bytes, &content, quiet))
+        return false;
+    takeFile(path, bytes, content);
     return true;
+}
+
+void FileCommands::fileChangedOnDisk(DocumentFileWatch::State state)
+{
+    const QString path = QString::fromStdString(m_document.path());
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString name = QFileInfo(path).fileName();
+    if (state == DocumentFileWatch::State::Removed) {
+        emit statusLine(UiText(text::FileRemovedLine).arg(shown));
+        Prompter::current().ask(m_window, kProductName, UiText(text::FileRemovedOnDisk).arg(name), Icon::Warning,
+                                Buttons::Ok, Answer::Ok);
+        return;
+    }
+    // A value still in a cell editor is part of the document that the file would replace.
+    m_grid.CommitCellEdit();
+    if (!m_document.isModified()) {
+        // Nothing of the window's would be lost: the file's new content simply takes its place.
+        if (reload(true)) {
+            emit statusLine(UiText(text::FileChangedReloaded).arg(shown));
+            return;
+        }
+        emit statusLine(UiText(text::FileChangedKept).arg(shown));
+        Prompter::current().ask(m_window, kProductName, UiText(text::FileChangedNotOpenable).arg(name), Icon::Warning,
+                                Buttons::Ok, Answer::Ok);
+        return;
+    }
+    const int choice = Prompter::current().choose(m_window, kProductName, UiText(text::FileChangedKeepOrReload).arg(name),
+                                                  Icon::Warning, {UiText(text::Reload), UiText(text::KeepThisDocument)}, 1);
+    if (choice == 0 && reload()) {
+        emit statusLine(UiText(text::FileReloadedDiscarded).arg(shown));
+        return;
+    }
+    emit statusLine(UiText(text::FileChangedKept).arg(shown));
 }
 
 bool FileCommands::save()
@@ -178,6 +254,29 @@ bool FileCommands::save()
         if (path.isEmpty())
             return false;
         m_document.setPath(withDataSuffix(path).toStdString());
+        return writeDocument();
+    }
+    // Never a silent replacement of what another program wrote to the file since the window
+    // opened or saved it. A file that was removed is simply written again.
+    const QString path = QString::fromStdString(m_document.path());
+    if (m_watch->path() == path && m_watch->state() == DocumentFileWatch::State::Changed) {
+        const QStringList buttons{UiText(text::Replace), UiText(text::Reload), UiText(text::SaveUnderAnotherName),
+                                  UiText(text::Cancel)};
+        const int choice = Prompter::current().choose(m_window, kProductName,
+                                                      UiText(text::FileChangedSaveQuestion).arg(QFileInfo(path).fileName()),
+                                                      Icon::Warning, buttons, 2);
+        switch (choice) {
+        case 0:
+            break;
+        case 1:
+            if (reload())
+                emit statusLine(UiText(text::FileReloadedDiscarded).arg(QDir::toNativeSeparators(path)));
+            return false;
+        case 2:
+            return saveAs();
+        default:
+            return false;
+        }
     }
     return writeDocument();
 }
@@ -202,10 +301,19 @@ bool FileCommands::writeDocument()
     if (!saved) {
         // The document stays modified (the close sequence asks again); the chosen path is kept for
         // the next Save.
+        // A file that was not written is followed as it stands: it was chosen in the Save dialog.
+        if (m_watch->path() != path)
+            m_watch->followAsFound(path);
         Prompter::current().ask(m_window, kProductName, reasonText(error, text::NotOrdinaryFileToReplace),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);
         return false;
     }
+    // The file holds what was just written (the encoding gives the same bytes every time): the
+    // reports of this save's own replacement of the file find it unchanged.
+    if (const auto written = EncodeDataFile(m_document.image().bytes()))
+        m_watch->follow(path, *written);
+    else
+        m_watch->followAsFound(path);
     // A copy that could not be kept is told, but the document was saved.
     if (!replaced.path.isEmpty())
         emit statusLine(UiText(text::ReplacedKept).arg(replaced.path));

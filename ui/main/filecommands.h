@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include "files/codec.h"
 #include "model/memoryimage.h"
+#include "ui/main/documentfilewatch.h"
 
 class QWidget;
 
@@ -20,7 +22,9 @@ QString WriteFailureText(const FileError &error);
 
 /// The File menu's document commands New, Open, Save, Save As, Import Channels and Export Channels,
 /// and the save question of the close sequence, with their message boxes and file dialogs (through
-/// the current Prompter).
+/// the current Prompter). The file the document was opened from or saved to is watched for other
+/// programs (DocumentFileWatch): a change is told when the window is next active, an unmodified
+/// document is reloaded, and Save never replaces a changed file without asking.
 class FileCommands : public QObject {
     Q_OBJECT
 
@@ -54,6 +58,8 @@ public:
     /// saves. False when the command should stop: Cancel, or a save that was cancelled or failed.
     bool offerToSave();
     /// File > Save; true when the file was written. A chosen name without a suffix gets ".dat".
+    /// When another program changed the document's file since it was opened or saved, asks first
+    /// whether to replace it, reload it or save under another name.
     bool save();
     /// File > Save As; true when the file was written. A chosen name without a suffix gets ".dat".
     bool saveAs();
@@ -86,13 +92,25 @@ signals:
 
 private:
     bool writeDocument();
-    /// Reads and checks the data file at `path`, with the message of a file that is refused.
-    bool readDataFile(const QString &path, MemoryImage::Bytes *bytes);
+    /// Reads and checks the data file at `path`, with the message of a file that is refused
+    /// (none when `quiet`); `content` receives the file's bytes as read.
+    bool readDataFile(const QString &path, MemoryImage::Bytes *bytes, Bytes *content, bool quiet = false);
+    /// Puts `bytes`, read from `path` as `content`, in place of the document, as Open does.
+    void takeFile(const QString &path, const MemoryImage::Bytes &bytes, const Bytes &content);
+    /// Reads the document's file again in place of the document; `quiet` leaves a refused file
+    /// without a message. True when it was reloaded.
+    bool reload(bool quiet = false);
+    /// The document's file was changed or removed by another program (told while the window is
+    /// active): an unmodified document is reloaded, a modified one is kept or reloaded as the
+    /// user says.
+    void fileChangedOnDisk(DocumentFileWatch::State state);
 
     QWidget *m_window;
     Document &m_document;
     ChannelGrid &m_grid;
     BackupStore *m_backups = nullptr;
+    /// The document's file, watched for other programs.
+    DocumentFileWatch *m_watch;
 };
 
 } // namespace quillon

@@ -89,7 +89,10 @@ void PrintCommands::exportPdfAs()
     suggested = QFileInfo(suggested).isFile() ? QFileInfo(suggested).path() + QLatin1Char('/')
                                                     + QFileInfo(suggested).completeBaseName() + QStringLiteral(".pdf")
                                               : QString();
-    QString path = Prompter::current().saveFileName(m_window, suggested, UiText(text::PdfFiles));
+    // A dialog of its own title: it writes a PDF, not the document.
+    int type = 0;
+    QString path = Prompter::current().saveFileNameOfType(m_window, UiText(text::ExportPdfTitle), suggested,
+                                                          {UiText(text::PdfFiles)}, &type);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,6 +28,8 @@
 
 #include "files/filestore.h"
 #include "text/stringtable.h"
+#include "text/textids.h"
+#include "ui/common/uitext.h"
 #include "ui/channels/channelgrid.h"
 #include "ui/common/tests/scriptedprompter.h"
 #include "ui/help/helplauncher.h"
@@ -125,6 +128,7 @@ private slots:
     void pdfHoldsTheTableAndTheSettingsInEitherLanguage();
     void printsTheProgrammedChannelsUnlessAllAreChosen();
     void pdfReplacesOnlyAnOrdinaryFile();
+    void exportPdfDialogHasItsOwnTitle();
     void manualAndF1();
 };
 
@@ -474,6 +478,22 @@ void MainWindowToolsTest::pdfReplacesOnlyAnOrdinaryFile()
                  qPrintable(prompter.questions[0].text));
     }
     QCOMPARE(QDir(f.path(QString())).entryList({QStringLiteral("*.pdf*")}, QDir::Files), QStringList());
+}
+
+// File > Export PDF... asks for the PDF's name in a dialog of its own title, not the document's
+// Save As; a name without a suffix gets ".pdf".
+void MainWindowToolsTest::exportPdfDialogHasItsOwnTitle()
+{
+    ScriptedPrompter prompter;
+    WindowFixture f;
+    const QString pdf = f.path(QStringLiteral("club"));
+    prompter.fileNames = {pdf};
+    f.window().findChild<QAction *>(QStringLiteral("mnuFile_ExportPdf"))->trigger();
+    QCOMPARE(prompter.dialogTitles, QStringList{QStringLiteral("Export PDF")});
+    QCOMPARE(prompter.dialogFilters.size(), std::size_t(1));
+    QCOMPARE(prompter.dialogFilters.front(), QStringList{UiText(text::PdfFiles)});
+    QVERIFY(QFileInfo(pdf + QStringLiteral(".pdf")).isFile());
+    QVERIFY(prompter.questions.empty());
 }
 
 // Help > Manual opens the contents; F1 opens the topic of the focused control: the channel
