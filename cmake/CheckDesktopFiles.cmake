@@ -1,6 +1,7 @@
 # Checks what the desktop learns from the package: the desktop entry and the metainfo validate, and
-# with the package's MIME type a data file made by quillon-cli is a Quillon data file by its name
-# and by its content, while other files are not. Tools that are missing are skipped.
+# with the package's MIME type a data file made by quillon-cli is a Quillon data file by its
+# content, with or without its .dat name, while other files are not, a text file named *.dat
+# included. Tools that are missing are skipped.
 # Usage: cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DCLI=... -P CheckDesktopFiles.cmake
 set(scratch ${BUILD_DIR}/desktop-check)
 file(REMOVE_RECURSE ${scratch})
@@ -41,7 +42,9 @@ if(UPDATE_MIME_DATABASE AND GIO)
   run(${CLI} new ${scratch}/club.dat)
   configure_file(${scratch}/club.dat ${scratch}/club-without-extension COPYONLY)
   configure_file(${BUILD_DIR}/packaging/copyright ${scratch}/not-a-data-file COPYONLY)
-  foreach(check "club.dat=${type}" "club-without-extension=${type}" "not-a-data-file=!${type}")
+  configure_file(${BUILD_DIR}/packaging/copyright ${scratch}/text.dat COPYONLY)
+  foreach(check "club.dat=${type}" "club-without-extension=${type}" "not-a-data-file=!${type}"
+                "text.dat=!${type}")
     string(REGEX MATCH "^([^=]+)=(!?)(.*)$" parts "${check}")
     set(file ${CMAKE_MATCH_1})
     set(negated "${CMAKE_MATCH_2}")

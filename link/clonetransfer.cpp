@@ -8,6 +8,9 @@
 namespace quillon {
 namespace {
 
+/// What a radio answers in place of the acknowledgement to a frame it refuses.
+constexpr std::uint8_t kNak = 0x15;
+
 LinkAction action(LinkAction::Kind kind)
 {
     LinkAction a;
@@ -102,6 +105,8 @@ void CloneTransfer::restart(LinkActions &out)
     m_aborting = false;
     m_patienceRunning = false;
     m_patienceSpent = false;
+    m_noise.reset();
+    m_fault = {};
     startTimer(out, LinkTimer::Send, kSendIntervalMs);
 }
 
@@ -169,6 +174,7 @@ void CloneTransfer::sendFrame(LinkActions &out)
     setComStatus(Text(text::Transferring), out);
     LinkAction arm = action(LinkAction::Kind::ArmReceiver);
     arm.count = expected;
+    m_armed = expected;
     out.push_back(arm);
     startTimer(out, LinkTimer::Send, kSendIntervalMs);
     m_lastSent = m_step;
@@ -194,7 +200,7 @@ LinkActions CloneTransfer::replyArrived(const std::vector<std::uint8_t> &reply)
     return out;
 }
 
-LinkActions CloneTransfer::timerExpired(LinkTimer timer)
+LinkActions CloneTransfer::timerExpired(LinkTimer timer, int bytesWaiting)
 {
     LinkActions out;
     if (!m_running)
@@ -212,8 +218,18 @@ LinkActions CloneTransfer::timerExpired(LinkTimer timer)
         }
         break;
     case LinkTimer::Reply:
-        if (!m_question && m_pending == Pending::None)
+        if (!m_question && m_pending == Pending::None) {
+            // A rejected reply has named its fault already; else what came decides.
+            if (m_fault.kind == LinkFault::Kind::None && !m_finished) {
+                if (bytesWaiting > 0 && bytesWaiting < m_armed)
+                    m_fault = {LinkFault::Kind::ShortReply, bytesWaiting, m_armed};
+                else if (m_noise)
+                    m_fault.kind = *m_noise == kNak ? LinkFault::Kind::Refused : LinkFault::Kind::WrongReply;
+                else
+                    m_fault.kind = LinkFault::Kind::NoReply;
+            }
             replyTimerFired(out);
+        }
         break;
     case LinkTimer::Patience:
         m_patienceRunning = false;
@@ -221,8 +237,10 @@ LinkActions CloneTransfer::timerExpired(LinkTimer timer)
             break;
         m_patienceSpent = true;
         // A reply being taken right now decides: the acknowledgement still counts.
-        if (m_pending == Pending::None && !m_aborting)
+        if (m_pending == Pending::None && !m_aborting) {
+            m_fault.kind = m_noise == kNak ? LinkFault::Kind::Refused : LinkFault::Kind::WrongReply;
             fail(out);
+        }
         break;
     }
     return out;
@@ -232,6 +250,8 @@ void CloneTransfer::handleReply(const std::vector<std::uint8_t> &reply, LinkActi
 {
     if (m_phase == Phase::Acknowledge) {
         const bool ack = reply.size() == 1 && reply[0] == CloneFrame::kAck;
+        if (!ack && !reply.empty())
+            m_noise = reply.back();
         if (ack) {
             acceptAck(out);
         } else if (m_step == handshakeStep() && m_patienceSpent) {
@@ -244,6 +264,7 @@ void CloneTransfer::handleReply(const std::vector<std::uint8_t> &reply, LinkActi
             startTimer(out, LinkTimer::Reply, m_options.replyTimeoutMs);
             LinkAction arm = action(LinkAction::Kind::ArmReceiver);
             arm.count = CloneFrame::kAckReplySize;
+            m_armed = arm.count;
             out.push_back(arm);
             return;
         } else {
@@ -288,6 +309,7 @@ void CloneTransfer::handleReply(const std::vector<std::uint8_t> &reply, LinkActi
 
 void CloneTransfer::acceptAck(LinkActions &out)
 {
+    m_noise.reset();
     if (m_step == handshakeStep() && m_patienceRunning) {
         m_patienceRunning = false;
         stopTimer(out, LinkTimer::Patience);
@@ -311,6 +333,14 @@ void CloneTransfer::continueDialogue()
 
 void CloneTransfer::reject(LinkActions &out)
 {
+    if (m_reply.empty())
+        m_fault.kind = LinkFault::Kind::NoReply;
+    else if (m_reply.size() < static_cast<std::size_t>(m_armed))
+        m_fault = {LinkFault::Kind::ShortReply, static_cast<int>(m_reply.size()), m_armed};
+    else if (m_reply.size() == 1 && m_reply[0] == kNak)
+        m_fault.kind = LinkFault::Kind::Refused;
+    else
+        m_fault.kind = LinkFault::Kind::WrongReply;
     m_aborting = true;
     stopTimer(out, LinkTimer::Send);
     startTimer(out, LinkTimer::Reply, 1);
@@ -340,7 +370,21 @@ void CloneTransfer::fail(LinkActions &out)
     }
     // No reply is taken while the question is open; Retry discards what came meanwhile.
     out.push_back(action(LinkAction::Kind::DisarmReceiver));
-    log(text::TimeoutWaitingForBlocks, out);
+    if (m_fault.kind == LinkFault::Kind::None)
+        m_fault.kind = LinkFault::Kind::NoReply;
+    // A NAK and a reply cut short are named; silence and other bytes are a timeout.
+    if (m_fault.kind == LinkFault::Kind::Refused) {
+        log(text::RadioRefusedFrame, out);
+    } else if (m_fault.kind == LinkFault::Kind::ShortReply) {
+        if (m_options.report) {
+            LinkAction line = action(LinkAction::Kind::AppendLog);
+            line.text = FillText(Text(text::RadioReplyCutShort),
+                                 {std::to_string(m_fault.received), std::to_string(m_fault.expected)});
+            out.push_back(std::move(line));
+        }
+    } else {
+        log(text::TimeoutWaitingForBlocks, out);
+    }
     log(text::PortClosed, out);
     setComStatus(Text(text::Error), out);
     m_question = LinkQuestion::RetryOrCancel;
@@ -373,8 +417,7 @@ LinkActions CloneTransfer::answer(LinkAnswer answer)
             startTimer(out, LinkTimer::Send, kSendIntervalMs);
         } else {
             // Nothing has been written.
-            log(text::PortClosed, out);
-            setComStatus(std::string(), out);
+            logCancelled(out);
             end(LinkOutcome::Cancelled, out);
         }
     } else if (answer == LinkAnswer::Retry) {
@@ -393,10 +436,17 @@ LinkActions CloneTransfer::cancel()
     if (m_question)
         return answer(LinkAnswer::Cancel);
     LinkActions out;
-    log(text::PortClosed, out);
-    setComStatus(std::string(), out);
+    logCancelled(out);
     end(LinkOutcome::Cancelled, out);
     return out;
+}
+
+// The user stopped the transfer: the log and the ComStatus panel say so.
+void CloneTransfer::logCancelled(LinkActions &out)
+{
+    log(m_direction == LinkDirection::Read ? text::ReadingCancelled : text::WritingCancelled, out);
+    log(text::PortClosed, out);
+    setComStatus(Text(text::Cancelled), out);
 }
 
 LinkActions CloneTransfer::portFailed(const std::string &reason)

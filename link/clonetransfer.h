@@ -35,6 +35,25 @@ enum class LinkOutcome {
     Cancelled, ///< Cancel at the band warning, or the user stopped the transfer
 };
 
+/// What went wrong in the exchange that made the dialogue fail, as the radio's side showed it.
+struct LinkFault {
+    enum class Kind {
+        None,       ///< the dialogue has not failed
+        NoReply,    ///< nothing came back in time
+        Refused,    ///< a NAK (0x15) where an acknowledgement was due
+        ShortReply, ///< fewer bytes than the reply has, and then nothing
+        WrongReply, ///< other bytes than the reply due
+    };
+    Kind kind = Kind::None;
+    int received = 0; ///< ShortReply: the bytes that came
+    int expected = 0; ///< ShortReply: the bytes of the whole reply
+
+    bool operator==(const LinkFault &o) const
+    {
+        return kind == o.kind && received == o.received && expected == o.expected;
+    }
+};
+
 /// The pause the protocol asks for after each reply notification and after the end frame.
 constexpr int kProtocolWaitMs = 20;
 
@@ -118,7 +137,9 @@ public:
     LinkActions sendTimerTick();
     /// The bytes the receiver was armed for (the engine checks their number itself).
     LinkActions replyArrived(const std::vector<std::uint8_t> &reply);
-    LinkActions timerExpired(LinkTimer timer);
+    /// `bytesWaiting`: for the reply timer, the bytes of the armed reply that have come so far
+    /// (fewer than armed), by which a reply cut short is told from silence.
+    LinkActions timerExpired(LinkTimer timer, int bytesWaiting = 0);
     LinkActions answer(LinkAnswer answer);
     /// The user stops the transfer (the Cancel button); ends it like Cancel at a prompt.
     LinkActions cancel();
@@ -140,6 +161,8 @@ public:
                && m_rowsWritten;
     }
     const LinkOptions &options() const { return m_options; }
+    /// Why the last attempt failed (Kind::None when it did not); kept until Retry or a new start.
+    const LinkFault &fault() const { return m_fault; }
 
     /// The image as a completed read leaves it: rows outside the read range (and, without
     /// keepQueryByte, 0xD06) are those of the image at the start of the read.
@@ -166,6 +189,7 @@ private:
     void reject(LinkActions &out);
     void replyTimerFired(LinkActions &out);
     void fail(LinkActions &out);
+    void logCancelled(LinkActions &out);
     void finishEnd(LinkActions &out);
     void end(LinkOutcome outcome, LinkActions &out, const std::string &reason = {});
     void setProgress(int value, LinkActions &out);
@@ -188,6 +212,10 @@ private:
     std::optional<LinkQuestion> m_question;
     LinkOutcome m_outcome = LinkOutcome::Completed;
     bool m_rowsWritten = false; // a write block has gone out since start()
+
+    int m_armed = 0;                     // bytes of the reply the receiver waits for
+    std::optional<std::uint8_t> m_noise; // the last byte other than the handshake's acknowledgement
+    LinkFault m_fault;
 
     bool m_patienceRunning = false;
     bool m_patienceSpent = false;

@@ -26,7 +26,11 @@ SerialLink::SerialLink(const MemoryImage &image, LinkOptions options, QObject *p
         single->setTimerType(Qt::PreciseTimer);
     }
     connect(&m_sendTimer, &QTimer::timeout, this, [this] { run(m_transfer.sendTimerTick()); });
-    connect(&m_replyTimer, &QTimer::timeout, this, [this] { run(m_transfer.timerExpired(LinkTimer::Reply)); });
+    // The bytes of a reply that did not come whole tell a reply cut short from silence.
+    connect(&m_replyTimer, &QTimer::timeout, this, [this] {
+        const auto waiting = m_port.isOpen() ? m_port.bytesAvailable() : 0;
+        run(m_transfer.timerExpired(LinkTimer::Reply, static_cast<int>(std::min<qint64>(waiting, 1 << 20))));
+    });
     connect(&m_waitTimer, &QTimer::timeout, this, &SerialLink::endWait);
     connect(&m_patienceTimer, &QTimer::timeout, this,
             [this] { run(m_transfer.timerExpired(LinkTimer::Patience)); });

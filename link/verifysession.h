@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 #include "link/seriallink.h"
@@ -34,6 +35,9 @@ public:
     /// The read-back image (rows beyond 239 are those of `sent`).
     const MemoryImage::Bytes &readBack() const { return m_link.transfer().received(); }
     QString errorText() const { return m_link.errorText(); }
+    /// The status line of the result in `language`: passed, how many rows differ ("1 row
+    /// differs"), or why there is no verdict (cancelled, a NAK, a reply cut short, no answer).
+    std::string summary(int language) const;
 
 signals:
     void progressChanged(int value, int maximum);
@@ -46,6 +50,7 @@ private:
     SerialLink m_link;
     QElapsedTimer m_sinceStart;
     Result m_result = Result::NotPossible;
+    LinkOutcome m_outcome = LinkOutcome::Failed;
     std::vector<int> m_rows;
 };
 

@@ -129,4 +129,31 @@ std::vector<std::string> DifferenceLines(const Difference &difference, const Mem
     return lines;
 }
 
+std::string FailedRowsText(std::size_t rows, int language)
+{
+    const StringTable &table = StringTable::instance();
+    if (rows == 1)
+        return table.text(text::VerificationFailedOneRow, language);
+    return FillText(table.text(text::VerificationFailedRows, language), {std::to_string(rows)});
+}
+
+std::string NotPossibleText(LinkOutcome outcome, const LinkFault &fault, int language)
+{
+    const StringTable &table = StringTable::instance();
+    if (outcome == LinkOutcome::Cancelled)
+        return table.text(text::VerificationCancelled, language);
+    switch (fault.kind) {
+    case LinkFault::Kind::Refused:
+        return table.text(text::VerificationNotPossibleNak, language);
+    case LinkFault::Kind::ShortReply:
+        return FillText(table.text(text::VerificationNotPossibleShortReply, language),
+                        {std::to_string(fault.received), std::to_string(fault.expected)});
+    case LinkFault::Kind::None:
+    case LinkFault::Kind::NoReply:
+    case LinkFault::Kind::WrongReply:
+        break;
+    }
+    return table.text(text::VerificationNotPossible, language);
+}
+
 } // namespace quillon::WriteVerify

@@ -38,6 +38,14 @@ Difference Describe(const MemoryImage &sent, const MemoryImage::Bytes &readBack)
 /// then "Row 3 (0x030)".
 std::vector<std::string> DifferenceLines(const Difference &difference, const MemoryImage &sent, int language);
 
+/// The status line of a verification that found `rows` differing rows, in `language`:
+/// "Verification failed: 1 row differs." / "... 3 rows differ.".
+std::string FailedRowsText(std::size_t rows, int language);
+
+/// The status line of a read-back that gave no verdict, in `language`: cancelled by the user, a
+/// NAK, a reply cut short (with its bytes), or else no answer.
+std::string NotPossibleText(LinkOutcome outcome, const LinkFault &fault, int language);
+
 } // namespace WriteVerify
 
 } // namespace quillon

@@ -75,6 +75,7 @@ Value ReadValue(const MemoryImage &image, Field field, const ValueType &type)
     Value value;
     switch (type.kind) {
     case ValueKind::Raw:
+    case ValueKind::Text:
         break;
     case ValueKind::List:
     case ValueKind::Number: {
@@ -123,6 +124,7 @@ void WriteValue(MemoryImage &image, Field field, const ValueType &type, const Va
 {
     switch (type.kind) {
     case ValueKind::Raw:
+    case ValueKind::Text:
         break;
     case ValueKind::List:
     case ValueKind::Number:
@@ -170,6 +172,7 @@ std::string ValueText(const ValueType &type, const Value &value, int language)
 {
     switch (type.kind) {
     case ValueKind::Raw:
+    case ValueKind::Text:
         return {};
     case ValueKind::List:
         return entryText(type.entries[std::clamp<long long>(value.number, 0, type.high)], language);

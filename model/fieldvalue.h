@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/field.h"
+#include "model/paddedtext.h"
 
 #include "text/textids.h"
 
@@ -22,8 +23,11 @@ enum class Unit { None, Milliseconds, Seconds, Hertz, Megahertz };
 
 /// The kinds of value the layouts' fields hold.
 enum class ValueKind {
-    /// Bytes with no value of their own (codes, texts, tuning bytes).
+    /// Bytes with no value of their own (digit codes, tuning bytes).
     Raw,
+    /// Single-byte character codes with 0xFF after them, read by `ReadPaddedText` as `textEnd`
+    /// says; no number of its own (`ReadValue` gives 0), shown as its text.
+    Text,
     /// The index of a list entry; stored values from `low` to `high` read as themselves, others
     /// as `fallback`.
     List,
@@ -60,6 +64,7 @@ struct ValueType {
     long long minimum = 0;  ///< Tone, Frequency: lowest value a typed entry is brought to
     long long maximum = 0;  ///< Tone, Frequency: highest value a typed entry is brought to
     long long raster = 1;   ///< Frequency: the raster that a typed entry is rounded to
+    TextEnd textEnd = TextEnd::SkipPads; ///< Text: where the text ends
 
     /// The same number shown as `textId` when it is 0.
     constexpr ValueType zeroAs(int textId) const
@@ -86,6 +91,15 @@ struct ValueType {
 
 /// Bytes shown as they are.
 constexpr ValueType Raw() { return {}; }
+
+/// A 0xFF-padded text whose end is read as `end` says.
+constexpr ValueType Text(TextEnd end = TextEnd::SkipPads)
+{
+    ValueType type;
+    type.kind = ValueKind::Text;
+    type.textEnd = end;
+    return type;
+}
 
 /// A list of `N` entries; a stored value outside `low`-(N - 1) reads as `fallback`.
 template <std::size_t N>

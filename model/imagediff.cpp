@@ -9,6 +9,7 @@
 #include "model/channeledit.h"
 #include "model/channelrecord.h"
 #include "model/memorylayout.h"
+#include "model/paddedtext.h"
 #include "text/stringtable.h"
 #include "text/textids.h"
 
@@ -128,6 +129,24 @@ std::pair<std::string, std::string> valueTexts(const MemoryImage &a, const Memor
     return {textA, textB};
 }
 
+/// The texts of text field `f` in `a` and `b`, in quotes ("HELLO", "" for none). Bytes that read as
+/// the same text (pads placed otherwise, bytes after the end of a text that ends at its first
+/// pad) add the stored bytes.
+std::pair<std::string, std::string> fieldTexts(const MemoryImage &a, const MemoryImage &b,
+                                               const layout::DescribedField &f)
+{
+    auto quoted = [&f](const MemoryImage &image) {
+        return '"' + Latin1ToUtf8(ReadPaddedText(image, f.field, f.value.textEnd)) + '"';
+    };
+    std::string textA = quoted(a);
+    std::string textB = quoted(b);
+    if (textA == textB) {
+        textA += " (stored " + hexBytes(a, f.field.address, f.field.last()) + ")";
+        textB += " (stored " + hexBytes(b, f.field.address, f.field.last()) + ")";
+    }
+    return {textA, textB};
+}
+
 bool fieldDiffers(const MemoryImage &a, const MemoryImage &b, layout::Field field)
 {
     if (field.size == 1)
@@ -148,6 +167,11 @@ void diffRegion(const MemoryImage &a, const MemoryImage &b, const layout::Layout
             named[address] |= f.field.mask();
         if (f.value.kind == layout::ValueKind::Raw) {
             addByteRuns(a, b, f.field.address, f.field.last(), 0, f.name, lines);
+        } else if (f.value.kind == layout::ValueKind::Text) {
+            if (fieldDiffers(a, b, f.field)) {
+                auto [textA, textB] = fieldTexts(a, b, f);
+                lines.push_back({0, f.name, f.field.address, f.field.last(), std::move(textA), std::move(textB)});
+            }
         } else if (fieldDiffers(a, b, f.field)) {
             auto [textA, textB] = valueTexts(a, b, f, language);
             lines.push_back({0, f.name, f.field.address, f.field.last(), std::move(textA), std::move(textB)});

@@ -23,7 +23,9 @@ struct DiffLine {
 /// shows, and, when neither shows the difference (for example in two empty channels), its
 /// differing bytes. A differing setting of the memory layouts gives one line with its values in
 /// their units, in `language` ("1 s", "88.50000 MHz", "On"); a value stored outside its range, or
-/// two stored forms of one value, add the stored value ("2 s (stored 0)"). Codes, texts and other
+/// two stored forms of one value, add the stored value ("2 s (stored 0)"). A differing text (the
+/// power-on and embedded messages, the MSK EOT text) gives one line with both texts in quotes, read
+/// with the field's 0xFF padding rule, and its stored bytes when both read the same. Codes and other
 /// plain bytes give one line per run of differing bytes within a named part of the memory.
 /// Channels come first, then the rest in address order.
 std::vector<DiffLine> DiffImages(const MemoryImage &a, const MemoryImage &b, int language);

@@ -75,7 +75,7 @@ constexpr NamedField kFields[] = {
     {"VOX gain level", {kVoxGain}, kVoxGainValue},
     {"VOX delay time", {kVoxDelay}, kVoxDelayValue},
 };
-constexpr NamedField kMessageFields[] = {{"power-on message", {kPowerOnMessage}}};
+constexpr NamedField kMessageFields[] = {{"power-on message", {kPowerOnMessage}, Text(TextEnd::AtFirstPad)}};
 } // namespace FunctionSettings
 
 /// The broadcast FM receiver: the current preset at 0x839 and 25 presets at 0x850-0x8B3.

@@ -129,7 +129,7 @@ constexpr NamedField kFields[] = {
     {"PTT ID DTMF BOT", {kDtmfBot}},
     {"PTT ID DTMF EOT", {kDtmfEot}},
     {"PTT ID MSK BOT", {kMskBot}},
-    {"PTT ID MSK EOT", {kMskEot}},
+    {"PTT ID MSK EOT", {kMskEot}, Text()},
 };
 } // namespace PttId
 
@@ -138,7 +138,7 @@ namespace EmbeddedMessage {
 constexpr int kLength = 16;
 constexpr Field kText = Bytes(0xD10, kLength);
 
-constexpr NamedField kFields[] = {{"embedded message", {kText}}};
+constexpr NamedField kFields[] = {{"embedded message", {kText}, Text()}};
 } // namespace EmbeddedMessage
 
 } // namespace quillon::layout

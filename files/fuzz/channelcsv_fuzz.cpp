@@ -1,6 +1,9 @@
-// Feeds arbitrary text to the channel CSV import over a fixed document. A refusal must name a
+// Feeds arbitrary text to the channel CSV import over a fixed document, in either layout (the
+// channel table's own, or CHIRP's when the header has a Location column). A refusal must name a
 // line; an accepted import may change only the channel records and names, and its result must
-// export and import back to the same bytes.
+// export in the table's layout and import back to the same bytes. Its CHIRP export must import
+// back (without strict checks: the radio may hold what CHIRP's columns cannot say) and export
+// again to the same text.
 
 #include "files/channelcsv.h"
 #include "model/bandtable.h"
@@ -34,6 +37,29 @@ bool isChannelByte(int address)
     const int names = Channels::nameAddress(1);
     return (address >= records && address < records + Channels::kCount * Channels::kRecordSize)
            || (address >= names && address < names + Channels::kCount * Channels::kNameSize);
+}
+
+/// The CHIRP export of `image` imported into a copy of it: accepted, channels only, and the same
+/// export again.
+void checkChirpExport(const quillon::MemoryImage &image, const quillon::BandTable &bands)
+{
+    quillon::CsvExportOptions chirp;
+    chirp.format = quillon::CsvFormat::Chirp;
+    const std::string exported = quillon::ExportChannelsCsv(image, chirp);
+    quillon::MemoryImage again = image;
+    std::string error;
+    quillon::CsvFormat format = quillon::CsvFormat::Table;
+    quillon::CsvImportOptions options;
+    options.format = &format;
+    if (!quillon::ImportChannelsCsv(again, bands, exported, &error, options))
+        std::abort(); // a CHIRP export imports again
+    if (format != quillon::CsvFormat::Chirp)
+        std::abort(); // and is read as CHIRP's layout
+    for (int address = 0; address < quillon::MemoryImage::kSize; ++address)
+        if (!isChannelByte(address) && again.byte(address) != image.byte(address))
+            std::abort();
+    if (quillon::ExportChannelsCsv(again, chirp) != exported)
+        std::abort();
 }
 
 } // namespace
@@ -72,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (again.bytes() != image.bytes() || quillon::ExportChannelsCsv(again, language) != exported)
                 std::abort();
         }
+        checkChirpExport(image, bands);
     }
     return 0;
 }

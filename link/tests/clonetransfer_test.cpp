@@ -186,7 +186,19 @@ struct RejectCase {
     int frame; ///< frame whose reply is replaced
     Bytes8 reply;
     bool whole; ///< handed over as it is rather than by the number of bytes expected
+    LinkFault fault; ///< what the transfer names as the fault; its log line says it
 };
+
+// The log line of a failure: a NAK and a reply cut short are named, the rest is a timeout.
+std::string faultLine(const LinkFault &fault)
+{
+    if (fault.kind == LinkFault::Kind::Refused)
+        return "ERROR:The radio refused a frame (NAK).";
+    if (fault.kind == LinkFault::Kind::ShortReply)
+        return "ERROR:The radio's reply was cut short: " + std::to_string(fault.received) + " of "
+               + std::to_string(fault.expected) + " bytes.";
+    return failureLines()[0];
+}
 
 void PrintTo(const RejectCase &c, std::ostream *os)
 {
@@ -216,7 +228,8 @@ TEST_P(RejectTest, EndsInTheFailurePrompt)
     // A write whose rows had begun to go out ends with one line more (the radio is partly written).
     const auto end = line.log.end() - (line.transfer.partlyWritten() ? 1 : 0);
     EXPECT_EQ(line.transfer.partlyWritten(), c.direction == LinkDirection::Write && c.frame > 3);
-    EXPECT_EQ(std::vector<std::string>(end - 2, end), failureLines());
+    EXPECT_EQ(line.transfer.fault(), c.fault);
+    EXPECT_EQ(std::vector<std::string>(end - 2, end), (std::vector<std::string>{faultLine(c.fault), "Port Closed."}));
     EXPECT_EQ(line.comStatus.back(), "Error!");
     // Cancel at the prompt ends the transfer; the port closes and the image stays as it was.
     EXPECT_EQ(line.outcome, LinkOutcome::Failed);
@@ -226,15 +239,16 @@ TEST_P(RejectTest, EndsInTheFailurePrompt)
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, RejectTest,
-    ::testing::Values(RejectCase{"ShortQueryReply", LinkDirection::Read, 2, Bytes8(15, 0xFF), true},
-                      RejectCase{"LongQueryReply", LinkDirection::Write, 2, Bytes8(17, 0xFF), true},
-                      RejectCase{"WrongAckAfterQuery", LinkDirection::Read, 3, {0x15}, false},
-                      RejectCase{"ShortBlockReply", LinkDirection::Read, 4, Bytes8(19, 0x00), true},
-                      RejectCase{"LongBlockReply", LinkDirection::Read, 6, Bytes8(21, 0x00), true},
-                      RejectCase{"TwoByteAck", LinkDirection::Read, 5, {0x06, 0x06}, true},
-                      RejectCase{"EmptyAck", LinkDirection::Write, 1 + 2, {}, true},
-                      RejectCase{"ZeroAckToQueryAck", LinkDirection::Write, 3, {0x00}, false},
-                      RejectCase{"WrongAckToWriteBlock", LinkDirection::Write, 10, {0x15}, false}),
+    ::testing::Values(
+        RejectCase{"ShortQueryReply", LinkDirection::Read, 2, Bytes8(15, 0xFF), true, {LinkFault::Kind::ShortReply, 15, 16}},
+        RejectCase{"LongQueryReply", LinkDirection::Write, 2, Bytes8(17, 0xFF), true, {LinkFault::Kind::WrongReply}},
+        RejectCase{"WrongAckAfterQuery", LinkDirection::Read, 3, {0x15}, false, {LinkFault::Kind::Refused}},
+        RejectCase{"ShortBlockReply", LinkDirection::Read, 4, Bytes8(19, 0x00), true, {LinkFault::Kind::ShortReply, 19, 20}},
+        RejectCase{"LongBlockReply", LinkDirection::Read, 6, Bytes8(21, 0x00), true, {LinkFault::Kind::WrongReply}},
+        RejectCase{"TwoByteAck", LinkDirection::Read, 5, {0x06, 0x06}, true, {LinkFault::Kind::WrongReply}},
+        RejectCase{"EmptyAck", LinkDirection::Write, 1 + 2, {}, true, {LinkFault::Kind::NoReply}},
+        RejectCase{"ZeroAckToQueryAck", LinkDirection::Write, 3, {0x00}, false, {LinkFault::Kind::WrongReply}},
+        RejectCase{"WrongAckToWriteBlock", LinkDirection::Write, 10, {0x15}, false, {LinkFault::Kind::Refused}}),
     [](const ::testing::TestParamInfo<RejectCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CloneTransferTest, SilenceTimesOutAfter800MsAndRetryStartsAgainFromTheHandshake)
@@ -307,8 +321,10 @@ TEST_F(CloneTransferTest, UserCancelStopsTheTransferAtOnce)
     EXPECT_EQ(line.outcome, LinkOutcome::Cancelled);
     EXPECT_FALSE(line.portOpen);
     EXPECT_TRUE(line.timersIdle());
-    EXPECT_EQ(line.log.back(), "Port Closed.");
-    EXPECT_EQ(line.comStatus.back(), "");
+    // The log and the ComStatus panel say that the user stopped it.
+    EXPECT_EQ(std::vector<std::string>(line.log.end() - 2, line.log.end()),
+              (std::vector<std::string>{"Reading cancelled.", "Port Closed."}));
+    EXPECT_EQ(line.comStatus.back(), "Cancelled");
     // Whatever still comes is ignored.
     EXPECT_TRUE(line.transfer.sendTimerTick().empty());
     EXPECT_TRUE(line.transfer.replyArrived({0x06}).empty());

@@ -23,6 +23,7 @@
 
 #include "link/porterror.h"
 #include "link/seriallink.h"
+#include "link/verifysession.h"
 #include "text/stringtable.h"
 #include "tools/tests/radiofixture.h"
 
@@ -199,6 +200,7 @@ struct FaultCase {
     const char *name;
     RadioFaults faults;
     qint64 earliestMs; ///< the prompt does not come before
+    const char *faultLine; ///< the log line before "Port Closed."
 };
 
 void PrintTo(const FaultCase &c, std::ostream *os)
@@ -218,7 +220,7 @@ TEST_P(SerialLinkFault, EndsInTheFailurePrompt)
     EXPECT_GE(r.firstQuestionMs, GetParam().earliestMs);
     EXPECT_LT(r.firstQuestionMs, GetParam().earliestMs + 1000);
     EXPECT_EQ(r.outcome, LinkOutcome::Failed);
-    EXPECT_EQ(r.log.mid(r.log.size() - 2), failureLines());
+    EXPECT_EQ(r.log.mid(r.log.size() - 2), (QStringList{QString::fromUtf8(GetParam().faultLine), failureLines().last()}));
     EXPECT_EQ(r.comStatus.last(), QStringLiteral("Error!"));
     // Cancel closed the port: it opens again.
     QSerialPort port(device());
@@ -247,9 +249,13 @@ RadioFaults chatter()
 }
 
 INSTANTIATE_TEST_SUITE_P(Radio, SerialLinkFault,
-                         ::testing::Values(FaultCase{"WrongAcknowledge", wrongAck(), 60},
-                                           FaultCase{"ShortReply", shortReply(), 860},
-                                           FaultCase{"ChatterIsBounded", chatter(), 10000}),
+                         ::testing::Values(FaultCase{"WrongAcknowledge", wrongAck(), 60,
+                                                     "ERROR:The radio refused a frame (NAK)."},
+                                           FaultCase{"ShortReply", shortReply(), 860,
+                                                     "ERROR:The radio's reply was cut short: 19 of 20 bytes."},
+                                           // The chatter is NAKs: the radio refuses the handshake.
+                                           FaultCase{"ChatterIsBounded", chatter(), 10000,
+                                                     "ERROR:The radio refused a frame (NAK)."}),
                          [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
 // Bytes other than 0x06 before the handshake's acknowledgement are waited through; then the
@@ -278,6 +284,52 @@ TEST_F(SerialLinkE2E, HandshakeNoiseIsWaitedThroughAndCancelStopsTheRead)
     link.transfer().applyReceived(image);
     EXPECT_EQ(image.bytes(), before);
     EXPECT_EQ(frameKinds(), "TQARARAR");
+}
+
+// A read-back that gives no verdict says why: a NAK and a reply cut short as what they were, a
+// read-back the user stopped as cancelled, and a finished one how many rows differ (one row in the
+// singular).
+TEST_F(SerialLinkE2E, VerifyReadBackNamesWhatEndedIt)
+{
+    struct Case {
+        const char *name;
+        RadioFaults faults;
+        bool cancel; ///< the user stops the read-back at row 2
+        VerifySession::Result result;
+        const char *summary;
+    };
+    RadioFaults nak, cutShort, none;
+    nak.wrongAckFrame = 3;     // T Q A: the acknowledgement after the query
+    cutShort.shortReplyFrame = 4; // 19 bytes for row 0
+    const Case cases[] = {
+        {"NAK", nak, false, VerifySession::Result::NotPossible,
+         "Verification not possible: the radio refused the read-back (NAK)."},
+        {"short reply", cutShort, false, VerifySession::Result::NotPossible,
+         "Verification not possible: the radio's reply was cut short (19 of 20 bytes)."},
+        {"cancelled", none, true, VerifySession::Result::NotPossible,
+         "Verification cancelled: what the radio holds was not checked."},
+        {"one row", none, false, VerifySession::Result::Differs, "Verification failed: 1 row differs."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        startRadio(radioMemory(), c.faults);
+        MemoryImage sent;
+        sent.assign(radioMemory());
+        sent.setByte(0x35, static_cast<std::uint8_t>(sent.byte(0x35) ^ 0xFF)); // row 3
+        VerifySession session(sent, 1);
+        QEventLoop loop;
+        QObject::connect(&session, &VerifySession::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&session, &VerifySession::progressChanged, &loop, [&](int value, int) {
+            if (c.cancel && value == 2)
+                session.cancel();
+        });
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        ASSERT_TRUE(session.start(device()));
+        loop.exec();
+        EXPECT_EQ(session.result(), c.result);
+        EXPECT_EQ(session.summary(kEnglish), c.summary);
+        radio();
+    }
 }
 
 // Block replies whose first four bytes are not an echo of the request, with the service link's

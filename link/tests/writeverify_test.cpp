@@ -65,5 +65,34 @@ TEST(WriteVerifyDifference, ChannelLinesFollowTheLanguage)
               (std::vector<std::string>{"信道 5 (REPEAT1)", "信道 12"}));
 }
 
+// The status lines of a verification: the count of rows in the singular for one (Chinese has one
+// form), and a read-back without verdict by what ended it.
+TEST(WriteVerifyText, CountsRowsAndNamesWhyThereIsNoVerdict)
+{
+    EXPECT_EQ(WriteVerify::FailedRowsText(1, kEnglish), "Verification failed: 1 row differs.");
+    EXPECT_EQ(WriteVerify::FailedRowsText(2, kEnglish), "Verification failed: 2 rows differ.");
+    EXPECT_EQ(WriteVerify::FailedRowsText(1, kChinese), "校验失败：有 1 行不一致。");
+    EXPECT_EQ(WriteVerify::FailedRowsText(240, kChinese), "校验失败：有 240 行不一致。");
+
+    struct Case {
+        LinkOutcome outcome;
+        LinkFault fault;
+        const char *english;
+    };
+    const Case cases[] = {
+        {LinkOutcome::Failed, {LinkFault::Kind::NoReply}, "Verification not possible: the radio did not answer."},
+        {LinkOutcome::Failed, {LinkFault::Kind::WrongReply}, "Verification not possible: the radio did not answer."},
+        {LinkOutcome::Failed, {}, "Verification not possible: the radio did not answer."}, // the port did not open
+        {LinkOutcome::Failed, {LinkFault::Kind::Refused}, "Verification not possible: the radio refused the read-back (NAK)."},
+        {LinkOutcome::Failed, {LinkFault::Kind::ShortReply, 15, 16},
+         "Verification not possible: the radio's reply was cut short (15 of 16 bytes)."},
+        {LinkOutcome::Cancelled, {LinkFault::Kind::NoReply}, "Verification cancelled: what the radio holds was not checked."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(WriteVerify::NotPossibleText(c.outcome, c.fault, kEnglish), c.english);
+    EXPECT_EQ(WriteVerify::NotPossibleText(LinkOutcome::Failed, {LinkFault::Kind::ShortReply, 19, 20}, kChinese),
+              "无法校验：对讲机的应答不完整（应为 20 字节，只收到 19 字节）。");
+}
+
 } // namespace
 } // namespace quillon

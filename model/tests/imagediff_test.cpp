@@ -76,7 +76,7 @@ const Case kCases[] = {
      },
      {"0|squelch level|834-834|5|7", "0|unused|83C-83C|FF|00",
       "0|band upper limit 4|D0E-D0F|520 MHz (stored 52 00)|520 MHz (stored 52 01)",
-      "0|embedded message|D10-D11|FF FF|41 42", "0|DTMF code 0|DBF-DBF|FF|01", "0|DTMF code 1|DC0-DC0|FF|01",
+      "0|embedded message|D10-D1F|\"\"|\"AB\"", "0|DTMF code 0|DBF-DBF|FF|01", "0|DTMF code 1|DC0-DC0|FF|01",
       "0|narrowband audio output gain|F05-F05|0db|-19.2db"}},
     {"bit fields by value; bits without a field by the part's name",
      [](MemoryImage &m) {
@@ -99,6 +99,20 @@ const Case kCases[] = {
      {"0|time-out timer|835-835|Off|60 s", "0|VOX delay time|836-836|2 s (stored 0)|3 s",
       "0|broadcast-radio preset 1|850-853||88.50000 MHz", "0|2-tone tone A|C40-C41|321.7 Hz|1000.1 Hz",
       "0|DTMF digit time|D21-D21|50 ms|200 ms", "0|digit delay|D24-D24|400 ms|400 ms (stored 95)"}},
+    // Texts as texts, read as the radio reads them: the power-on message ends at its first 0xFF,
+    // the embedded message and the MSK EOT text skip every 0xFF; codes stay bytes.
+    {"texts", [](MemoryImage &m) {
+         m.write(0x840, reinterpret_cast<const std::uint8_t *>("HELLO\xFF\xFF"), 7);
+         m.write(0xD10, reinterpret_cast<const std::uint8_t *>("Caf\xE9 1"), 6);
+         m.write(0xDA8, reinterpret_cast<const std::uint8_t *>("E\xFFND"), 4);
+         m.setByte(0xDA0, 0x01);
+     },
+     {"0|power-on message|840-846|\"\"|\"HELLO\"", "0|embedded message|D10-D1F|\"\"|\"Caf\u00e9 1\"",
+      "0|PTT ID MSK BOT|DA0-DA0|FF|01", "0|PTT ID MSK EOT|DA8-DAD|\"\"|\"END\""}},
+    {"texts that read the same add their bytes", [](MemoryImage &m) {
+         m.setByte(0x846, 'X'); // after the end of the empty text
+     },
+     {"0|power-on message|840-846|\"\" (stored FF FF FF FF FF FF FF)|\"\" (stored FF FF FF FF FF FF 58)"}},
 };
 
 TEST(ImageDiff, ListsWhatDiffersByColumnFieldOrAddress)
@@ -112,6 +126,18 @@ TEST(ImageDiff, ListsWhatDiffersByColumnFieldOrAddress)
             got.push_back(describe(line));
         EXPECT_EQ(got, c.lines) << c.name;
     }
+}
+
+TEST(ImageDiff, EmbeddedMessagesWithPadsElsewhereAddTheirBytes)
+{
+    MemoryImage a = baseImage();
+    MemoryImage b = a;
+    a.write(0xD10, reinterpret_cast<const std::uint8_t *>("AB"), 2);
+    b.write(0xD10, reinterpret_cast<const std::uint8_t *>("A\xFF" "B"), 3);
+    const auto lines = DiffImages(a, b, kChinese);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].a, "\"AB\" (stored 41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF)");
+    EXPECT_EQ(lines[0].b, "\"AB\" (stored 41 FF 42 FF FF FF FF FF FF FF FF FF FF FF FF FF)");
 }
 
 TEST(ImageDiff, ChannelTextsFollowTheLanguageAndLineUpInColumns)

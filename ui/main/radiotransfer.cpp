@@ -282,7 +282,8 @@ bool RadioTransfer::showDifferences(int rowCount, const QStringList &differences
     QStringList shown = differences.mid(0, kPlacesShown);
     if (differences.size() > kPlacesShown)
         shown << UiText(text::MorePlaces).arg(differences.size() - kPlacesShown);
-    QString message = UiText(text::VerificationFailedRows).arg(rowCount) + QLatin1Char('\n') + UiText(text::ReadBackDiffers);
+    QString message = QString::fromStdString(WriteVerify::FailedRowsText(static_cast<std::size_t>(rowCount), LanguageIndex()))
+                      + QLatin1Char('\n') + UiText(text::ReadBackDiffers);
     for (const QString &place : shown)
         message += QStringLiteral("\n    ") + place;
     QStringList buttons;
@@ -319,11 +320,11 @@ void RadioTransfer::endVerify()
     m_report.differingRows = session->differingRows();
     switch (session->result()) {
     case VerifySession::Result::Matches:
-        m_hooks.appendLog(UiText(text::VerificationPassed) + QStringLiteral("\r\n"));
+        m_hooks.appendLog(QString::fromStdString(session->summary(LanguageIndex())) + QStringLiteral("\r\n"));
         break;
     case VerifySession::Result::Differs: {
         const std::vector<int> &rows = session->differingRows();
-        m_hooks.appendLog(UiText(text::VerificationFailedRows).arg(rows.size()) + QStringLiteral("\r\n"));
+        m_hooks.appendLog(QString::fromStdString(session->summary(LanguageIndex())) + QStringLiteral("\r\n"));
         for (int row : rows) {
             m_hooks.appendLog(UiText(text::RowWrittenRead)
                                   .arg(row)
@@ -340,7 +341,7 @@ void RadioTransfer::endVerify()
         break;
     }
     case VerifySession::Result::NotPossible:
-        m_hooks.appendLog(UiText(text::VerificationNotPossible) + QStringLiteral("\r\n"));
+        m_hooks.appendLog(QString::fromStdString(session->summary(LanguageIndex())) + QStringLiteral("\r\n"));
         // Written, but nobody knows what the radio holds: not "Complete.".
         m_hooks.setComStatus(UiText(text::WrittenNotVerifiedStatus));
         break;

@@ -175,7 +175,7 @@ void FleetWindowTest::writesRadiosOneAfterAnotherAndRepeatsAFailedOne()
     QCOMPARE(differs.differingRows, std::vector<int>{5});
     QCOMPARE(line(1), (QStringList{"1", "Verification failed", "5", ""}));
     QCOMPARE(m_comStatus, QStringLiteral("Written, verification failed."));
-    QVERIFY(m_prompter->questions.back().text.startsWith(QStringLiteral("Verification failed: 1 rows differ.")));
+    QVERIFY(m_prompter->questions.back().text.startsWith(QStringLiteral("Verification failed: 1 row differs.")));
 
     // Enter: radio 2, which does not answer the read-back.
     RadioFaults deaf;

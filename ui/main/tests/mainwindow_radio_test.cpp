@@ -343,12 +343,12 @@ void MainWindowRadioTest::verifyAfterWriteFindsARowStoredWrongly()
     const QString log = w.window->statusLog();
     QVERIFY(log.contains(QStringLiteral("Writing completed!")));
     QVERIFY(log.contains(QStringLiteral("Verifying: reading rows 0-239 back...\r\n")));
-    QVERIFY2(log.contains(QStringLiteral("Verification failed: 1 rows differ.\r\nRow 5 (0x050): written FF FF")),
+    QVERIFY2(log.contains(QStringLiteral("Verification failed: 1 row differs.\r\nRow 5 (0x050): written FF FF")),
              qPrintable(log));
     QCOMPARE(prompter.questions.size(), std::size_t(2));
     QCOMPARE(prompter.questions[1].icon, Icon::Warning);
     QCOMPARE(prompter.questions[1].text,
-             QStringLiteral("Verification failed: 1 rows differ.\nThe radio read back something other than what was "
+             QStringLiteral("Verification failed: 1 row differs.\nThe radio read back something other than what was "
                             "written in:\n    Channel 5\n\nWrite Again writes the same data to the radio and "
                             "verifies it again."));
     // The write fills the first half of the bar, the read-back the second.

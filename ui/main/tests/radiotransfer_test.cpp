@@ -197,8 +197,9 @@ void RadioTransferTest::cancelLeavesTheImageItsSnapshotAndBandsAsTheyWere()
     QVERIFY(m_bands == bandsBefore);
     QCOMPARE(m_refreshes, 0);
     QCOMPARE(m_enabled, QList<bool>({false, true}));
-    QVERIFY(m_log.endsWith(QStringLiteral("Port Closed.\r\n")));
-    QCOMPARE(m_comStatus, QString());
+    // The log and the ComStatus panel say that it was cancelled.
+    QVERIFY(m_log.endsWith(QStringLiteral("Reading cancelled.\r\nPort Closed.\r\n")));
+    QCOMPARE(m_comStatus, QStringLiteral("Cancelled"));
 
     // The Cancel button does the same.
     m_prompter->answers = {Answer::Ok};
@@ -269,6 +270,8 @@ void RadioTransferTest::writeStopsAtTheBandWarningWhenCancelled()
     QCOMPARE(warning.buttons, Buttons::OkCancel);
     QVERIFY(m_image.bytes() == before);
     QCOMPARE(m_enabled, QList<bool>({false, true}));
+    QVERIFY(m_log.endsWith(QStringLiteral("Writing cancelled.\r\nPort Closed.\r\n")));
+    QCOMPARE(m_comStatus, QStringLiteral("Cancelled"));
     QCOMPARE(m_radio.stop().frames().size(), std::size_t(2)); // the handshake and the query
 }
 
