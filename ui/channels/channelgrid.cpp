@@ -43,6 +43,9 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kMinimumRowHeightTwips = 300;
 // Room around a cell text: the view leaves 3 pixels on either side.
 constexpr int kTextMargin = 6;
+// A text that must never be cut short also leaves room for the grid line and the part of a
+// pixel that a text drawn at fractional positions may take beyond its measured width.
+constexpr int kWholeTextMargin = kTextMargin + 2;
 
 // Column widths in twips: the channel number, the two frequencies, then the rest.
 int columnWidthTwips(int column)
@@ -86,10 +89,12 @@ QStringList columnTexts(int column, int language)
 // with `metrics`: "MMMMMMM" or "WWWWWWW", whichever the font draws wider.
 int widestNameWidth(const QFontMetrics &metrics)
 {
+    // Measured as whole names: a character's advance alone is rounded to a pixel, seven of them
+    // together are not.
     int widest = 0;
     for (char16_t code = 32; code <= 122; ++code)
-        widest = std::max(widest, metrics.horizontalAdvance(QChar(code)));
-    return Channels::kNameSize * widest;
+        widest = std::max(widest, metrics.horizontalAdvance(QString(Channels::kNameSize, QChar(code))));
+    return widest;
 }
 
 // A name of full-width characters, drawn with the Chinese font: measured only once the window
@@ -278,7 +283,7 @@ void ChannelGrid::setUpColumns()
     }
     // The name column alone widens for a whole name of the widest characters; the others keep
     // their proportions.
-    widenColumn(kName, widestNameWidth(metrics) + kTextMargin);
+    widenColumn(kName, widestNameWidth(metrics) + kWholeTextMargin);
     const int minimumHeight = twipsToPixels(kMinimumRowHeightTwips);
     verticalHeader()->setMinimumSectionSize(minimumHeight);
     verticalHeader()->setDefaultSectionSize(std::max(minimumHeight, fontMetrics().height() + 6));
@@ -328,7 +333,7 @@ void ChannelGrid::applyLanguageTexts()
     // font is loaded for the texts then anyway); the column keeps that width in English.
     if (language == kChinese && !m_fullWidthNameFitted) {
         m_fullWidthNameFitted = true;
-        widenColumn(kName, fontMetrics().horizontalAdvance(fullWidthName()) + kTextMargin);
+        widenColumn(kName, fontMetrics().horizontalAdvance(fullWidthName()) + kWholeTextMargin);
     }
     m_model->setHeaderLanguage(language);
     m_toneList->setEntries(ToQStringList(ToneList(language)));

@@ -212,7 +212,8 @@ private slots:
             f = std::make_unique<GridFixture>();
             const QFontMetrics metrics(f->grid->font());
             const auto fits = [&](const QString &name) {
-                const int room = f->grid->columnWidth(8) - 6;
+                // The cell leaves 3 pixels either side of its text, and the grid line.
+                const int room = f->grid->columnWidth(8) - 8;
                 return metrics.elidedText(name, Qt::ElideRight, room) == name
                        && metrics.horizontalAdvance(name) <= room;
             };
@@ -278,7 +279,9 @@ private slots:
         f->type(QStringLiteral("<Home>"));
         QCOMPARE(f->grid->CurrentColumn(), 0);
         QCOMPARE(f->grid->horizontalScrollBar()->value(), across);
+        QCOMPARE(f->grid->horizontalHeader()->offset(), across);
         f->type(QStringLiteral("<Right>"));
+        QCOMPARE(f->grid->horizontalHeader()->offset(), f->grid->horizontalScrollBar()->value());
         QCOMPARE(f->grid->CurrentColumn(), 1);
         QCOMPARE(f->grid->cellRect(100, 1).left(), frozen->width());
         f->type(QStringLiteral("<Left>"));
@@ -295,6 +298,7 @@ private slots:
         QCOMPARE(f->openEditor(), QString());
         QCOMPARE(f->cell(3, 8), QStringLiteral("Z"));
         QCOMPARE(f->grid->currentCell(), (GridCell{5, 0}));
+        QCOMPARE(f->grid->horizontalHeader()->offset(), f->grid->horizontalScrollBar()->value());
         QVERIFY(f->grid->hasFocus());
         QVERIFY(frozen->hasFocus()); // it stands for the grid: its current cell is drawn as focused
 
