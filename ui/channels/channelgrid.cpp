@@ -43,6 +43,9 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int kMinimumRowHeightTwips = 300;
 // Room around a cell text: the view leaves 3 pixels on either side.
 constexpr int kTextMargin = 6;
+// A text that must never be cut short also leaves room for the grid line and the part of a
+// pixel that a text drawn at fractional positions may take beyond its measured width.
+constexpr int kWholeTextMargin = kTextMargin + 2;
 
 // Column widths in twips: the channel number, the two frequencies, then the rest.
 int columnWidthTwips(int column)
@@ -77,10 +80,28 @@ QStringList columnTexts(int column, int language)
     case Column::TxFreq: texts << QStringLiteral("000.00000"); break;
     case Column::Decode:
     case Column::Encode: texts << QStringLiteral("D754N") << QStringLiteral("254.1"); break;
-    case Column::Name: texts << QStringLiteral("ABCDEFG"); break;
     default: break;
     }
     return texts;
+}
+
+// The width of a channel name of the widest characters a name can hold (codes 32-122), drawn
+// with `metrics`: "MMMMMMM" or "WWWWWWW", whichever the font draws wider.
+int widestNameWidth(const QFontMetrics &metrics)
+{
+    // Measured as whole names: a character's advance alone is rounded to a pixel, seven of them
+    // together are not.
+    int widest = 0;
+    for (char16_t code = 32; code <= 122; ++code)
+        widest = std::max(widest, metrics.horizontalAdvance(QString(Channels::kNameSize, QChar(code))));
+    return widest;
+}
+
+// A name of full-width characters, drawn with the Chinese font: measured only once the window
+// shows Chinese, since measuring it loads that font.
+QString fullWidthName()
+{
+    return QString(Channels::kNameSize, QChar(0x4E2D));
 }
 
 // More than the width of `text`, found without the Chinese font. A character from the CJK blocks
@@ -144,6 +165,8 @@ ChannelGrid::ChannelGrid(Document &document, QWidget *parent) : GridView(parent)
 
     setUpEditing();
     setUpColumns();
+    // The channel numbers stay in view when the table scrolls sideways.
+    setFirstColumnFrozen(true);
     applyLanguageTexts();
 
     // The table follows the document: a replaced one is shown from row 1, changed bytes update
@@ -258,6 +281,9 @@ void ChannelGrid::setUpColumns()
         m_savedWidths[static_cast<std::size_t>(c)] = static_cast<int>(twipsToPixels(columnWidthTwips(c)) * scale + 0.5);
         setColumnWidth(c, m_savedWidths[static_cast<std::size_t>(c)]);
     }
+    // The name column alone widens for a whole name of the widest characters; the others keep
+    // their proportions.
+    widenColumn(kName, widestNameWidth(metrics) + kWholeTextMargin);
     const int minimumHeight = twipsToPixels(kMinimumRowHeightTwips);
     verticalHeader()->setMinimumSectionSize(minimumHeight);
     verticalHeader()->setDefaultSectionSize(std::max(minimumHeight, fontMetrics().height() + 6));
@@ -290,9 +316,25 @@ void ChannelGrid::RefreshChannelTable()
     emit tableRefreshed();
 }
 
+void ChannelGrid::widenColumn(int column, int width)
+{
+    int &saved = m_savedWidths[static_cast<std::size_t>(column)];
+    if (width <= saved)
+        return;
+    saved = width;
+    if (ColumnVisible(column))
+        setColumnWidth(column, width);
+}
+
 void ChannelGrid::applyLanguageTexts()
 {
     const int language = LanguageIndex();
+    // A name of full-width characters in the Chinese font, once the window shows Chinese (the
+    // font is loaded for the texts then anyway); the column keeps that width in English.
+    if (language == kChinese && !m_fullWidthNameFitted) {
+        m_fullWidthNameFitted = true;
+        widenColumn(kName, fontMetrics().horizontalAdvance(fullWidthName()) + kWholeTextMargin);
+    }
     m_model->setHeaderLanguage(language);
     m_toneList->setEntries(ToQStringList(ToneList(language)));
     m_valueList->setEntries(ToQStringList(ValueListEntries(Column::TxPower, language)));

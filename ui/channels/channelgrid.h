@@ -112,6 +112,8 @@ private:
     friend class ChannelRowCommands;
 
     void setUpColumns();
+    /// Makes a column at least `width` pixels wide, as its saved width too.
+    void widenColumn(int column, int width);
     void setUpEditing();
     /// Closes an open editor without writing, renders every row, makes row 1 column 1 current.
     void rebuild();
@@ -139,6 +141,7 @@ private:
     int m_helpTopic = 0;
     std::optional<bool> m_manualShown;
     std::array<int, kColumnCount> m_savedWidths{};
+    bool m_fullWidthNameFitted = false;
     Subscription m_documentSubscription;
     Subscription m_imageSubscription;
 };

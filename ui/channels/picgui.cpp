@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QToolButton>
@@ -297,6 +298,13 @@ void PicGUI::setShown(bool shown)
     if (!shown)
         commitPendingEdit();
     m_shown = shown;
+    // A click that takes the focus from a box commits it as the box is left; one that leaves
+    // the focus where it is (a label, the panel's background, the arrows, the status bar) is
+    // watched for while the panel is shown.
+    if (shown)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
     QWidget::setVisible(shown);
     if (shown) {
         raise();
@@ -316,15 +324,10 @@ void PicGUI::commitPendingEdit()
 {
     if (!m_built)
         return;
-    QWidget *focus = QApplication::focusWidget();
-    if (focus == m_channel)
+    if (QApplication::focusWidget() == m_channel)
         channelLeft();
-    else if (focus == m_rx)
-        rxLeft();
-    else if (focus == m_tx)
-        txLeft();
-    else if (focus == m_name)
-        nameLeft();
+    else
+        commitTypedBox();
 }
 
 // ---- Loading ----
@@ -353,6 +356,9 @@ void PicGUI::load(const Document &document)
         selectText(m_decode, m_grid.cellText(n, static_cast<int>(Column::Decode)));
         m_tx->setText(m_grid.cellText(n, static_cast<int>(Column::TxFreq)));
         m_name->setText(m_grid.cellText(n, static_cast<int>(Column::Name)));
+        // What was loaded is what leaving the box unchanged keeps and Esc puts back.
+        m_tx->setStartingText(m_tx->text());
+        m_name->setStartingText(m_name->text());
         for (Column column : kValueColumns)
             selectText(valueList(column), m_grid.cellText(n, static_cast<int>(column)));
         loadEncode();
@@ -380,6 +386,7 @@ void PicGUI::setDetailsEnabled(bool enabled)
             continue;
         if (auto *box = qobject_cast<PanelBox *>(detail)) {
             box->clear();
+            box->setStartingText(QString());
         } else {
             auto *list = static_cast<QComboBox *>(detail);
             QSignalBlocker quiet(list);
@@ -411,14 +418,30 @@ void PicGUI::selectText(QComboBox *list, const QString &text)
 
 // ---- Channel selector ----
 
+void PicGUI::commitTypedBox()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == m_rx)
+        rxLeft();
+    else if (focus == m_tx)
+        txLeft();
+    else if (focus == m_name)
+        nameLeft();
+}
+
 void PicGUI::selectChannel(int number)
 {
+    // Whatever moves to another channel first writes the box typed in on this one.
+    commitTypedBox();
     m_grid.setCurrentCell(number, m_grid.CurrentColumn());
     load(m_document);
 }
 
 void PicGUI::stepChannel(int delta, bool wrap)
 {
+    // The arrows take no focus: the box the user typed in is still open and belongs to the
+    // channel being left.
+    commitTypedBox();
     // A box whose text is not a number counts as 0.
     int number = m_channel->text().toInt() + delta;
     if (wrap)
@@ -470,13 +493,16 @@ void PicGUI::store(Document::EditGroup &group)
 
 void PicGUI::rxLeft()
 {
-    if (!m_rx->isEnabled())
+    // A box left as it was loaded or last committed writes nothing again (and tells no
+    // frequency notice twice).
+    if (!m_rx->isEnabled() || m_rx->text() == m_rx->startingText())
         return;
     const int n = channel();
     const std::string text = m_rx->text().toStdString();
     commit([&](Document::EditGroup &group) { SetRxFrequency(group, n, text); });
     if (m_grid.cellText(n, static_cast<int>(Column::RxFreq)).isEmpty()) {
         m_rx->clear();
+        m_rx->setStartingText(QString());
         setDetailsEnabled(false);
     } else {
         load(m_document);
@@ -485,19 +511,21 @@ void PicGUI::rxLeft()
 
 void PicGUI::txLeft()
 {
-    if (!m_tx->isEnabled())
+    if (!m_tx->isEnabled() || m_tx->text() == m_tx->startingText())
         return;
     const int n = channel();
     const std::string text = m_tx->text().toStdString();
     commit([&](Document::EditGroup &group) { SetTxFrequency(group, n, text); });
     m_tx->setText(m_grid.cellText(n, static_cast<int>(Column::TxFreq)));
+    m_tx->setStartingText(m_tx->text());
     loadEncode();
 }
 
 void PicGUI::nameLeft()
 {
-    if (!m_name->isEnabled())
+    if (!m_name->isEnabled() || m_name->text() == m_name->startingText())
         return;
+    m_name->setStartingText(m_name->text());
     const std::string text = m_name->text().toStdString();
     commit([&](MemoryImage &image, const BandTable &) { WriteChannelName(image, channel(), text); });
 }
@@ -547,6 +575,19 @@ void PicGUI::clearClicked()
 
 bool PicGUI::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        // Seen once for each widget the press is offered to: the first one is enough. The
+        // focus has already moved when the click takes it.
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const auto *box = qobject_cast<PanelBox *>(QApplication::focusWidget());
+        auto *target = qobject_cast<QWidget *>(watched);
+        if (box && box != m_channel && box->window() == window() && target && press->timestamp() != m_pressTime
+            && !box->isAncestorOf(target) && target != box) {
+            m_pressTime = press->timestamp();
+            commitTypedBox();
+        }
+        return false;
+    }
     // Enter in a list moves on to the next control.
     if (event->type() == QEvent::KeyPress && qobject_cast<QComboBox *>(watched)
         && IsEnterKey(static_cast<QKeyEvent *>(event))) {

@@ -72,6 +72,8 @@ private:
     QComboBox *valueList(Column column) const;
 
     int channel() const;
+    /// Commits the RX, TX or name box when it has the focus, as leaving it would.
+    void commitTypedBox();
     void selectChannel(int channel);
     void stepChannel(int delta, bool wrap);
     void channelEdited();
@@ -104,6 +106,8 @@ private:
     bool m_built = false;
     /// True while the panel's own edit group closes: its step needs no reload.
     bool m_committing = false;
+    /// Time of the last mouse press that committed a box without taking its focus.
+    quint64 m_pressTime = 0;
     /// The change `store` writes next.
     GroupWrite m_pending;
     Subscription m_documentSubscription;

@@ -53,6 +53,19 @@ public:
 
     /// Shows the model's row headings beside the rows (hidden by default).
     void setRowHeadingsShown(bool shown);
+    /// Keeps column 0 in view when the grid scrolls sideways, as the heading row stays when it
+    /// scrolls down: a view of column 0 and its heading lies over the left edge of the grid, on
+    /// the same model and selection, and hands its clicks to the grid as clicks on column 0.
+    /// Column 0 stays a column of the grid (current cell, keys, cellRect); the grid scrolls by
+    /// pixels sideways and keeps the cell it scrolls to beside the frozen column. Set after the
+    /// model.
+    void setFirstColumnFrozen(bool frozen);
+    bool isFirstColumnFrozen() const { return m_frozen != nullptr; }
+
+    /// Brings a cell into view; with the first column frozen, column 0 scrolls up and down only
+    /// and any other cell comes to lie right of it.
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
     /// Sizes every column and row to its contents and holds the grid at that size, without
     /// scroll bars: for small grids that always show all their cells.
     void fitToContents();
@@ -73,8 +86,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void updateGeometries() override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /// Places the frozen column over the left edge of the headings and cells, at column 0's width
+    /// and the rows' heights and scroll position.
+    void placeFrozenColumn();
+
     int contentHeight() const;
     int contentWidth() const;
 
@@ -84,6 +105,7 @@ private:
     std::vector<KeyHandler> m_keyHandlers;
     bool m_fitted = false;
     GridCell m_pressedCell;
+    QTableView *m_frozen = nullptr;
 };
 
 } // namespace quillon

@@ -5,10 +5,32 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace quillon {
+namespace {
+
+// Row heights for wrapped texts: the list asks each cell's size without a width, so the cell
+// is measured at the width of its column.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeView *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem atWidth = option;
+        atWidth.rect = QRect(0, 0, m_list->columnWidth(index.column()), option.fontMetrics.height());
+        return QStyledItemDelegate::sizeHint(atWidth, index);
+    }
+
+private:
+    QTreeView *m_list;
+};
+
+} // namespace
 
 ListQuestionDialog::ListQuestionDialog(const ListQuestion &question, QWidget *parent) : QDialog(parent)
 {
@@ -32,15 +54,33 @@ ListQuestionDialog::ListQuestionDialog(const ListQuestion &question, QWidget *pa
     auto *list = new QTreeWidget;
     list->setObjectName(QStringLiteral("lstRows"));
     list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHeaderLabels(question.headings);
-    for (const QStringList &row : question.rows)
-        list->addTopLevelItem(new QTreeWidgetItem(row));
+    // The texts wrap to the width of their column: every warning reads whole, however long, at
+    // any size of the window; each row is as high as its longest text.
+    list->setWordWrap(true);
+    list->setUniformRowHeights(false);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setItemDelegate(new WrappingDelegate(list));
+    const int last = static_cast<int>(question.headings.size()) - 1;
+    for (const QStringList &row : question.rows) {
+        auto *item = new QTreeWidgetItem(row);
+        // The whole text as the tooltip as well, for a window made very narrow.
+        if (last >= 0 && last < row.size())
+            item->setToolTip(last, row.at(last));
+        list->addTopLevelItem(item);
+    }
     // Short columns (line, column) as wide as their texts; the last one takes the rest.
     for (int column = 0; column + 1 < list->columnCount(); ++column)
         list->resizeColumnToContents(column);
     list->header()->setStretchLastSection(true);
+    // Rows keep the heights of the widths they were laid out at: a column made wider or narrower
+    // (by the user, or by the window) lays them out again, once the resizing has settled.
+    auto *relayout = new QTimer(list);
+    relayout->setSingleShot(true);
+    relayout->setInterval(0);
+    connect(relayout, &QTimer::timeout, list, [list] { list->doItemsLayout(); });
+    connect(list->header(), &QHeaderView::sectionResized, relayout, qOverload<>(&QTimer::start));
     if (list->topLevelItemCount() > 0)
         list->setCurrentItem(list->topLevelItem(0));
 

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include <optional>
+#include <vector>
 
 #include "model/frequencynotice.h"
 #include "model/radiosettings.h"
@@ -61,7 +62,25 @@ MainCommands::MainCommands(const MainParts &parts, QObject *parent)
 
 void MainCommands::connectCommands()
 {
-    // First of all, every command commits the open cell edit; the command's own work is
+    // Before anything else a command takes away the frequency notice of an earlier edit: the
+    // command's own work (an import, the commit of an open edit) may raise a new one.
+    std::vector<QMenu *> menus;
+    for (QAction *top : m_window->menuBar()->actions()) {
+        if (top->menu())
+            menus.push_back(top->menu());
+    }
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        for (QAction *action : menus[i]->actions()) {
+            if (action->menu())
+                menus.push_back(action->menu());
+            else if (!action->isSeparator())
+                connect(action, &QAction::triggered, m_statusBar, &MainStatusBar::clearNotice);
+        }
+    }
+    for (QAction *button : m_toolBar->buttons())
+        connect(button, &QAction::triggered, m_statusBar, &MainStatusBar::clearNotice);
+
+    // Then every command commits the open cell edit; the command's own work is
     // connected after this, so it runs second. A command on both menu and toolbar is one action,
     // wired once.
     QList<QAction *> committing = m_menus->committingItems();
@@ -162,7 +181,7 @@ void MainCommands::connectCommands()
     m_noticeSubscription = m_document.subscribeNotices([this](const FrequencyNotice &notice) {
         const QString text = QString::fromStdString(FrequencyNoticeText(notice, LanguageIndex()));
         m_window->appendStatusLog(text + QStringLiteral("\r\n"));
-        m_statusBar->setComStatus(text);
+        m_statusBar->showNotice(text);
     });
 
     connect(m_statusBar, &MainStatusBar::advancedToggleRequested, this,
@@ -188,6 +207,10 @@ void MainCommands::channelCommand(int command)
 
 void MainCommands::commitPendingEdits()
 {
+    // Every command, undo, redo and language switch starts here: a notice belongs to the edit
+    // that raised it and goes; the commit below, or the command itself (an import), may raise
+    // a new one.
+    m_statusBar->clearNotice();
     m_grid->CommitCellEdit();
     m_panel->commitPendingEdit();
 }

@@ -51,8 +51,21 @@ MainStatusBar::MainStatusBar(QWidget *parent)
 
 void MainStatusBar::setComStatus(const QString &text)
 {
+    m_noticeShown = false;
     m_comStatus->setText(text);
     m_comStatus->setToolTip(text);
+}
+
+void MainStatusBar::showNotice(const QString &text)
+{
+    setComStatus(text);
+    m_noticeShown = true;
+}
+
+void MainStatusBar::clearNotice()
+{
+    if (m_noticeShown)
+        setComStatus(QString());
 }
 
 QString MainStatusBar::comStatus() const

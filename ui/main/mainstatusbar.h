@@ -19,8 +19,14 @@ class MainStatusBar : public QStatusBar {
 public:
     explicit MainStatusBar(QWidget *parent = nullptr);
 
+    /// A text of the radio link; it stays until the link sets another.
     void setComStatus(const QString &text);
     QString comStatus() const;
+    /// A frequency notice: shown like the link's texts, but only until the next command
+    /// (clearNotice).
+    void showNotice(const QString &text);
+    /// Empties the panel when it shows a notice; a text of the radio link stays.
+    void clearNotice();
     /// Shows `text` cut in the middle to `averageChars` average characters, so that a long
     /// device name does not widen the window; a cut text has a longer cut as its tooltip.
     void setPortDevice(const QString &text, int averageChars);
@@ -44,6 +50,7 @@ private:
     QLabel *m_comStatus;
     QLabel *m_portDevice;
     QString m_portDeviceText;
+    bool m_noticeShown = false;
     QTimer *m_clock;
 };
 

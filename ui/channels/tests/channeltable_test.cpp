@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
+
 #include "gridfixture.h"
 #include "model/channeledit.h"
 #include "model/channelrecord.h"
@@ -144,7 +146,10 @@ private slots:
 
     void columnWidthsAndHiddenColumns()
     {
-        const int expected[15] = {40, 80, 80, 67, 67, 67, 67, 67, 67, 67, 67, 67, 67, 67, 67};
+        // CH.Name (8) is as wide as a name needs (nameColumnHoldsSevenOfTheWidestCharacters).
+        const int name = f->grid->SavedColumnWidth(8);
+        QVERIFY(name >= 67);
+        const int expected[15] = {40, 80, 80, 67, 67, 67, 67, 67, name, 67, 67, 67, 67, 67, 67};
         for (int c = 0; c < 15; ++c) {
             QCOMPARE(f->grid->SavedColumnWidth(c), expected[c]);
             QCOMPARE(f->grid->columnWidth(c), expected[c]);
@@ -188,6 +193,120 @@ private slots:
             // The proportions stay those of the twip widths (40 : 80 : 67).
             QVERIFY(std::abs(double(f->grid->columnWidth(1)) / f->grid->columnWidth(0) - 2.0) < 0.05);
         }
+    }
+
+    // A name of seven of the widest characters shows whole: in English as soon as the table is
+    // made, seven full-width characters of the Chinese font once the table has shown Chinese
+    // (and from then on in English too); no other column changes for it.
+    void nameColumnHoldsSevenOfTheWidestCharacters()
+    {
+        const QFont saved = QApplication::font();
+        struct Restore {
+            QFont font;
+            ~Restore() { QApplication::setFont(font); }
+        } restore{saved};
+        for (int pixels : {12, 24}) {
+            QFont font = saved;
+            font.setPixelSize(pixels);
+            QApplication::setFont(font);
+            f = std::make_unique<GridFixture>();
+            const QFontMetrics metrics(f->grid->font());
+            const auto fits = [&](const QString &name) {
+                // The cell leaves 3 pixels either side of its text, and the grid line.
+                const int room = f->grid->columnWidth(8) - 8;
+                return metrics.elidedText(name, Qt::ElideRight, room) == name
+                       && metrics.horizontalAdvance(name) <= room;
+            };
+            for (const char *widest : {"MMMMMMM", "WWWWWWW", "@@@@@@@", "mmmmmmm", "_______"})
+                QVERIFY2(fits(QLatin1String(widest)), qPrintable(QStringLiteral("%1 px: %2").arg(pixels).arg(widest)));
+            std::array<int, 15> english{};
+            for (int c = 0; c < 15; ++c)
+                english[c] = f->grid->columnWidth(c);
+
+            SetLanguageIndex(kChinese);
+            f->grid->applyLanguageTexts();
+            const QString fullWidth = QStringLiteral("信道名称中文字");
+            QVERIFY2(fits(fullWidth), qPrintable(QStringLiteral("%1 px: %2").arg(pixels).arg(fullWidth)));
+            QCOMPARE(f->grid->SavedColumnWidth(8), f->grid->columnWidth(8));
+            for (int c = 0; c < 15; ++c) {
+                if (c != 8)
+                    QCOMPARE(f->grid->columnWidth(c), english[c]);
+            }
+            const int chinese = f->grid->columnWidth(8);
+            SetLanguageIndex(kEnglish);
+            f->grid->applyLanguageTexts();
+            QCOMPARE(f->grid->columnWidth(8), chinese);
+            // Hidden and shown again, it keeps that width.
+            f->grid->setColumnVisible(8, false);
+            f->grid->setColumnVisible(8, true);
+            QCOMPARE(f->grid->columnWidth(8), chinese);
+        }
+    }
+
+    // Column 0 stays in view beside the cells while the table scrolls sideways, with its heading,
+    // and still works as column 0: it follows the rows up and down, shows the current cell,
+    // takes clicks as clicks on column 0 (committing an open editor), and the keys move in and
+    // out of it; a cell reached from the right comes to lie beside it, not under it.
+    void channelColumnStaysInViewWhenScrolledSideways()
+    {
+        f->program(3, standardRecord(), "AB");
+        f->window->resize(520, 400);
+        QTRY_VERIFY(f->grid->horizontalScrollBar()->maximum() > 0);
+        auto *frozen = f->grid->findChild<QTableView *>(QStringLiteral("frozenColumn"));
+        QVERIFY(frozen);
+        const QRect cells = f->grid->viewport()->geometry();
+
+        f->grid->setCurrentCell(100, 14);
+        QTRY_VERIFY(f->grid->horizontalScrollBar()->value() > f->grid->columnWidth(0));
+        QVERIFY(frozen->isVisible());
+        QCOMPARE(frozen->geometry().left(), cells.left());
+        QCOMPARE(frozen->width(), f->grid->columnWidth(0));
+        QCOMPARE(frozen->horizontalHeader()->height(), f->grid->horizontalHeader()->height());
+        QCOMPARE(frozen->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("CH"));
+        QVERIFY(!frozen->isColumnHidden(0));
+        QVERIFY(frozen->isColumnHidden(1));
+        QCOMPARE(frozen->selectionModel(), f->grid->selectionModel());
+        // The same rows at the same heights, also scrolled down.
+        QVERIFY(f->grid->verticalScrollBar()->value() > 0);
+        QCOMPARE(frozen->verticalScrollBar()->value(), f->grid->verticalScrollBar()->value());
+        const QModelIndex row100 = f->grid->model()->index(99, 0);
+        QCOMPARE(frozen->visualRect(row100).top(), f->grid->visualRect(row100).top());
+        QCOMPARE(frozen->visualRect(row100).height(), f->grid->visualRect(row100).height());
+        QCOMPARE(frozen->indexAt(frozen->visualRect(row100).center()).data().toString(), QStringLiteral("100"));
+
+        // Home goes to column 0 without scrolling sideways; Right comes back beside it.
+        const int across = f->grid->horizontalScrollBar()->value();
+        f->type(QStringLiteral("<Home>"));
+        QCOMPARE(f->grid->CurrentColumn(), 0);
+        QCOMPARE(f->grid->horizontalScrollBar()->value(), across);
+        QCOMPARE(f->grid->horizontalHeader()->offset(), across);
+        f->type(QStringLiteral("<Right>"));
+        QCOMPARE(f->grid->horizontalHeader()->offset(), f->grid->horizontalScrollBar()->value());
+        QCOMPARE(f->grid->CurrentColumn(), 1);
+        QCOMPARE(f->grid->cellRect(100, 1).left(), frozen->width());
+        f->type(QStringLiteral("<Left>"));
+        QCOMPARE(f->grid->CurrentColumn(), 0);
+
+        // A click on the frozen column while an editor is open: the edit is written, the clicked
+        // row's column 0 becomes current and the grid has the focus.
+        f->grid->setCurrentCell(3, 8);
+        f->type(QStringLiteral("Z"));
+        QCOMPARE(f->openEditor(), QStringLiteral("txtMemChannel"));
+        QVERIFY(f->grid->cellRect(3, 8).left() >= frozen->width());
+        const QModelIndex row5 = f->grid->model()->index(4, 0);
+        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(row5).center());
+        QCOMPARE(f->openEditor(), QString());
+        QCOMPARE(f->cell(3, 8), QStringLiteral("Z"));
+        QCOMPARE(f->grid->currentCell(), (GridCell{5, 0}));
+        QCOMPARE(f->grid->horizontalHeader()->offset(), f->grid->horizontalScrollBar()->value());
+        QVERIFY(f->grid->hasFocus());
+        QVERIFY(frozen->hasFocus()); // it stands for the grid: its current cell is drawn as focused
+
+        // A hidden column 0 hides the frozen one.
+        f->grid->setColumnVisible(0, false);
+        QTRY_VERIFY(!frozen->isVisible());
+        f->grid->setColumnVisible(0, true);
+        QTRY_VERIFY(frozen->isVisible());
     }
 
     void helpTopicFollowsTheColumn()

@@ -426,6 +426,74 @@ private slots:
         }
     }
 
+    // A box typed in and then left by a gesture that moves no focus (the arrows of the channel
+    // box, a click on a caption or on the panel itself) commits on the channel it was typed for,
+    // as one step, before the panel moves on.
+    void typedBoxCommitsHoweverItIsLeft_data()
+    {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("leaving");
+        QTest::addColumn<int>("shownAfter");
+        for (const char *leaving : {"up arrow", "down arrow", "caption", "panel"}) {
+            const int shown = QByteArray(leaving) == "up arrow" ? 3 : QByteArray(leaving) == "down arrow" ? 1 : 2;
+            QTest::addRow("RX, %s", leaving) << "TxtRxFreqGUI" << "149.5" << 1 << "149.50000" << leaving << shown;
+            QTest::addRow("name, %s", leaving) << "TxtChNameGUI" << "NEWNAME" << 8 << "NEWNAME" << leaving << shown;
+        }
+        QTest::addRow("TX, up arrow") << "TxtTxFreqGUI" << "150.1" << 2 << "150.10000" << "up arrow" << 3;
+    }
+    void typedBoxCommitsHoweverItIsLeft()
+    {
+        QFETCH(QString, boxName);
+        QFETCH(QString, typed);
+        QFETCH(int, column);
+        QFETCH(QString, stored);
+        QFETCH(QString, leaving);
+        QFETCH(int, shownAfter);
+        for (int n = 1; n <= 3; ++n)
+            f->program(n, standardRecord(), "OLD");
+        f->grid->setCurrentCell(2, 1);
+        panel->setShown(true);
+        QLineEdit *typedBox = box(boxName.toLatin1().constData());
+        typedBox->setFocus();
+        QTRY_VERIFY(typedBox->hasFocus());
+        typedBox->selectAll();
+        QTest::keyClicks(typedBox, typed);
+        const std::size_t steps = f->document.undoCount();
+
+        auto arrows = panel->findChild<QWidget *>(QStringLiteral("UDChannelGUI"))->findChildren<QToolButton *>();
+        QCOMPARE(arrows.size(), 2);
+        QWidget *target = panel;
+        QPoint at(panel->width() - 4, panel->height() - 4);
+        if (leaving == QLatin1String("up arrow") || leaving == QLatin1String("down arrow")) {
+            const Qt::ArrowType arrow = leaving == QLatin1String("up arrow") ? Qt::UpArrow : Qt::DownArrow;
+            target = arrows[0]->arrowType() == arrow ? arrows[0] : arrows[1];
+            at = target->rect().center();
+        } else if (leaving == QLatin1String("caption")) {
+            for (QLabel *caption : panel->findChildren<QLabel *>()) {
+                if (caption->text() == QLatin1String("W/N"))
+                    target = caption;
+            }
+            QVERIFY(target != panel);
+            at = target->rect().center();
+        }
+        QCOMPARE(panel->childAt(target->mapTo(panel, at)), target == panel ? nullptr : target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+
+        QCOMPARE(f->cell(2, column), stored);
+        QCOMPARE(f->document.undoCount(), steps + 1);
+        QCOMPARE(box("TxtChannelGUI")->text(), QString::number(shownAfter));
+        QCOMPARE(f->grid->CurrentChannel(), shownAfter);
+        if (shownAfter == 2)
+            QCOMPARE(typedBox->text(), stored);
+        // Leaving the box for real afterwards writes nothing more.
+        box("TxtChannelGUI")->setFocus();
+        QTRY_VERIFY(!typedBox->hasFocus());
+        QCOMPARE(f->document.undoCount(), steps + 1);
+    }
+
 private:
     // The value list of each table column 5-13 (8, the name, has a box).
     static constexpr const char *kListOfColumn[14] = {nullptr,       nullptr,         nullptr,     nullptr,

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +24,7 @@ private slots:
     void saveNameWithoutSuffixTakesTheFilters();
     void listQuestionShowsRowsAndAnswersByButton_data();
     void listQuestionShowsRowsAndAnswersByButton();
+    void listQuestionWrapsLongTexts();
 };
 
 void PrompterTest::saveNameWithoutSuffixTakesTheFilters_data()
@@ -104,6 +106,48 @@ void PrompterTest::listQuestionShowsRowsAndAnswersByButton()
     DesktopPrompter prompter;
     QCOMPARE(prompter.chooseFromList(nullptr, question), answer);
     QVERIFY(seen);
+}
+
+// A long warning reads whole in the window as it opens: its row is as high as its text wrapped
+// at the column's width (a short one stays one line), the row follows the column when the window
+// is made wider, and the text is the row's tooltip too.
+void PrompterTest::listQuestionWrapsLongTexts()
+{
+    ListQuestion question;
+    question.name = QStringLiteral("frmImportPreview");
+    question.headings = QStringList{QStringLiteral("Line"), QStringLiteral("Column"), QStringLiteral("Warning")};
+    const QString longText = QStringLiteral("frequency \"4461\" is outside the radio's bands; the table stores "
+                                            "470.00000, moved onto the lower edge of band 4 (470-520 MHz), where "
+                                            "the radio only receives, and the name \"ABCDEFGHIJ\" is shortened "
+                                            "to its first seven characters \"ABCDEFG\"");
+    for (int line = 2; line < 60; ++line)
+        question.rows << QStringList{QString::number(line), QStringLiteral("RX Freq"),
+                                     line == 3 ? longText : QStringLiteral("moved")};
+    question.buttons = QStringList{QStringLiteral("&Import"), QStringLiteral("&Cancel")};
+    ListQuestionDialog dialog(question);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("lstRows"));
+    QTreeWidgetItem *shortRow = list->topLevelItem(0);
+    QTreeWidgetItem *longRow = list->topLevelItem(1);
+    QCOMPARE(longRow->toolTip(2), longText);
+    const auto wrappedHeight = [list, &longText] {
+        const int width = list->columnWidth(2) - 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) - 2;
+        return list->fontMetrics()
+            .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignLeft, longText)
+            .height();
+    };
+    const int lineHeight = list->visualItemRect(shortRow).height();
+    QVERIFY(lineHeight < 2 * list->fontMetrics().height());
+    QVERIFY(list->fontMetrics().horizontalAdvance(longText) > list->columnWidth(2)); // it must wrap
+    QTRY_VERIFY(list->visualItemRect(longRow).height() >= wrappedHeight());
+    const int narrowHeight = list->visualItemRect(longRow).height();
+    QVERIFY(narrowHeight >= 2 * list->fontMetrics().height());
+
+    dialog.resize(dialog.width() * 2, dialog.height());
+    QTRY_VERIFY(list->visualItemRect(longRow).height() < narrowHeight);
+    QVERIFY(list->visualItemRect(longRow).height() >= wrappedHeight());
+    QCOMPARE(list->visualItemRect(shortRow).height(), lineHeight);
 }
 
 QTEST_MAIN(PrompterTest)

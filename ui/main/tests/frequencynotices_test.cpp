@@ -184,6 +184,68 @@ private slots:
                  QStringLiteral("已导入 chan%2.csv：1 个信道已更改\r\n已导入 chan%2.csv：0 个信道已更改\r\n"));
     }
 
+    // A notice is about the edit that raised it: it leaves the status bar at the next command,
+    // undo, redo or language switch, and an import leaves only its own; a text of the radio link
+    // is no notice and stays.
+    void noticeLeavesAtTheNextCommand_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("undo") << "mnuEdit_Undo" << "";
+        QTest::newRow("redo") << "mnuEdit_Redo" << "";
+        QTest::newRow("language switch") << "mnuSet_LanC" << "";
+        QTest::newRow("another menu command") << "mnuSet_Manual" << "";
+        QTest::newRow("a toolbar command") << "MoveDown" << "";
+        QTest::newRow("import without notices") << "import:CH,CH.Name\r\n1,NEW\r\n" << "";
+        QTest::newRow("import with a notice")
+            << "import:CH,RX Freq\r\n3,521\r\n"
+            << "line 2: CH 3, RX Freq: \"521\" is stored as 470.00000, moved onto the lower edge of band 4 (470-520 MHz)";
+        QTest::newRow("a cell edit without notice keeps it") << "cell" << "notice";
+    }
+    void noticeLeavesAtTheNextCommand()
+    {
+        QFETCH(QString, next);
+        QFETCH(QString, after);
+        frmMain &w = f->window();
+        auto *bar = w.findChild<MainStatusBar *>(QStringLiteral("staDateTime"));
+        ChannelGrid *grid = w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
+        const auto typeInto = [grid](int column, const QString &typed) {
+            grid->setCurrentCell(2, column);
+            grid->setFocus();
+            QTest::keyClick(grid, typed.at(0).toLatin1());
+            auto *editor = grid->findChild<QLineEdit *>(QStringLiteral("txtMemChannel"));
+            QTest::keyClicks(editor, typed.mid(1));
+            QTest::keyClick(editor, Qt::Key_Return);
+        };
+        typeInto(1, QStringLiteral("1465.2"));
+        const QString notice = bar->comStatus();
+        QVERIFY(notice.startsWith(QStringLiteral("CH 2, RX Freq:")));
+        if (next == QLatin1String("mnuEdit_Redo")) {
+            w.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
+            bar->showNotice(notice);
+        }
+
+        ScriptedPrompter prompter;
+        if (next.startsWith(QLatin1String("import:"))) {
+            writeImportFile(f->path(QStringLiteral("in.csv")), next.mid(7).toLatin1());
+            prompter.fileNames = {f->path(QStringLiteral("in.csv"))};
+            prompter.choices = {0};
+            w.findChild<QAction *>(QStringLiteral("mnuFile_ImportChannels"))->trigger();
+        } else if (next == QLatin1String("cell")) {
+            typeInto(8, QStringLiteral("ABC"));
+        } else {
+            QAction *command = w.findChild<QAction *>(next);
+            QVERIFY(command);
+            command->trigger();
+        }
+        QCOMPARE(bar->comStatus(), after == QLatin1String("notice") ? notice : after);
+
+        // The radio link's text is not a notice: a command leaves it.
+        bar->setComStatus(QStringLiteral("Read complete"));
+        w.findChild<QAction *>(QStringLiteral("mnuSet_Manual"))->trigger();
+        QCOMPARE(bar->comStatus(), QStringLiteral("Read complete"));
+    }
+
 private:
     std::unique_ptr<WindowFixture> f;
 };
