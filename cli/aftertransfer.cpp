@@ -76,7 +76,9 @@ int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int>
     case VerifySession::Result::Differs:
         if (differingRows)
             *differingRows = session.differingRows();
-        PrintError(TextOf(text::VerificationFailedRows).arg(session.differingRows().size()));
+        PrintError(session.differingRows().size() == 1
+                       ? TextOf(text::VerificationFailedOneRow)
+                       : TextOf(text::VerificationFailedRows).arg(session.differingRows().size()));
         for (int row : session.differingRows())
             PrintError(TextOf(text::RowWrittenRead)
                            .arg(row)

@@ -72,7 +72,7 @@ TEST_F(VerifyAndBackups, VerifyCatchesARowTheRadioStoresWronglyAndTheWriteIsKept
     QString err;
     EXPECT_EQ(cli({"write", "--port", device(), path("file.dat"), "--verify"}, &err), 1);
     EXPECT_TRUE(err.contains(QStringLiteral("Writing completed!\nPort Closed.\n"))) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("Verification failed: 1 rows differ.\nRow 5 (0x050): written ")))
+    EXPECT_TRUE(err.contains(QStringLiteral("Verification failed: 1 row differs.\nRow 5 (0x050): written ")))
         << err.toStdString();
     // After the rows, the same places in the user's terms: row 5 holds channel 5's record.
     EXPECT_TRUE(err.contains(QStringLiteral("\nDiffers: Channel 5\n"))) << err.toStdString();
