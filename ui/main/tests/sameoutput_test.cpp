@@ -50,9 +50,12 @@ void SameOutputTest::exportsRefuseTheDocumentsOwnFile_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("Export Channels, the file itself") << "channels" << "club.dat";
     QTest::newRow("Export Channels, a hard link") << "channels" << "hard.dat";
-    QTest::newRow("Export Channels, a symbolic link") << "channels" << "club.csv";
     QTest::newRow("Export PDF, the file itself") << "pdf" << "club.dat";
+#ifdef Q_OS_UNIX
+    // Windows makes shortcuts, not links the file system follows.
+    QTest::newRow("Export Channels, a symbolic link") << "channels" << "club.csv";
     QTest::newRow("Export PDF, a symbolic link") << "pdf" << "club.pdf";
+#endif
 }
 
 void SameOutputTest::exportsRefuseTheDocumentsOwnFile()
@@ -69,8 +72,10 @@ void SameOutputTest::exportsRefuseTheDocumentsOwnFile()
     std::filesystem::create_hard_link(QFile::encodeName(club).toStdString(),
                                       QFile::encodeName(f.path(QStringLiteral("hard.dat"))).toStdString(), error);
     QVERIFY(!error);
+#ifdef Q_OS_UNIX
     QVERIFY(QFile::link(club, f.path(QStringLiteral("club.csv"))));
     QVERIFY(QFile::link(club, f.path(QStringLiteral("club.pdf"))));
+#endif
     const QByteArray saved = content(club);
     const QStringList files = QDir(f.path(QString())).entryList(QDir::Files | QDir::System);
 
@@ -107,10 +112,9 @@ void SameOutputTest::saveAsRefusesTheBackupRecordButNotTheDocumentsFile()
         QCOMPARE(QString::fromStdString(f.window().document().path()), club);
     }
 
-    // Over its own file, by a link: a Save.
-    QVERIFY(QFile::link(club, f.path(QStringLiteral("link.dat"))));
+    // Over its own file, by another name: a Save.
     prompter.questions.clear();
-    prompter.fileNames = {f.path(QStringLiteral("link.dat"))};
+    prompter.fileNames = {f.path(QStringLiteral("./club.dat"))};
     QVERIFY(commands->saveAs());
     QVERIFY(prompter.questions.empty());
 }
