@@ -5,6 +5,7 @@
 #include <QEventLoop>
 
 #include "cli/command.h"
+#include "cli/fileio.h"
 #include "cli/linkwait.h"
 #include "cli/terminaltext.h"
 #include "link/verifysession.h"
@@ -55,8 +56,9 @@ void PruneBackups(const QString &spare)
 void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind, const QString &device)
 {
     QString error;
-    const QString path = BackupStore().keep(image, kind, &error, device);
-    PrintError(path.isEmpty() ? TextOf(text::BackupNotWritten).arg(error) : TextOf(text::BackupKept).arg(path));
+    BackupStore::Listing listing;
+    const QString path = BackupStore().keep(image, kind, &error, device, &listing);
+    PrintError(path.isEmpty() ? TextOf(text::BackupNotWritten).arg(error) : KeptLine(path, listing, false));
 }
 
 int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int> *differingRows)
@@ -74,7 +76,9 @@ int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int>
     case VerifySession::Result::Differs:
         if (differingRows)
             *differingRows = session.differingRows();
-        PrintError(TextOf(text::VerificationFailedRows).arg(session.differingRows().size()));
+        PrintError(session.differingRows().size() == 1
+                       ? TextOf(text::VerificationFailedOneRow)
+                       : TextOf(text::VerificationFailedRows).arg(session.differingRows().size()));
         for (int row : session.differingRows())
             PrintError(TextOf(text::RowWrittenRead)
                            .arg(row)

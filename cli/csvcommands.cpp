@@ -46,6 +46,9 @@ int runExport(const QCommandLineParser &parser)
     }
     MemoryImage::Bytes bytes;
     const QStringList args = parser.positionalArguments();
+    const QString out = args.size() > 1 ? args.at(1) : QStringLiteral("-");
+    if (!CheckNotAnInput(out, {args.at(0)}))
+        return kFailed;
     if (!LoadDataFile(args.at(0), &bytes))
         return kFailed;
     Document document;
@@ -55,7 +58,6 @@ int runExport(const QCommandLineParser &parser)
     options.language = lang == QLatin1String("zh") ? kChinese : kEnglish;
     options.byteOrderMark = parser.isSet(kBomOption);
     std::string csv = ExportChannelsCsv(document.image(), options);
-    const QString out = args.size() > 1 ? args.at(1) : QStringLiteral("-");
     // On a terminal a person reads it: names must not act as escape sequences. A file or a pipe
     // gets the CSV's own bytes.
     if (out == QLatin1String("-") && StdoutIsTerminal())
@@ -66,6 +68,10 @@ int runExport(const QCommandLineParser &parser)
 int runImport(const QCommandLineParser &parser)
 {
     const QStringList args = parser.positionalArguments();
+    // The data file is replaced in place unless --output names another; the CSV is never replaced.
+    const QString out = parser.isSet(kOutputOption) ? parser.value(kOutputOption) : args.at(0);
+    if (!CheckNotAnInput(out, {args.at(1)}))
+        return kFailed;
     MemoryImage::Bytes bytes;
     if (!LoadDataFile(args.at(0), &bytes))
         return kFailed;
@@ -106,7 +112,6 @@ int runImport(const QCommandLineParser &parser)
                 PrintError(QStringLiteral("quillon-cli import: %1: warning: %2")
                                .arg(args.at(1), QString::fromStdString(FrequencyNoticeText(notice, kEnglish))));
     }
-    const QString out = parser.isSet(kOutputOption) ? parser.value(kOutputOption) : args.at(0);
     return StoreDataFile(out, document.image().bytes(), !parser.isSet(NoReplacedBackupOption())) ? kOk : kFailed;
 }
 

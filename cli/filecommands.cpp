@@ -14,6 +14,8 @@ QString arg(const QCommandLineParser &parser, int i) { return parser.positionalA
 
 int runNew(const QCommandLineParser &parser)
 {
+    if (!CheckNotAnInput(arg(parser, 0), {}))
+        return kFailed;
     MemoryImage image;
     LoadDefaultImage(image, BandTable());
     return StoreDataFile(arg(parser, 0), image.bytes(), !parser.isSet(NoReplacedBackupOption())) ? kOk : kFailed;
@@ -46,6 +48,8 @@ int runDump(const QCommandLineParser &parser)
 
 int runUnpack(const QCommandLineParser &parser)
 {
+    if (!CheckNotAnInput(arg(parser, 1), {arg(parser, 0)}))
+        return kFailed;
     MemoryImage::Bytes image;
     if (!LoadDataFile(arg(parser, 0), &image))
         return kFailed;
@@ -54,6 +58,8 @@ int runUnpack(const QCommandLineParser &parser)
 
 int runPack(const QCommandLineParser &parser)
 {
+    if (!CheckNotAnInput(arg(parser, 1), {arg(parser, 0)}))
+        return kFailed;
     Bytes raw;
     if (!LoadFile(arg(parser, 0), MemoryImage::kSize, &raw))
         return kFailed;
@@ -70,6 +76,8 @@ int runPack(const QCommandLineParser &parser)
 
 int runEncode(const QCommandLineParser &parser)
 {
+    if (!CheckNotAnInput(arg(parser, 1), {arg(parser, 0)}))
+        return kFailed;
     Bytes input;
     if (!LoadFile(arg(parser, 0), kMaxAnyInput, &input))
         return kFailed;
@@ -95,6 +103,8 @@ int runEncode(const QCommandLineParser &parser)
 
 int runDecode(const QCommandLineParser &parser)
 {
+    if (!CheckNotAnInput(arg(parser, 1), {arg(parser, 0)}))
+        return kFailed;
     Bytes input;
     if (!LoadFile(arg(parser, 0), kMaxAnyInput, &input))
         return kFailed;

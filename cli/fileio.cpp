@@ -54,6 +54,37 @@ void printWriteError(const QString &path, const FileError &error)
 
 } // namespace
 
+bool CheckNotAnInput(const QString &output, const QStringList &inputs)
+{
+    if (output.isEmpty() || output == QLatin1String("-"))
+        return true;
+    QString clash = FirstSameFile(output, inputs);
+    QString what;
+    if (clash.isEmpty()) {
+        const QStringList own = BackupStore().ownFiles();
+        clash = FirstSameFile(output, own);
+        if (!clash.isEmpty())
+            what = clash == own.at(0) ? QStringLiteral(" (the backup record)")
+                   : clash == own.at(1) ? QStringLiteral(" (the backup record's lock)")
+                                        : QStringLiteral(" (a note of the backup record)");
+    }
+    if (clash.isEmpty())
+        return true;
+    PrintError(QStringLiteral("quillon-cli: '%1' and '%2' are the same file%3; nothing was written")
+                   .arg(output, clash, what));
+    return false;
+}
+
+QString KeptLine(const QString &path, const BackupStore::Listing &listing, bool replacedCopy)
+{
+    if (listing.listed)
+        return TextOf(replacedCopy ? text::ReplacedKept : text::BackupKept).arg(path);
+    const int line = listing.neverListed ? (replacedCopy ? text::ReplacedKeptNeverListed : text::BackupKeptNeverListed)
+                                         : (replacedCopy ? text::ReplacedKeptUnlisted : text::BackupKeptUnlisted);
+    // One multi-argument arg(): a "%2" in the path stays as it is.
+    return TextOf(line).arg(path, TextOf(listing.lockHeld ? text::RecordLockHeld : text::RecordUnusable));
+}
+
 bool LoadDataFile(const QString &path, MemoryImage::Bytes *image)
 {
     FileError error;
@@ -82,7 +113,7 @@ bool StoreDataFile(const QString &path, const MemoryImage::Bytes &image, bool ke
         return false;
     }
     if (!replaced.path.isEmpty())
-        PrintError(QString::fromStdString(Text(text::ReplacedKept)).arg(replaced.path));
+        PrintError(KeptLine(replaced.path, replaced.listing, true));
     else if (!replaced.error.isEmpty())
         PrintError(QString::fromStdString(Text(text::ReplacedNotKept)).arg(replaced.error));
     return true;

@@ -2,7 +2,9 @@
 
 #include <QCommandLineOption>
 #include <QString>
+#include <QStringList>
 
+#include "files/backupstore.h"
 #include "files/codec.h"
 #include "model/memoryimage.h"
 
@@ -11,6 +13,17 @@ namespace quillon::cli {
 /// Largest input of the commands that take any bytes (encode, decode): the largest result of one
 /// decoded pass. decode takes only passes that the encoder writes (kEncodedDataLimits).
 constexpr qint64 kMaxAnyInput = static_cast<qint64>(kAnyDataLimits.passOutput);
+
+/// False, with a line as cp gives it ("quillon-cli: 'b.dat' and 'a.dat' are the same file"), when
+/// writing `output` would replace one of `inputs` (the same device and file number: the same
+/// name, a hard link or a symbolic link to it) or one of the files the backups folder keeps for
+/// itself (its record, the record's lock). Every command that writes a file asks before it reads
+/// the radio or writes anything. "-" (standard output) is never refused.
+bool CheckNotAnInput(const QString &output, const QStringList &inputs);
+
+/// The line that says where a backup (or, with `replacedCopy`, the content a save replaced) was
+/// kept, and when it is not listed in the backup record, why and what becomes of it.
+QString KeptLine(const QString &path, const BackupStore::Listing &listing, bool replacedCopy);
 
 /// Reads a data file; on failure prints why ("Incorrect File Type." for content that is not a
 /// data file) and returns false.

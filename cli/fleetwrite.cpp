@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <string>
@@ -30,6 +31,45 @@ QString radioList(const std::vector<int> &radios)
     for (int radio : radios)
         numbers << QString::number(radio);
     return numbers.join(QStringLiteral(", "));
+}
+
+/// "1 radio", "3 radios".
+QString radioCount(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("1 radio") : QStringLiteral("%1 radios").arg(count);
+}
+
+/// The radios an answer can name, for a number that names none.
+QString radioRange(int highest)
+{
+    return highest == 1 ? QStringLiteral("the only radio so far is radio 1")
+                        : QStringLiteral("the radios so far are 1 to %1").arg(highest);
+}
+
+/// Makes the log's file in each of `folders` under a name of its own (a counter when another
+/// fleet of the same second has the name), holding the header until the first radio; returns the
+/// paths made. A folder where none can be made is a line on stderr.
+QStringList makeLogFiles(FleetRun &run, const QStringList &folders)
+{
+    const std::string header = FleetRun::CsvHeader(kEnglish);
+    QStringList paths;
+    for (const QString &folder : folders) {
+        FileError error;
+        QString path;
+        if (QDir().mkpath(folder))
+            path = CreateNumberedFile(folder, QString::fromStdString(run.logFileStem()), QStringLiteral(".csv"),
+                                      Bytes(header.begin(), header.end()), &error);
+        else
+            error = {FileFault::System, QStringLiteral("cannot create the folder %1").arg(folder)};
+        if (path.isEmpty()) {
+            PrintError(TextOf(text::LogNotWritten).arg(QDir(folder).filePath(QString::fromStdString(run.logFileName()))
+                                                       + QStringLiteral(": ") + FileErrorText(error)));
+            continue;
+        }
+        run.setLogFileName(QFileInfo(path).fileName().toStdString());
+        paths << path;
+    }
+    return paths;
 }
 
 /// Replaces the log as a whole in every place it is kept; a place that fails is a line on stderr.
@@ -75,7 +115,17 @@ Next ask(const FleetRun &run, std::istream &answers, int *repeatRadio)
             const QString number = answer.mid(1).trimmed();
             bool ok = true;
             const int radio = number.isEmpty() ? last.radio : number.toInt(&ok);
-            if (ok && run.canRepeat(radio)) {
+            const int highest = run.lastResults().empty() ? 0 : run.lastResults().back().first;
+            if (!ok) {
+                PrintError(QStringLiteral("quillon-cli: \"%1\" is not a radio number; %2")
+                               .arg(number, radioRange(highest)));
+                continue;
+            }
+            if (radio < 1 || radio > highest) {
+                PrintError(QStringLiteral("quillon-cli: there is no radio %1; %2").arg(radio).arg(radioRange(highest)));
+                continue;
+            }
+            if (run.canRepeat(radio)) {
                 *repeatRadio = radio;
                 return Next::Repeat;
             }
@@ -98,11 +148,8 @@ int RunFleetWrite(const std::function<RadioWrite()> &writeRadio, const QStringLi
                   [] {
                       return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
                   }});
-    QStringList logPaths;
-    for (const QString &folder : logFolders) {
-        QDir().mkpath(folder);
-        logPaths << QDir(folder).filePath(QString::fromStdString(run.logFileName()));
-    }
+    // The log beside the backups gets its file now: two fleets begun in one second never share one.
+    QStringList logPaths = makeLogFiles(run, logFolders);
     logPaths << logFiles;
 
     printOut(FleetRun::CsvHeader(kEnglish));
@@ -127,9 +174,9 @@ int RunFleetWrite(const std::function<RadioWrite()> &writeRadio, const QStringLi
 
     const std::vector<int> failed = run.failedRadios();
     const std::vector<int> notVerified = run.notVerifiedRadios();
-    PrintError(QStringLiteral("quillon-cli: %1 radios, failed: %2, written but not verified: %3")
-                   .arg(run.lastResults().size())
-                   .arg(failed.empty() ? QStringLiteral("none") : radioList(failed),
+    PrintError(QStringLiteral("quillon-cli: %1, failed: %2, written but not verified: %3")
+                   .arg(radioCount(run.lastResults().size()),
+                        failed.empty() ? QStringLiteral("none") : radioList(failed),
                         notVerified.empty() ? QStringLiteral("none") : radioList(notVerified)));
     keepLog(run, logPaths, true);
     if (!failed.empty())

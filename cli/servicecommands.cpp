@@ -5,6 +5,7 @@
 
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "cli/fileio.h"
 #include "cli/passwordprompt.h"
 #include "settings/secretwipe.h"
 #include "settings/servicepassword.h"
@@ -43,6 +44,8 @@ struct Entries {
 
 int runServicePassword(const QCommandLineParser &parser)
 {
+    if (!CheckNotAnInput(parser.value(settingsOption()), {}))
+        return kFailed;
     Entries entries;
     std::optional<QString> &password = entries.password;
     if (StdinIsTerminal()) {

@@ -212,7 +212,7 @@ int runRead(const QCommandLineParser &parser)
         return kUsage;
     const QString path = parser.positionalArguments().at(0);
     // Found out before the radio is read, not ten seconds later.
-    if (!CheckDestination(path))
+    if (!CheckNotAnInput(path, {device}) || !CheckDestination(path))
         return kFailed;
     const bool backup = !parser.isSet(NoReadBackupOption());
     if (backup)
@@ -268,7 +268,8 @@ int runWrite(const QCommandLineParser &parser)
     if (repeat && parser.isSet(fleetLogOption())) {
         logFiles << parser.value(fleetLogOption());
         // Found out before the first radio, not after it.
-        if (!CheckDestination(logFiles.first()))
+        if (!CheckNotAnInput(logFiles.first(), {parser.positionalArguments().at(0), device})
+            || !CheckDestination(logFiles.first()))
             return kFailed;
     }
     MemoryImage::Bytes bytes;

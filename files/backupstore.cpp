@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QHash>
 #include <QSet>
@@ -28,6 +30,11 @@ const QString kOrganization = QStringLiteral("Zerith");
 const QString kApplication = QStringLiteral("Quillon");
 const QString kRecordName = QStringLiteral("backup-record.txt");
 const QString kLockName = QStringLiteral("backup-record.lock");
+/// A backup kept while the record could not be updated is noted in a file of its own
+/// ("backup-record-pending-2024-05-01_143005_read.dat.txt", holding its record line) until the
+/// next update that gets the lock enters it.
+const QString kNotePrefix = QStringLiteral("backup-record-pending-");
+const QString kNoteSuffix = QStringLiteral(".txt");
 
 /// The kinds of backup and the part of the file name each gets ("_read.dat").
 struct KindName {
@@ -61,12 +68,18 @@ const QRegularExpression &backupName()
     return pattern;
 }
 
-/// Most names tried for backups of one kind in one second.
-constexpr int kMaxCounter = 1000;
 /// The record is a short text; anything much larger is not one this program wrote.
 constexpr qint64 kMaxRecordSize = 4 * 1024 * 1024;
-/// How long a transfer waits for another face that is updating the record.
-constexpr int kLockWaitMs = 5000;
+/// How long an update of the record waits for another program (the other face, another
+/// quillon-cli) that holds its lock. A lock whose holder has ended is proven stale at the first
+/// try, whatever the wait; the wait only lets a running holder finish its update, which reads and
+/// rewrites one short text (a few milliseconds; a prune of a year of backups reads each old one,
+/// well under a second). Longer than that, the holder is not updating the record but hanging, or
+/// runs on another computer, and waiting longer proves nothing before the lock is 30 seconds old
+/// (QLockFile's stale time).
+constexpr int kLockWaitMs = 1500;
+/// Largest note of a backup waiting to be entered: one record line.
+constexpr qint64 kMaxNoteSize = 4096;
 /// Largest file whose content a save keeps when it replaces it. A data file is far smaller; this
 /// bounds what Save As over some other large file would read into memory.
 constexpr qint64 kMaxReplacedSize = 16 * 1024 * 1024;
@@ -103,6 +116,78 @@ QString sourceOf(const QString &column)
     return column == QLatin1String(kNone) ? QString() : QUrl::fromPercentEncoding(column.toLatin1());
 }
 
+QByteArray recordLine(const RecordEntry &entry)
+{
+    return entry.name.toUtf8() + ' ' + entry.digest + ' ' + sourceColumn(entry.source) + ' '
+           + (entry.channels < 0 ? kNone : QByteArray::number(entry.channels)) + '\n';
+}
+
+/// The entry of a line of the record; false for a comment or a line of another form.
+bool parseRecordLine(const QString &line, RecordEntry *entry)
+{
+    if (line.startsWith(QLatin1Char('#')))
+        return false;
+    const QStringList parts = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() < 2 || parts.size() > 4)
+        return false;
+    *entry = {parts[0], parts[1].toLatin1(), QString(), -1};
+    if (parts.size() > 2)
+        entry->source = sourceOf(parts[2]);
+    bool counted = false;
+    const int channels = parts.size() > 3 ? parts[3].toInt(&counted) : -1;
+    if (counted && channels >= 0 && channels <= Channels::kCount)
+        entry->channels = channels;
+    return true;
+}
+
+QString textOf(const Bytes &content)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(content.data()), static_cast<qsizetype>(content.size()));
+}
+
+/// Who holds a lock file, as QLockFile tells it.
+struct LockHolder {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    bool operator==(const LockHolder &other) const
+    {
+        return pid == other.pid && host == other.host && application == other.application;
+    }
+};
+
+/// The holders this process waited for in vain, by lock file. An update that finds the same
+/// holder again tries once and does not wait: a command pays the wait once, not at each of its
+/// updates (prune, backup, replaced copy).
+class StuckLocks {
+public:
+    static StuckLocks &instance()
+    {
+        static StuckLocks locks;
+        return locks;
+    }
+    bool known(const QString &lockPath, const LockHolder &holder)
+    {
+        const QMutexLocker locker(&m_mutex);
+        const auto found = m_holders.constFind(lockPath);
+        return found != m_holders.constEnd() && *found == holder;
+    }
+    void remember(const QString &lockPath, const LockHolder &holder)
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_holders.insert(lockPath, holder);
+    }
+    void forget(const QString &lockPath)
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_holders.remove(lockPath);
+    }
+
+private:
+    QMutex m_mutex;
+    QHash<QString, LockHolder> m_holders;
+};
+
 int programmedChannels(const MemoryImage::Bytes &bytes)
 {
     MemoryImage image;
@@ -117,16 +202,67 @@ int programmedChannels(const MemoryImage::Bytes &bytes)
 class Record {
 public:
     explicit Record(const QString &folder)
-        : m_path(folder + QLatin1Char('/') + kRecordName), m_lock(folder + QLatin1Char('/') + kLockName)
+        : m_folder(folder), m_path(folder + QLatin1Char('/') + kRecordName),
+          m_lockPath(folder + QLatin1Char('/') + kLockName), m_lock(m_lockPath)
     {
     }
 
-    /// Takes the lock and reads the record (a missing record is an empty one). False when the
-    /// record cannot be used: locked too long, unreadable, or not an ordinary file of its own.
+    /// Takes the lock and reads the record (a missing record is an empty one), entering the
+    /// backups noted while it could not be updated. False when the record cannot be used: its
+    /// lock is held (lockHeld()), or it is unreadable or not an ordinary file of its own.
     bool open()
     {
-        if (!m_lock.tryLock(kLockWaitMs))
+        if (!takeLock())
             return false;
+        if (!read())
+            return false;
+        enterNotes();
+        return true;
+    }
+
+    /// open() failed because another program holds the lock and it could not be proven stale.
+    bool lockHeld() const { return m_lockHeld; }
+
+    std::vector<RecordEntry> &entries() { return m_entries; }
+
+    bool save() const
+    {
+        QByteArray text = "# Backups written by Quillon, one a line: the file name, the SHA-256 of its content,\n"
+                          "# where it came from (percent-encoded) and its programmed channels; - for unknown.\n"
+                          "# Pruning removes only backups listed here that still hold that content.\n";
+        for (const RecordEntry &entry : m_entries)
+            text += recordLine(entry);
+        return ReplaceFile(m_path, Bytes(text.begin(), text.end()), nullptr);
+    }
+
+    /// Notes `entry` beside the record for the next update that gets the lock; false when the
+    /// note cannot be written.
+    bool note(const RecordEntry &entry) const
+    {
+        const QByteArray line = recordLine(entry);
+        return CreateNewFile(QDir(m_folder).filePath(kNotePrefix + entry.name + kNoteSuffix),
+                             Bytes(line.begin(), line.end()), nullptr);
+    }
+
+private:
+    bool takeLock()
+    {
+        // A holder this process already waited for in vain gets one more try, not another wait.
+        LockHolder holder;
+        const bool holderKnown = m_lock.getLockInfo(&holder.pid, &holder.host, &holder.application);
+        const int wait = holderKnown && StuckLocks::instance().known(m_lockPath, holder) ? 0 : kLockWaitMs;
+        if (m_lock.tryLock(wait)) {
+            StuckLocks::instance().forget(m_lockPath);
+            return true;
+        }
+        m_lockHeld = m_lock.error() == QLockFile::LockFailedError;
+        if (m_lockHeld && m_lock.getLockInfo(&holder.pid, &holder.host, &holder.application))
+            StuckLocks::instance().remember(m_lockPath, holder);
+        return false;
+    }
+
+    bool read()
+    {
         switch (KindOfPath(m_path)) {
         case PathKind::Missing:
             return !QFileInfo(m_path).isSymLink();
@@ -139,42 +275,54 @@ public:
         Bytes content;
         if (!IsPlainFile(m_path) || !ReadFileBounded(m_path, kMaxRecordSize, &content, nullptr))
             return false;
-        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(content.data()),
-                                               static_cast<qsizetype>(content.size()));
-        for (const QString &line : text.split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1Char('#')))
-                continue;
-            const QStringList parts = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (parts.size() < 2 || parts.size() > 4)
-                continue;
-            RecordEntry entry{parts[0], parts[1].toLatin1(), QString(), -1};
-            if (parts.size() > 2)
-                entry.source = sourceOf(parts[2]);
-            bool counted = false;
-            const int channels = parts.size() > 3 ? parts[3].toInt(&counted) : -1;
-            if (counted && channels >= 0 && channels <= Channels::kCount)
-                entry.channels = channels;
-            m_entries.push_back(entry);
+        for (const QString &line : textOf(content).split(QLatin1Char('\n'))) {
+            RecordEntry entry;
+            if (parseRecordLine(line, &entry))
+                m_entries.push_back(entry);
         }
         return true;
     }
 
-    std::vector<RecordEntry> &entries() { return m_entries; }
-
-    bool save() const
+    /// Enters the backups noted beside the record and removes their notes once the record holds
+    /// them. A note is trusted only for the backup its own name gives.
+    void enterNotes()
     {
-        QByteArray text = "# Backups written by Quillon, one a line: the file name, the SHA-256 of its content,\n"
-                          "# where it came from (percent-encoded) and its programmed channels; - for unknown.\n"
-                          "# Pruning removes only backups listed here that still hold that content.\n";
+        const QDir dir(m_folder);
+        const QStringList notes = dir.entryList({kNotePrefix + QLatin1Char('*') + kNoteSuffix},
+                                                QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
+        if (notes.isEmpty())
+            return;
+        QSet<QString> listed;
         for (const RecordEntry &entry : m_entries)
-            text += entry.name.toUtf8() + ' ' + entry.digest + ' ' + sourceColumn(entry.source) + ' '
-                    + (entry.channels < 0 ? kNone : QByteArray::number(entry.channels)) + '\n';
-        return ReplaceFile(m_path, Bytes(text.begin(), text.end()), nullptr);
+            listed.insert(entry.name);
+        QStringList entered;
+        bool changed = false;
+        for (const QString &note : notes) {
+            const QString name = note.mid(kNotePrefix.size(), note.size() - kNotePrefix.size() - kNoteSuffix.size());
+            Bytes content;
+            RecordEntry entry;
+            if (!backupName().match(name).hasMatch() || !IsPlainFile(dir.filePath(note))
+                || !ReadFileBounded(dir.filePath(note), kMaxNoteSize, &content, nullptr)
+                || !parseRecordLine(textOf(content), &entry) || entry.name != name)
+                continue;
+            if (!listed.contains(name)) {
+                m_entries.push_back(entry);
+                listed.insert(name);
+                changed = true;
+            }
+            entered << dir.filePath(note);
+        }
+        if (changed && !save())
+            return;
+        for (const QString &path : entered)
+            QFile::remove(path);
     }
 
-private:
+    QString m_folder;
     QString m_path;
+    QString m_lockPath;
     QLockFile m_lock;
+    bool m_lockHeld = false;
     std::vector<RecordEntry> m_entries;
 };
 
@@ -222,48 +370,66 @@ QString BackupStore::RecordName()
     return kRecordName;
 }
 
-QString BackupStore::keep(const MemoryImage::Bytes &image, Kind kind, QString *error, const QString &source)
+QStringList BackupStore::ownFiles() const
+{
+    const QDir dir(m_folder);
+    QStringList files{dir.filePath(kRecordName), dir.filePath(kLockName)};
+    for (const QString &note : dir.entryList({kNotePrefix + QLatin1Char('*') + kNoteSuffix},
+                                             QDir::Files | QDir::System | QDir::Hidden))
+        files << dir.filePath(note);
+    return files;
+}
+
+QString BackupStore::keep(const MemoryImage::Bytes &image, Kind kind, QString *error, const QString &source,
+                          Listing *listing)
 {
     const auto content = EncodeDataFile(image);
     if (!content) {
         *error = QStringLiteral("The data could not be encoded.");
         return QString();
     }
-    return keepBytes(*content, kind, source, programmedChannels(image), error);
+    return keepBytes(*content, kind, source, programmedChannels(image), error, listing);
 }
 
-QString BackupStore::keepContent(const Bytes &content, Kind kind, QString *error, const QString &source)
+QString BackupStore::keepContent(const Bytes &content, Kind kind, QString *error, const QString &source,
+                                 Listing *listing)
 {
     // What a save replaced is usually a data file; anything else is kept all the same, uncounted.
     const auto image = DecodeDataFile(content);
-    return keepBytes(content, kind, source, image ? programmedChannels(*image) : -1, error);
+    return keepBytes(content, kind, source, image ? programmedChannels(*image) : -1, error, listing);
 }
 
-QString BackupStore::keepBytes(const Bytes &content, Kind kind, const QString &source, int channels, QString *error)
+QString BackupStore::keepBytes(const Bytes &content, Kind kind, const QString &source, int channels, QString *error,
+                               Listing *listing)
 {
     if (!QDir().mkpath(m_folder)) {
         *error = QStringLiteral("cannot create the folder %1").arg(m_folder);
         return QString();
     }
     const QString stem = m_clock().toString(kTimeFormat) + QLatin1Char('_') + kindName(kind);
-    QString name;
     FileError failure;
-    for (int counter = 1; counter <= kMaxCounter; ++counter) {
-        name = stem + (counter == 1 ? QString() : QStringLiteral("-%1").arg(counter)) + QStringLiteral(".dat");
-        // A name already taken (by a file, a folder or a link) moves on to the next counter.
-        if (CreateNewFile(m_folder + QLatin1Char('/') + name, content, &failure))
-            break;
-        if (failure.fault != FileFault::Exists || counter == kMaxCounter) {
-            *error = FileErrorText(failure);
-            return QString();
-        }
+    const QString path = CreateNumberedFile(m_folder, stem, QStringLiteral(".dat"), content, &failure);
+    if (path.isEmpty()) {
+        *error = FileErrorText(failure);
+        return QString();
     }
+    const QString name = QFileInfo(path).fileName();
+    const RecordEntry entry{name, digest(content), source, channels};
     Record record(m_folder);
+    Listing listed;
     if (record.open()) {
-        record.entries().push_back({name, digest(content), source, channels});
-        record.save();
+        record.entries().push_back(entry);
+        listed.listed = record.save();
+    } else {
+        listed.listed = false;
+        listed.lockHeld = record.lockHeld();
     }
-    return m_folder + QLatin1Char('/') + name;
+    // The backup stays either way; noted, it is entered (and later pruned) by the next update.
+    if (!listed.listed)
+        listed.neverListed = !record.note(entry);
+    if (listing)
+        *listing = listed;
+    return path;
 }
 
 bool BackupStore::saveDataFile(const QString &path, const MemoryImage::Bytes &image, FileError *error,
@@ -295,7 +461,8 @@ bool BackupStore::saveDataFile(const QString &path, const MemoryImage::Bytes &im
     }
     // Kept once the new file is in place: a save that failed replaced nothing.
     if (loses)
-        replaced->path = keepContent(before, Kind::Replaced, &replaced->error, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        replaced->path = keepContent(before, Kind::Replaced, &replaced->error,
+                                     QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), &replaced->listing);
     return true;
 }
 

@@ -28,11 +28,25 @@ public:
     /// What a backup keeps (a read, a write, a data file's earlier content); its name part comes
     /// from one table in backupstore.cpp.
     enum class Kind { Read, Write, Replaced };
+    /// Whether a backup that was kept is entered in the record. One that is not is still kept; it
+    /// is noted beside the record, and the next record update that gets the lock enters it (so
+    /// that it is pruned like any other).
+    struct Listing {
+        bool listed = true;
+        /// Not listed because another program holds the record's lock, and the lock could not be
+        /// proven stale (the holder runs, or runs on another computer, and the lock is recent);
+        /// otherwise the record itself cannot be used (unreadable, not an ordinary file).
+        bool lockHeld = false;
+        /// Not listed, and the note for the next update could not be written either: the backup
+        /// stays until it is removed by hand.
+        bool neverListed = false;
+    };
     /// What became of the content a save replaced: where it was kept, or why it could not be.
     /// Both are empty when nothing was lost (no file there before, or the same bytes).
     struct ReplacedCopy {
         QString path;
         QString error;
+        Listing listing; ///< whether the kept copy is in the record
     };
     using Clock = std::function<QDateTime()>;
     /// One backup of the folder as the Backups window lists it.
@@ -59,16 +73,23 @@ public:
     /// Name of the record of the backups this program wrote, inside the folder.
     static QString RecordName();
 
+    /// The files of the folder this program keeps for itself: the record, its lock and the notes
+    /// of backups waiting to be entered. No command writes its output over one of them.
+    QStringList ownFiles() const;
+
     QString folder() const { return m_folder; }
 
     /// Writes `image` as a backup of a `kind` transfer through `source` (the port) and enters it in
     /// the record. Returns its path, or an empty text with the reason in `error`. A backup that was
     /// written but could not be entered in the record is kept (and never pruned).
-    QString keep(const MemoryImage::Bytes &image, Kind kind, QString *error, const QString &source = QString());
+    /// `listing` (when given) says whether it was entered in the record.
+    QString keep(const MemoryImage::Bytes &image, Kind kind, QString *error, const QString &source = QString(),
+                 Listing *listing = nullptr);
 
     /// Writes `content`, bytes as they were, as a backup of `kind` from `source` (the data file it
     /// was read from) and enters it in the record.
-    QString keepContent(const Bytes &content, Kind kind, QString *error, const QString &source = QString());
+    QString keepContent(const Bytes &content, Kind kind, QString *error, const QString &source = QString(),
+                        Listing *listing = nullptr);
 
     /// The backups in the folder, newest first (several in one second in the order they were
     /// kept): every file named like a backup, with what the record says of it. Reads the record
@@ -91,7 +112,8 @@ public:
     int prune(const QStringList &spare = {});
 
 private:
-    QString keepBytes(const Bytes &content, Kind kind, const QString &source, int channels, QString *error);
+    QString keepBytes(const Bytes &content, Kind kind, const QString &source, int channels, QString *error,
+                      Listing *listing);
 
     QString m_folder;
     Clock m_clock;

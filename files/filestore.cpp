@@ -1,10 +1,13 @@
 #include "files/filestore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "files/datafile.h"
 
@@ -25,6 +28,44 @@ bool failSystem(FileError *error, const QFileDevice &file, const char *fallback)
 {
     const QString reason = file.errorString();
     return fail(error, FileFault::System, reason.isEmpty() ? QString::fromLatin1(fallback) : reason);
+}
+
+std::filesystem::path nativePath(const QString &path)
+{
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    const QByteArray name = QFile::encodeName(path);
+    return std::filesystem::path(std::string(name.constData(), static_cast<std::size_t>(name.size())));
+#endif
+}
+
+/// Where a write to `path` would land: an existing entry's own place with every link followed;
+/// for a name not there yet, its folder's place (links followed) and the name, following a
+/// dangling link to the name it points at. Empty when the place cannot be told.
+QString placeOf(const QString &path)
+{
+    QFileInfo info(path);
+    // A few links in a row at most: a loop of links leads nowhere.
+    for (int hop = 0; hop < 16; ++hop) {
+        if (info.exists())
+            return info.canonicalFilePath();
+        if (!info.isSymLink())
+            break;
+        info = QFileInfo(info.symLinkTarget());
+    }
+    // Folders not made yet are named below the nearest one that exists.
+    QString rest = info.fileName();
+    QFileInfo folder(QDir::cleanPath(info.absolutePath()));
+    while (!folder.exists()) {
+        const QString parent = folder.absolutePath();
+        if (folder.fileName().isEmpty() || parent == folder.absoluteFilePath())
+            return QString();
+        rest = folder.fileName() + QLatin1Char('/') + rest;
+        folder = QFileInfo(parent);
+    }
+    const QString canonical = folder.canonicalFilePath();
+    return canonical.isEmpty() ? QString() : QDir(canonical).filePath(rest);
 }
 
 /// False (with the fault) when `path` is something other than an ordinary file or nothing.
@@ -161,6 +202,60 @@ bool CreateNewFile(const QString &path, const Bytes &content, FileError *error)
     }
     file.close();
     return true;
+}
+
+QString CreateNumberedFile(const QString &folder, const QString &stem, const QString &suffix, const Bytes &content,
+                           FileError *error)
+{
+    // Enough for any number of files of one name a person or a script makes in one second.
+    constexpr int kMaxCounter = 1000;
+    const QDir dir(folder);
+    FileError failure;
+    for (int counter = 1; counter <= kMaxCounter; ++counter) {
+        const QString path =
+            dir.filePath(stem + (counter == 1 ? QString() : QStringLiteral("-%1").arg(counter)) + suffix);
+        // A name already taken (by a file, a folder or a link) moves on to the next counter.
+        if (CreateNewFile(path, content, &failure))
+            return path;
+        if (failure.fault != FileFault::Exists)
+            break;
+    }
+    if (error)
+        *error = failure;
+    return QString();
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists()) {
+        // The device and file number (the file's id on Windows): a hard link is found as well.
+        std::error_code error;
+        return std::filesystem::equivalent(nativePath(a), nativePath(b), error) && !error;
+    }
+    if (first.exists() != second.exists())
+        return false;
+    const QString place = placeOf(a);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    const Qt::CaseSensitivity names = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity names = Qt::CaseSensitive;
+#endif
+    return !place.isEmpty() && place.compare(placeOf(b), names) == 0;
+}
+
+QString FirstSameFile(const QString &path, const QStringList &files)
+{
+    if (path.isEmpty() || path == QLatin1String("-"))
+        return QString();
+    for (const QString &file : files) {
+        if (!file.isEmpty() && file != QLatin1String("-") && SameFile(path, file))
+            return file;
+    }
+    return QString();
 }
 
 bool IsPlainFile(const QString &path)

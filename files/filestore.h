@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "files/codec.h"
 #include "model/memoryimage.h"
@@ -58,6 +59,24 @@ bool ReplaceFile(const QString &path, const Bytes &content, FileError *error);
 /// folder or symbolic link (even one pointing nowhere) is never opened, followed or replaced
 /// (FileFault::Exists). A write that fails removes the new file again.
 bool CreateNewFile(const QString &path, const Bytes &content, FileError *error);
+
+/// Whether `a` and `b` name one file, so that writing one would replace the other. Two existing
+/// entries are one file when they are the same device and file number: one name, a hard link or a
+/// symbolic link (followed) to the other. A name that does not exist yet is one file with another
+/// when both lead to the same place once the links of their folders (and a dangling link itself)
+/// are followed: a write would create it there.
+bool SameFile(const QString &a, const QString &b);
+
+/// The first of `files` that is the same file as `path` (SameFile); an empty text when none is.
+/// Empty entries and "-" (standard input or output) are skipped.
+QString FirstSameFile(const QString &path, const QStringList &files);
+
+/// Writes `content` as a new file in `folder` named `stem` + `suffix`, or with a counter
+/// ("stem-2.csv", "stem-3.csv" ...) when the name is taken. Each name is created exclusively
+/// (CreateNewFile), so that two programs at the same moment never get one file. Returns the
+/// path, or an empty text with `error` when no file could be written.
+QString CreateNumberedFile(const QString &folder, const QString &stem, const QString &suffix, const Bytes &content,
+                           FileError *error);
 
 /// Whether `path` is an ordinary file itself, not a symbolic link (or shortcut) to one.
 bool IsPlainFile(const QString &path);

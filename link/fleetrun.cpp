@@ -53,7 +53,7 @@ bool IsFleetFailure(FleetResult result)
 
 FleetRun::FleetRun(FleetClock clock) : m_clock(std::move(clock)), m_started(m_clock.wallTime()) {}
 
-std::string FleetRun::logFileName() const
+std::string FleetRun::logFileStem() const
 {
     std::string stamp;
     for (char c : m_started) {
@@ -62,7 +62,12 @@ std::string FleetRun::logFileName() const
         else if (c != ':')
             stamp += c;
     }
-    return "fleet-" + stamp + ".csv";
+    return "fleet-" + stamp;
+}
+
+std::string FleetRun::logFileName() const
+{
+    return m_logFileName.empty() ? logFileStem() + ".csv" : m_logFileName;
 }
 
 int FleetRun::beginNext()

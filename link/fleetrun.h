@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillon {
@@ -51,8 +52,15 @@ public:
     /// The wall time the fleet began.
     const std::string &started() const { return m_started; }
     /// The name of the file the log is kept in: "fleet-2024-05-01_143005.csv" for a fleet begun
-    /// at 2024-05-01 14:30:05.
+    /// at 2024-05-01 14:30:05, until the face that keeps it names the file it got
+    /// (setLogFileName: "fleet-2024-05-01_143005-2.csv" when another fleet of that second has
+    /// the name).
     std::string logFileName() const;
+    /// The name the log's file is given before a counter: "fleet-2024-05-01_143005".
+    std::string logFileStem() const;
+    void setLogFileName(std::string name) { m_logFileName = std::move(name); }
+    /// Whether setLogFileName named the file the log is kept in.
+    bool hasLogFile() const { return !m_logFileName.empty(); }
 
     /// Starts the write of the next radio (one more than the highest so far); returns its number.
     int beginNext();
@@ -100,6 +108,7 @@ private:
 
     FleetClock m_clock;
     std::string m_started;
+    std::string m_logFileName; ///< the name the log's file got; empty before it is kept
     std::vector<FleetEntry> m_entries;
     std::optional<FleetEntry> m_current;
     std::int64_t m_startedMs = 0;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,9 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -507,6 +511,103 @@ TEST_F(CliTest, AFullDiskLeavesEveryFileAsItWas)
     }
     EXPECT_EQ(QDir(volume.path(QString())).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString(),
               "club.dat filler");
+}
+
+/// Every file under `folder` (links as links) with what stands there.
+std::map<QString, QByteArray> snapshot(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QFileInfo info(file);
+        files[file] = info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8() : state(file);
+    }
+    return files;
+}
+
+// An output that is one of the command's inputs, by its own name, a hard or a symbolic link, or
+// one of the files the backups folder keeps for itself, is refused as cp refuses to copy a file
+// onto itself: one line, exit status 1, and nothing written anywhere, before the radio or the
+// standard input is asked.
+TEST_F(CliTest, NoCommandWritesOverItsOwnInputOrTheBackupRecord)
+{
+    const QString data = path("data");
+    const QString backups = data + QStringLiteral("/Zerith/Quillon/backups");
+    const QString record = backups + QStringLiteral("/backup-record.txt");
+    const QString lock = backups + QStringLiteral("/backup-record.lock");
+    ASSERT_EQ(cli({"new", path("a.dat")}).status, 0);
+    ASSERT_EQ(cli({"unpack", path("a.dat"), path("raw.bin")}).status, 0);
+    writeFile(path("in.csv"), "CH,RX Freq\n1,146.5\n");
+    ASSERT_TRUE(QDir().mkpath(backups));
+    writeFile(record, "# the record\n");
+    const auto hardLink = [](const QString &target, const QString &name) {
+        std::error_code error;
+        std::filesystem::create_hard_link(QFile::encodeName(target).toStdString(), QFile::encodeName(name).toStdString(),
+                                          error);
+        ASSERT_FALSE(error) << error.message();
+    };
+    hardLink(path("a.dat"), path("hard.dat"));
+    hardLink(path("raw.bin"), path("hard.bin"));
+    hardLink(path("in.csv"), path("hard.csv"));
+    hardLink(record, path("record-hard.txt"));
+    ASSERT_TRUE(QFile::link(path("a.dat"), path("sym.dat")));
+    ASSERT_TRUE(QFile::link(path("raw.bin"), path("sym.bin")));
+    ASSERT_TRUE(QFile::link(record, path("record-sym.txt")));
+    ASSERT_TRUE(QFile::link(lock, path("lock-sym"))); // the lock is there only while it is held
+
+    const QString port = QStringLiteral("/dev/quillon-no-such-port");
+    const struct {
+        QStringList args;
+        QString same; // the file it names as the output's twin
+    } cases[] = {
+        {{"export", path("a.dat"), path("a.dat")}, path("a.dat")},
+        {{"export", path("a.dat"), path("hard.dat")}, path("a.dat")},
+        {{"export", path("sym.dat"), path("a.dat")}, path("sym.dat")},
+        {{"unpack", path("a.dat"), path("sym.dat")}, path("a.dat")},
+        {{"pack", path("raw.bin"), path("hard.bin")}, path("raw.bin")},
+        {{"encode", path("raw.bin"), path("sym.bin")}, path("raw.bin")},
+        {{"decode", path("hard.bin"), path("raw.bin")}, path("hard.bin")},
+        {{"import", path("a.dat"), path("in.csv"), "--output", path("hard.csv")}, path("in.csv")},
+        {{"import", path("in.csv"), path("in.csv")}, path("in.csv")},
+        {{"read", "--port", path("a.dat"), path("hard.dat")}, path("a.dat")},
+        {{"write", "--port", port, path("a.dat"), "--repeat", "--fleet-log", path("a.dat")}, path("a.dat")},
+        {{"write", "--port", port, path("a.dat"), "--repeat", "--fleet-log", path("sym.dat")}, path("a.dat")},
+        {{"new", record}, record},
+        {{"export", path("a.dat"), path("record-hard.txt")}, record},
+        {{"pack", path("raw.bin"), path("record-sym.txt")}, record},
+        {{"unpack", path("a.dat"), lock}, lock},
+        {{"export", path("a.dat"), path("lock-sym")}, lock},
+        {{"read", "--port", port, path("record-hard.txt")}, record},
+        {{"write", "--port", port, path("a.dat"), "--repeat", "--fleet-log", path("record-sym.txt")}, record},
+        {{"service-password", "--settings", path("record-hard.txt")}, record},
+    };
+    const std::map<QString, QByteArray> before = snapshot(m_dir.path());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUILLON_CLI), c.args);
+        process.write("123456\n\n");
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 1);
+        const QByteArray err = process.readAllStandardError();
+        const qsizetype fleetLog = c.args.indexOf(QStringLiteral("--fleet-log"));
+        const QString output = fleetLog >= 0 ? c.args.at(fleetLog + 1) : c.args.last();
+        EXPECT_TRUE(err.startsWith("quillon-cli: '" + output.toUtf8() + "' and '" + c.same.toUtf8()
+                                   + "' are the same file"))
+            << err.toStdString();
+        EXPECT_TRUE(err.endsWith("; nothing was written\n")) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        EXPECT_EQ(snapshot(m_dir.path()), before);
+    }
+    // Replacing the data file itself is what import does without --output.
+    EXPECT_EQ(cli({"import", path("a.dat"), path("in.csv"), "--no-backup"}).status, 0);
 }
 
 // A read from the radio into a place where the file cannot be made fails before the port is

@@ -2,6 +2,7 @@
 // link that the test points at the next radio before it answers the prompt, as a dealer plugs the
 // cable into the next radio. The backups and the fleet log go to a scratch XDG_DATA_HOME.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -189,6 +190,62 @@ TEST_F(FleetWrite, ARadioThatDoesNotAnswerTheReadBackIsNotVerifiedAndTheEndOfInp
     EXPECT_EQ(finish(), 3) << m_err.toStdString();
     EXPECT_EQ(logLines(m_out), QStringList{"1,\"Written, not verified\",,"});
     EXPECT_FALSE(backups().exists());
+}
+
+
+// Two fleets begun in the same second each keep their log in a file of their own, and neither
+// takes a name already there. Between radios an answer naming no radio of the fleet says so.
+TEST_F(FleetWrite, EachFleetKeepsItsOwnLogAndAWrongRadioNumberIsNamedAsSuch)
+{
+    // Logs of other fleets under the names of the next seconds: the new ones go beside them.
+    ASSERT_TRUE(backups().mkpath(QStringLiteral(".")));
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList others;
+    for (int second = 0; second < 10; ++second) {
+        others << QStringLiteral("fleet-%1.csv").arg(now.addSecs(second).toString(QStringLiteral("yyyy-MM-dd_HHmmss")));
+        QFile other(backups().filePath(others.last()));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("another fleet's log\r\n");
+    }
+    // No radio answers on this port: each write fails at once.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    QProcess fleets[2];
+    for (QProcess &fleet : fleets) {
+        fleet.setProcessEnvironment(environment);
+        fleet.start(QStringLiteral(QUILLON_CLI), {"write", "--repeat", "--port", path("no-radio"), path("file.dat")});
+        fleet.write("r abc\nr 0\nr 999\nq\n");
+        fleet.closeWriteChannel();
+    }
+    for (QProcess &fleet : fleets) {
+        ASSERT_TRUE(fleet.waitForFinished(30000));
+        EXPECT_EQ(fleet.exitCode(), 1);
+        const QString err = QString::fromUtf8(fleet.readAllStandardError());
+        EXPECT_TRUE(err.contains(QStringLiteral("quillon-cli: \"abc\" is not a radio number; the only radio so far is radio 1\n")))
+            << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("quillon-cli: there is no radio 0; the only radio so far is radio 1\n")));
+        EXPECT_TRUE(err.contains(QStringLiteral("quillon-cli: there is no radio 999; the only radio so far is radio 1\n")));
+        EXPECT_FALSE(err.contains(QStringLiteral("only a radio whose last write failed")));
+        EXPECT_TRUE(err.contains(QStringLiteral("quillon-cli: 1 radio, failed: 1, written but not verified: none\n")));
+    }
+
+    const QStringList logs = backups().entryList({QStringLiteral("fleet-*.csv")});
+    for (const QString &other : others) {
+        QFile kept(backups().filePath(other));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "another fleet's log\r\n");
+    }
+    QStringList ours = logs;
+    for (const QString &other : others)
+        ours.removeOne(other);
+    ASSERT_EQ(ours.size(), 2) << logs.join(' ').toStdString();
+    for (const QString &log : ours) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^fleet-\\d{4}-\\d\\d-\\d\\d_\\d{6}-\\d+\\.csv$")).match(log).hasMatch())
+            << log.toStdString();
+        QFile file(backups().filePath(log));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(logLines(QString::fromUtf8(file.readAll())), QStringList{"1,Failed,,"}) << log.toStdString();
+    }
 }
 
 } // namespace

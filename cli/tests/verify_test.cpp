@@ -2,8 +2,10 @@
 // virtual radio on a pseudo-terminal. The backups go to a scratch XDG_DATA_HOME.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,7 +72,7 @@ TEST_F(VerifyAndBackups, VerifyCatchesARowTheRadioStoresWronglyAndTheWriteIsKept
     QString err;
     EXPECT_EQ(cli({"write", "--port", device(), path("file.dat"), "--verify"}, &err), 1);
     EXPECT_TRUE(err.contains(QStringLiteral("Writing completed!\nPort Closed.\n"))) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("Verification failed: 1 rows differ.\nRow 5 (0x050): written ")))
+    EXPECT_TRUE(err.contains(QStringLiteral("Verification failed: 1 row differs.\nRow 5 (0x050): written ")))
         << err.toStdString();
     // After the rows, the same places in the user's terms: row 5 holds channel 5's record.
     EXPECT_TRUE(err.contains(QStringLiteral("\nDiffers: Channel 5\n"))) << err.toStdString();
@@ -204,6 +206,51 @@ TEST_F(VerifyAndBackups, ACopyThatCannotBeKeptDoesNotFailTheCommand)
     ASSERT_EQ(cli({"new", path("club.dat")}, &err), 0) << err.toStdString();
     EXPECT_TRUE(err.startsWith(QStringLiteral("Replaced file not kept: "))) << err.toStdString();
     EXPECT_EQ(readDataFile(path("club.dat")), radioMemory());
+}
+
+
+// Another program holds the record's lock (a running process on this computer, so the lock
+// cannot be proven stale): the copy a command keeps is kept and said in one line not to be listed
+// yet, after a short wait; the next command that gets the lock lists it.
+TEST_F(VerifyAndBackups, ACopyKeptWhileTheRecordIsLockedIsListedByTheNextCommand)
+{
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(backups().mkpath(QStringLiteral(".")));
+    QFile lock(backups().filePath(QStringLiteral("backup-record.lock")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(holder.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    lock.close();
+
+    writeDataFile(path("club.dat"), fileImage());
+    QString err;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(cli({"new", path("club.dat")}, &err), 0) << err.toStdString();
+    EXPECT_LT(timer.elapsed(), 4000);
+    const QStringList copies = backups().entryList({QStringLiteral("*_replaced*.dat")});
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(err, QStringLiteral("Replaced file kept as %1. It is not listed in the backup record yet (its lock is "
+                                  "held by another program and could not be proven stale); the next run that can "
+                                  "open the record lists it.\n")
+                       .arg(backups().filePath(copies.first())));
+    EXPECT_FALSE(QFile::exists(backups().filePath(BackupStore::RecordName())));
+
+    holder.kill();
+    holder.waitForFinished();
+    // The holder has ended: its lock is stale, and the next command lists both copies.
+    writeDataFile(path("club.dat"), fileImage());
+    ASSERT_EQ(cli({"new", path("club.dat")}, &err), 0) << err.toStdString();
+    EXPECT_TRUE(err.startsWith(QStringLiteral("Replaced file kept as "))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("not listed"))) << err.toStdString();
+    QFile record(backups().filePath(BackupStore::RecordName()));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QByteArray listed = record.readAll();
+    for (const QString &copy : backups().entryList({QStringLiteral("*_replaced*.dat")}))
+        EXPECT_TRUE(listed.contains(copy.toUtf8() + ' ')) << copy.toStdString();
+    EXPECT_EQ(backups().entryList({QStringLiteral("*_replaced*.dat")}).size(), 2);
+    EXPECT_TRUE(backups().entryList({QStringLiteral("backup-record-pending-*")}).isEmpty());
 }
 
 } // namespace

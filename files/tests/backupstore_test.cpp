@@ -1,9 +1,12 @@
 // Backups: named by the (fake) clock, holding the image, pruned after a year.
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 
 #include <gtest/gtest.h>
@@ -344,6 +347,80 @@ TEST(BackupStore, ASaveWhoseCopyCannotBeKeptStillSaves)
     MemoryImage::Bytes saved{};
     ASSERT_EQ(OpenDataFile(file, &saved, &error), OpenResult::Opened);
     EXPECT_EQ(saved, image(2));
+}
+
+// A lock that another program holds and that cannot be proven stale: the backup is kept, said
+// to be unlisted, noted beside the record, and entered by the next update that gets the lock, so
+// that it is pruned like the others. The wait for the lock is paid once, not at every update.
+TEST(BackupStore, ABackupKeptWhileTheRecordIsLockedIsListedByTheNextUpdate)
+{
+    QTemporaryDir dir;
+    FakeClock time;
+    time.now = QDateTime(QDate(2023, 1, 2), QTime(8, 0, 1));
+    BackupStore store(dir.path(), time.clock());
+    QString error;
+    BackupStore::Listing listing;
+    ASSERT_FALSE(store.keep(image(1), BackupStore::Kind::Read, &error, QString(), &listing).isEmpty());
+    EXPECT_TRUE(listing.listed);
+
+    // Held by a running program (this one): not stale by any test.
+    QLockFile held(dir.filePath(QStringLiteral("backup-record.lock")));
+    ASSERT_TRUE(held.tryLock(0));
+    QElapsedTimer waited;
+    waited.start();
+    const QString first = store.keep(image(2), BackupStore::Kind::Write, &error, QStringLiteral("/dev/ttyUSB0"), &listing);
+    const qint64 firstWait = waited.restart();
+    ASSERT_TRUE(QFile::exists(first));
+    EXPECT_FALSE(listing.listed);
+    EXPECT_TRUE(listing.lockHeld);
+    EXPECT_FALSE(listing.neverListed);
+    EXPECT_LT(firstWait, 4000);
+    BackupStore::ReplacedCopy copy;
+    FileError failure;
+    const QString file = dir.filePath(QStringLiteral("club.dat"));
+    ASSERT_TRUE(store.saveDataFile(file, image(3), &failure, &copy));
+    ASSERT_TRUE(store.saveDataFile(file, image(4), &failure, &copy));
+    EXPECT_LT(waited.elapsed(), 500) << "the same holder is not waited for again";
+    EXPECT_TRUE(QFile::exists(copy.path));
+    EXPECT_FALSE(copy.listing.listed);
+    EXPECT_TRUE(copy.listing.lockHeld);
+    const QString record = dir.filePath(BackupStore::RecordName());
+    EXPECT_FALSE(fileBytes(record).contains(QFileInfo(first).fileName().toUtf8()));
+    // The notes are the store's own files, as the record and its lock are.
+    const QStringList own = store.ownFiles();
+    EXPECT_EQ(own.size(), 4) << own.join(' ').toStdString();
+    EXPECT_TRUE(own.contains(record));
+    EXPECT_TRUE(own.contains(dir.filePath(QStringLiteral("backup-record.lock"))));
+
+    held.unlock();
+    const QList<BackupStore::Backup> listed = store.list();
+    ASSERT_EQ(listed.size(), 3);
+    const auto found = std::find_if(listed.begin(), listed.end(), [&](const auto &b) { return b.path == first; });
+    ASSERT_NE(found, listed.end());
+    EXPECT_EQ(found->source, QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(found->channels, BackupStore::ProgrammedChannels(first));
+    EXPECT_TRUE(fileBytes(record).contains(QFileInfo(first).fileName().toUtf8() + ' '));
+    EXPECT_EQ(store.ownFiles().size(), 2);
+
+    time.now = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
+    EXPECT_EQ(store.prune(), 3);
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.dat")}).contains(QStringLiteral("club.dat")));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.dat")}).size(), 1);
+}
+
+// A note is trusted only for the backup its own name gives; a forged one enters nothing.
+TEST(BackupStore, ANoteEntersOnlyTheBackupItNames)
+{
+    QTemporaryDir dir;
+    FakeClock time;
+    BackupStore store(dir.path(), time.clock());
+    putFile(dir.filePath(QStringLiteral("2023-01-01_000000_read.dat")), "the user's own file");
+    putFile(dir.filePath(QStringLiteral("backup-record-pending-2023-01-01_000000_write.dat.txt")),
+            "2023-01-01_000000_read.dat 00 - -\n");
+    EXPECT_EQ(store.list().size(), 1);
+    time.now = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
+    EXPECT_EQ(store.prune(), 0);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("2023-01-01_000000_read.dat"))));
 }
 
 } // namespace quillon

@@ -12,6 +12,8 @@
 
 #include <chrono>
 
+#include <unistd.h>
+
 #include "files/tests/hostilepaths.h"
 
 namespace quillon {
@@ -201,6 +203,64 @@ TEST(FileNames, OnlyNamesTheSystemCanSpellAreTaken)
             EXPECT_EQ(QFile::encodeName(name), c.native);
         }
     }
+}
+
+
+// Whether writing one name would replace the file of another: by device and file number for
+// existing files, by place once links are followed for a name not made yet.
+TEST_F(FileStoreTest, SameFileIsTheFileBehindEveryKindOfName)
+{
+    writeAll(path("copy.txt"), "12345678"); // the same bytes, another file
+    ASSERT_EQ(::link(QFile::encodeName(path("plain.txt")).constData(), QFile::encodeName(path("hard.txt")).constData()), 0);
+    ASSERT_TRUE(QFile::link(path("plain.txt"), path("symbolic")));
+    ASSERT_TRUE(QFile::link(path("symbolic"), path("chained")));
+    ASSERT_TRUE(QFile::link(path("folder"), path("folder-link")));
+    ASSERT_TRUE(QFile::link(path("not-yet.txt"), path("dangling")));
+
+    const struct {
+        QString a, b;
+        bool same;
+    } cases[] = {
+        {path("plain.txt"), path("plain.txt"), true},
+        {path("plain.txt"), m_dir.path() + QStringLiteral("/folder/../plain.txt"), true},
+        {path("hard.txt"), path("plain.txt"), true},
+        {path("symbolic"), path("plain.txt"), true},
+        {path("chained"), path("hard.txt"), true},
+        {path("copy.txt"), path("plain.txt"), false},
+        {path("missing.txt"), path("plain.txt"), false},
+        // Names not made yet: the same place through a linked folder, through a dangling link,
+        // and in folders not made yet.
+        {path("folder/new.txt"), path("folder-link/new.txt"), true},
+        {path("dangling"), path("not-yet.txt"), true},
+        {path("a/b/new.txt"), path("folder/../a/b/new.txt"), true},
+        {path("folder/new.txt"), path("folder/other.txt"), false},
+        {path("plain.txt"), QString(), false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(SameFile(c.a, c.b), c.same) << c.a.toStdString() << " / " << c.b.toStdString();
+        EXPECT_EQ(SameFile(c.b, c.a), c.same) << c.b.toStdString() << " / " << c.a.toStdString();
+    }
+    EXPECT_EQ(FirstSameFile(path("symbolic"), {QStringLiteral("-"), path("copy.txt"), path("hard.txt")}),
+              path("hard.txt"));
+    EXPECT_TRUE(FirstSameFile(QStringLiteral("-"), {QStringLiteral("-")}).isEmpty());
+}
+
+// A numbered file never takes a name already there, not even that of a dangling link.
+TEST_F(FileStoreTest, NumberedFilesTakeTheNextFreeName)
+{
+    writeAll(path("log.csv"), "someone else's");
+    ASSERT_TRUE(QFile::link(path("elsewhere"), path("log-2.csv")));
+    FileError error;
+    EXPECT_EQ(CreateNumberedFile(m_dir.path(), QStringLiteral("log"), QStringLiteral(".csv"), bytesOf("mine"), &error),
+              path("log-3.csv"));
+    EXPECT_EQ(CreateNumberedFile(m_dir.path(), QStringLiteral("log"), QStringLiteral(".csv"), bytesOf("next"), &error),
+              path("log-4.csv"));
+    EXPECT_EQ(readAll(path("log.csv")), "someone else's");
+    EXPECT_FALSE(QFileInfo::exists(path("elsewhere")));
+    EXPECT_EQ(readAll(path("log-3.csv")), "mine");
+    EXPECT_TRUE(CreateNumberedFile(path("plain.txt"), QStringLiteral("log"), QStringLiteral(".csv"), bytesOf("x"), &error)
+                    .isEmpty());
+    EXPECT_EQ(error.fault, FileFault::System);
 }
 
 } // namespace

@@ -78,6 +78,23 @@ bool confirmImport(QWidget *window, const QString &fileName, const std::vector<C
     return Prompter::current().chooseFromList(window, question) == 0;
 }
 
+// A file chosen to write to that is the document's own data file (`documentFile`; empty for Save
+// As, which may of course replace it) or a file the backups folder keeps for itself: refused with a
+// message box before anything is written. True when refused.
+bool refusedOutput(QWidget *window, const QString &path, const QString &documentFile, const BackupStore *backups)
+{
+    int message = 0;
+    if (!documentFile.isEmpty() && SameFile(path, documentFile))
+        message = text::DocumentFileNotWritten;
+    else if (backups && !FirstSameFile(path, backups->ownFiles()).isEmpty())
+        message = text::BackupFileNotWritten;
+    if (message == 0)
+        return false;
+    Prompter::current().ask(window, kProductName, UiText(message).arg(QDir::toNativeSeparators(path)), Icon::Warning,
+                            Buttons::Ok, Answer::Ok);
+    return true;
+}
+
 } // namespace
 
 QString WriteFailureText(const FileError &error)
@@ -251,7 +268,7 @@ bool FileCommands::save()
     m_grid.CommitCellEdit();
     if (m_document.isUntitled()) {
         const QString path = Prompter::current().saveFileName(m_window, QStringLiteral("Untitled.dat"), kFilter);
-        if (path.isEmpty())
+        if (path.isEmpty() || refusedOutput(m_window, withDataSuffix(path), QString(), m_backups))
             return false;
         m_document.setPath(withDataSuffix(path).toStdString());
         return writeDocument();
@@ -285,7 +302,7 @@ bool FileCommands::saveAs()
 {
     m_grid.CommitCellEdit();
     const QString path = Prompter::current().saveFileName(m_window, QString::fromStdString(m_document.path()), kFilter);
-    if (path.isEmpty())
+    if (path.isEmpty() || refusedOutput(m_window, withDataSuffix(path), QString(), m_backups))
         return false;
     m_document.setPath(withDataSuffix(path).toStdString());
     return writeDocument();
@@ -414,6 +431,9 @@ bool FileCommands::exportChannels()
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
+    if (refusedOutput(m_window, path, m_document.isUntitled() ? QString() : QString::fromStdString(m_document.path()),
+                      m_backups))
+        return false;
     CsvExportOptions options;
     options.format = type == 1 ? CsvFormat::Chirp : CsvFormat::Table;
     options.language = LanguageIndex();

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "files/backupstore.h"
 #include "files/filestore.h"
 #include "text/stringtable.h"
 #include "text/textids.h"
@@ -212,7 +213,19 @@ void FleetWindow::keepLog()
 {
     const std::string csv = m_run.csv(LanguageIndex());
     FileError error;
-    if (QDir().mkpath(m_logFolder) && ReplaceFile(logPath(), Bytes(csv.begin(), csv.end()), &error)) {
+    // The first time, the log gets a file of its own (a counter when another fleet of the same
+    // second has the name); after that the file is replaced.
+    bool kept = false;
+    if (m_run.hasLogFile()) {
+        kept = ReplaceFile(logPath(), Bytes(csv.begin(), csv.end()), &error);
+    } else if (QDir().mkpath(m_logFolder)) {
+        const QString path = CreateNumberedFile(m_logFolder, qText(m_run.logFileStem()), QStringLiteral(".csv"),
+                                                Bytes(csv.begin(), csv.end()), &error);
+        if (!path.isEmpty())
+            m_run.setLogFileName(QFileInfo(path).fileName().toStdString());
+        kept = !path.isEmpty();
+    }
+    if (kept) {
         m_logState->setText(UiText(text::LogKept).arg(QDir::toNativeSeparators(logPath())));
         return;
     }
@@ -229,6 +242,11 @@ bool FleetWindow::saveLog()
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
+    if (!FirstSameFile(path, BackupStore(m_logFolder).ownFiles()).isEmpty()) {
+        Prompter::current().ask(this, kProductName, UiText(text::BackupFileNotWritten).arg(QDir::toNativeSeparators(path)),
+                                Icon::Warning, Buttons::Ok, Answer::Ok);
+        return false;
+    }
     const std::string csv = m_run.csv(LanguageIndex());
     FileError error;
     if (!ReplaceFile(path, Bytes(csv.begin(), csv.end()), &error)) {

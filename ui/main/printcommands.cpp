@@ -12,6 +12,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include "files/backupstore.h"
 #include "files/filestore.h"
 #include "model/document.h"
 #include "settings/settingsstore.h"
@@ -102,6 +103,15 @@ void PrintCommands::exportPdfAs()
 
 bool PrintCommands::exportPdf(const QString &path)
 {
+    // Never over the document's own data file nor a file the backups folder keeps for itself.
+    const int refused = !m_document.isUntitled() && SameFile(path, DocumentPath()) ? text::DocumentFileNotWritten
+                        : !FirstSameFile(path, BackupStore().ownFiles()).isEmpty() ? text::BackupFileNotWritten
+                                                                                   : 0;
+    if (refused != 0) {
+        Prompter::current().ask(m_window, kProductName, UiText(refused).arg(QDir::toNativeSeparators(path)),
+                                Icon::Warning, Buttons::Ok, Answer::Ok);
+        return false;
+    }
     // The pages are made in memory and written through the file store like every other file:
     // a whole new file or none, and never over a device, pipe or folder.
     QBuffer pdf;
