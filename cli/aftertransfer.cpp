@@ -69,16 +69,15 @@ int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int>
     QObject::connect(&session, &VerifySession::finished, &loop, &QEventLoop::quit);
     if (session.start(device))
         loop.exec();
+    // The session's summary names what ended it: a match, the differing rows, or why no
+    // comparison was possible (no answer, a NAK, a reply cut short).
+    PrintError(QString::fromStdString(session.summary(LanguageIndex())));
     switch (session.result()) {
     case VerifySession::Result::Matches:
-        PrintError(TextOf(text::VerificationPassed));
         return kOk;
     case VerifySession::Result::Differs:
         if (differingRows)
             *differingRows = session.differingRows();
-        PrintError(session.differingRows().size() == 1
-                       ? TextOf(text::VerificationFailedOneRow)
-                       : TextOf(text::VerificationFailedRows).arg(session.differingRows().size()));
         for (int row : session.differingRows())
             PrintError(TextOf(text::RowWrittenRead)
                            .arg(row)
@@ -93,7 +92,6 @@ int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int>
     case VerifySession::Result::NotPossible:
         break;
     }
-    PrintError(TextOf(text::VerificationNotPossible));
     return kNotVerified;
 }
 
