@@ -17,7 +17,9 @@ public:
     /// Name of the value under the application's key.
     static const QString kValueName;
     static constexpr int kDigits = 6;
-    /// PBKDF2 rounds for new digests; stored digests keep the count they were made with.
+    /// PBKDF2 rounds for new digests: about 0.8 s to check a typed password on a current desktop
+    /// (1 s when other programs share the processor; `password_bench` measures it). Stored
+    /// digests keep the count they were made with.
     static constexpr quint32 kIterations = 600000;
     static constexpr int kSaltBytes = 16;
     static constexpr int kDigestBytes = 32;

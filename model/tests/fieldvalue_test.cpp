@@ -185,6 +185,13 @@ TEST(FieldValue, WindowListsAndTypedNumbers)
     EXPECT_EQ(layout::ListItems(fs::kLampValue, kChinese), (Items{"关", "开", "自动"}));
     EXPECT_EQ(layout::ListItems(fs::kVoxGainValue, kEnglish).back(), "8");
     EXPECT_EQ(layout::ListItems(layout::BroadcastPresets::kCurrentValue, kEnglish).back(), "CH25");
+    // The analogue gains: fixed texts, the same in both languages.
+    for (int language : {kEnglish, kChinese}) {
+        EXPECT_EQ(layout::ListItems(layout::Gains::kInputValue, language),
+                  (Items{"0db", "3.2db", "6.4db", "9.6db", "12.8db", "16.0db", "19.2db", "22.4db"}));
+        EXPECT_EQ(layout::ListItems(layout::Gains::kOutputValue, language),
+                  (Items{"Mute", "-19.2db", "-16.0db", "-12.8db", "-9.6db", "-6.4db", "-3.2db", "0db"}));
+    }
 
     // Typed counts are clamped into the range and brought down to a step.
     const struct {

@@ -22,13 +22,22 @@ bool HelpLauncher::usesHelpFile() const
     return QFileInfo::exists(m_applicationFolder + kHelpFileName);
 }
 
-void HelpLauncher::showTopic(int context, int language)
+void HelpLauncher::showTopic(HelpContext context, int language)
 {
     if (usesHelpFile()) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(m_applicationFolder + kHelpFileName));
         return;
     }
     manual()->showTopic(context, language);
+}
+
+void HelpLauncher::showTopic(int contextNumber, int language)
+{
+    if (usesHelpFile()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_applicationFolder + kHelpFileName));
+        return;
+    }
+    manual()->showTopic(contextNumber, language);
 }
 
 void HelpLauncher::showTopic(const QString &name, int language)
@@ -42,7 +51,7 @@ void HelpLauncher::showTopic(const QString &name, int language)
 
 void HelpLauncher::showContents(int language)
 {
-    manual()->showTopic(0, language);
+    manual()->showTopic(HelpContext::None, language);
 }
 
 HelpWindow *HelpLauncher::manual()

@@ -19,7 +19,9 @@ public:
     HelpLauncher(const HelpLauncher &) = delete;
     HelpLauncher &operator=(const HelpLauncher &) = delete;
 
-    void showTopic(int context, int language);
+    void showTopic(HelpContext context, int language);
+    /// A context number from a widget's "helpTopic" property.
+    void showTopic(int contextNumber, int language);
     void showTopic(const QString &name, int language);
 
     /// Help > Manual: the built-in manual's contents, whether or not the help file is present.

@@ -8,50 +8,58 @@ const std::vector<HelpTopic> &HelpTopics()
 {
     static const std::vector<HelpTopic> topics = {
         // The manual's contents.
-        {0, "contents", "index.html", "contents"},
+        {HelpContext::None, "contents", "index.html", "contents"},
         // The channel table's columns, as the table and its editors set them.
-        {7007, "RxFreq", "channels.html", "rx-freq"},
-        {7008, "TxFreq", "channels.html", "tx-freq"},
-        {7009, "Decode", "channels.html", "decode"},
-        {7010, "Encode", "channels.html", "encode"},
-        {7011, "TxPower", "channels.html", "tx-power"},
-        {7012, "ScanAdd", "channels.html", "scan-add"},
+        {HelpContext::RxFreq, "RxFreq", "channels.html", "rx-freq"},
+        {HelpContext::TxFreq, "TxFreq", "channels.html", "tx-freq"},
+        {HelpContext::Decode, "Decode", "channels.html", "decode"},
+        {HelpContext::Encode, "Encode", "channels.html", "encode"},
+        {HelpContext::TxPower, "TxPower", "channels.html", "tx-power"},
+        {HelpContext::ScanAdd, "ScanAdd", "channels.html", "scan-add"},
         // The areas of the main window.
-        {0, "frmMain", "channels.html", ""},
-        {0, "ChannelGrid", "channels.html", "editing"},
-        {0, "MenuBar", "menus.html", ""},
-        {0, "tlbActions", "menus.html", "toolbar"},
-        {0, "PicButtons", "buttons.html", ""},
-        {0, "PicGUI", "panel.html", ""},
-        {0, "TxtStatus", "status.html", "status-window"},
-        {0, "staDateTime", "status.html", "status-bar"},
+        {HelpContext::None, "frmMain", "channels.html", ""},
+        {HelpContext::None, "ChannelGrid", "channels.html", "editing"},
+        {HelpContext::None, "MenuBar", "menus.html", ""},
+        {HelpContext::None, "tlbActions", "menus.html", "toolbar"},
+        {HelpContext::None, "PicButtons", "buttons.html", ""},
+        {HelpContext::None, "PicGUI", "panel.html", ""},
+        {HelpContext::None, "TxtStatus", "status.html", "status-window"},
+        {HelpContext::None, "staDateTime", "status.html", "status-bar"},
         // Work with the radio and with files.
-        {0, "Transfer", "transfers.html", ""},
-        {0, "VerifyAfterWrite", "transfers.html", "verify"},
-        {0, "Backups", "transfers.html", "backups"},
-        {0, "CommunicationPort", "transfers.html", "port"},
-        {0, "Files", "files.html", ""},
-        {0, "CommandLine", "cli.html", ""},
+        {HelpContext::None, "Transfer", "transfers.html", ""},
+        {HelpContext::None, "VerifyAfterWrite", "transfers.html", "verify"},
+        {HelpContext::None, "Backups", "transfers.html", "backups"},
+        {HelpContext::None, "CommunicationPort", "transfers.html", "port"},
+        {HelpContext::None, "Files", "files.html", ""},
+        {HelpContext::None, "CommandLine", "cli.html", ""},
         // The other windows, by their objectName.
-        {0, "frmAbout", "index.html", ""},
-        {0, "FrmOpSign", "features.html", ""},
-        {0, "frmEmbMsg", "features.html", "message"},
-        {0, "frmRadio", "auxiliary.html", "radio"},
-        {0, "frmSelColumns", "auxiliary.html", "columns"},
-        {0, "frmMemoryMap", "auxiliary.html", "memory-map"},
-        {0, "frmLogin", "service.html", ""},
-        {0, "frmAdv", "service.html", ""},
-        {0, "frmBackups", "transfers.html", "backups-window"},
+        {HelpContext::None, "frmAbout", "index.html", ""},
+        {HelpContext::None, "FrmOpSign", "features.html", ""},
+        {HelpContext::None, "frmEmbMsg", "features.html", "message"},
+        {HelpContext::None, "frmRadio", "auxiliary.html", "radio"},
+        {HelpContext::None, "frmSelColumns", "auxiliary.html", "columns"},
+        {HelpContext::None, "frmMemoryMap", "auxiliary.html", "memory-map"},
+        {HelpContext::None, "frmLogin", "service.html", ""},
+        {HelpContext::None, "frmAdv", "service.html", ""},
+        {HelpContext::None, "frmBackups", "transfers.html", "backups-window"},
     };
     return topics;
 }
 
-std::optional<HelpTopic> FindHelpTopic(int context)
+std::optional<HelpTopic> FindHelpTopic(HelpContext context)
 {
-    if (context == 0)
+    if (context == HelpContext::None)
         return std::nullopt;
     for (const HelpTopic &topic : HelpTopics())
         if (topic.context == context)
+            return topic;
+    return std::nullopt;
+}
+
+std::optional<HelpTopic> FindHelpTopic(int contextNumber)
+{
+    for (const HelpTopic &topic : HelpTopics())
+        if (topic.context != HelpContext::None && HelpContextNumber(topic.context) == contextNumber)
             return topic;
     return std::nullopt;
 }

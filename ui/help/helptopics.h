@@ -6,13 +6,15 @@
 #include <optional>
 #include <vector>
 
+#include "ui/help/helpcontext.h"
+
 namespace quillon {
 
-/// One topic of the manual that F1 or a Help command can ask for: a context number (the channel
-/// table's columns have 7007-7012; 0 = none) and/or a name (a window's objectName or an area of
+/// One topic of the manual that F1 or a Help command can ask for: a context (the channel table's
+/// columns have one each; None for the others) and/or a name (a window's objectName or an area of
 /// the main window), and where it is in the manual.
 struct HelpTopic {
-    int context;
+    HelpContext context;
     const char *name;
     const char *page;   ///< file in docs/manual/<language>/
     const char *anchor; ///< anchor on that page; empty for the top of the page
@@ -21,7 +23,11 @@ struct HelpTopic {
 /// Every topic, in one table.
 const std::vector<HelpTopic> &HelpTopics();
 
-std::optional<HelpTopic> FindHelpTopic(int context);
+/// The topic of `context`; none for HelpContext::None.
+std::optional<HelpTopic> FindHelpTopic(HelpContext context);
+/// The same for a context number from a widget's "helpTopic" property; none for a number that
+/// names no topic.
+std::optional<HelpTopic> FindHelpTopic(int contextNumber);
 std::optional<HelpTopic> FindHelpTopic(const QString &name);
 
 /// The page of the manual's contents.

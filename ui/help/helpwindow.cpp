@@ -62,9 +62,16 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     applyLanguageTexts();
 }
 
-bool HelpWindow::showTopic(int context, int language)
+bool HelpWindow::showTopic(HelpContext context, int language)
 {
     const auto topic = FindHelpTopic(context);
+    open(topic.value_or(HelpContentsTopic()), language);
+    return topic.has_value();
+}
+
+bool HelpWindow::showTopic(int contextNumber, int language)
+{
+    const auto topic = FindHelpTopic(contextNumber);
     open(topic.value_or(HelpContentsTopic()), language);
     return topic.has_value();
 }

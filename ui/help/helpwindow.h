@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/help/helpcontext.h"
+
 class QTextBrowser;
 class QToolBar;
 class QAction;
@@ -18,10 +20,12 @@ class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
-    /// Shows the page of context number `context` (7007-7012: the channel table's columns) in
-    /// `language` (0 English, 1 Chinese); an unknown number shows the contents. False when the
-    /// number is unknown.
-    bool showTopic(int context, int language);
+    /// Shows the page of `context` in `language` (0 English, 1 Chinese); HelpContext::None shows
+    /// the contents and gives false.
+    bool showTopic(HelpContext context, int language);
+    /// The same for a context number from a widget's "helpTopic" property; a number that names no
+    /// topic shows the contents and gives false.
+    bool showTopic(int contextNumber, int language);
     /// The same for a topic name: a window's objectName or an area of the main window.
     bool showTopic(const QString &name, int language);
 

@@ -6,61 +6,42 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <iterator>
+
+#include "model/servicelayout.h"
 #include "model/servicetables.h"
+#include "text/stringtable.h"
+#include "ui/common/uitext.h"
 #include "ui/service/finevaluebox.h"
 
 namespace quillon {
 namespace {
 
-constexpr double kGainStepDb = 3.2;
 constexpr int kFineChars = 5;
 constexpr int kToneTxLevelChars = 4;
-
-// Fixed texts of the page, the same in both languages.
-const char *const kModeCaptions[GainTable::kModeCount] = {"宽带", "窄带", "压扩宽带", "压扩窄带"};
-const char *const kListLabels[4] = {"Disc input gain", "Audio output gain", "Mic input gain", "Mod output Gain"};
-const char *const kFineLabels[GainTable::kFineCount] = {
-    "Fine Output Gain",    "Fine Output Gain(Audio)", "Output Offset(Audio)",       "Fine Output Gain(Mod)",
-    "Output Offset(Mod)", "Tone Tx Level",            "Fine Output Gain(Mod)[压扩]"};
+static_assert(std::size(layout::Gains::kInputEntries) == GainTable::kListItems
+              && std::size(layout::Gains::kOutputEntries) == GainTable::kListItems);
 
 } // namespace
 
-QStringList AnalogueGainPage::inputItems()
-{
-    QStringList items{QStringLiteral("0db")};
-    for (int i = 1; i < GainTable::kListItems; ++i)
-        items << QString::number(i * kGainStepDb, 'f', 1) + QStringLiteral("db");
-    return items;
-}
-
-QStringList AnalogueGainPage::outputItems()
-{
-    QStringList items{QStringLiteral("Mute")};
-    for (int k = 1; k < GainTable::kListItems - 1; ++k)
-        items << QString::number(k * kGainStepDb - (GainTable::kListItems - 1) * kGainStepDb, 'f', 1)
-                     + QStringLiteral("db");
-    items << QStringLiteral("0db");
-    return items;
-}
-
 AnalogueGainPage::AnalogueGainPage(QWidget *parent) : ServicePage(parent)
 {
-    m_frame = new ServiceFrame(QStringLiteral("Analogue Setting Gain"), this);
+    m_frame = new ServiceFrame(this);
     m_frame->setObjectName(QStringLiteral("fraAnalogue"));
     auto *frameLayout = new QVBoxLayout(m_frame);
 
     for (int m = 0; m < GainTable::kModeCount; ++m) {
-        auto *group = new ServiceFrame(QString::fromUtf8(kModeCaptions[m]), m_frame);
+        auto *group = new ServiceFrame(m_frame);
+        m_modeFrames[m] = group;
         group->setObjectName(QStringLiteral("Frame2_%1").arg(m));
         connect(group, &ServiceFrame::clicked, m_frame, &ServiceFrame::clicked);
         auto *grid = new QGridLayout(group);
-        // Left to right: disc input, audio output, mic input, mod output.
-        for (int slot = 0; slot < 4; ++slot) {
+        for (int slot = 0; slot < kListsPerMode; ++slot) {
             const int list = 2 * m + slot / 2;
             const bool output = slot % 2 == 1;
             auto *box = new QComboBox(group);
             box->setEditable(false);
-            box->addItems(output ? outputItems() : inputItems());
+            box->addItems(QStringList(GainTable::kListItems, QString()));
             box->setObjectName(QStringLiteral("%1%2").arg(output ? QStringLiteral("Cbooutput") : QStringLiteral("Cboinput")).arg(list));
             box->installEventFilter(this);
             connect(box, &QComboBox::activated, this, [this] {
@@ -68,7 +49,8 @@ AnalogueGainPage::AnalogueGainPage(QWidget *parent) : ServicePage(parent)
                     emit edited();
             });
             (output ? m_outputs : m_inputs)[list] = box;
-            grid->addWidget(new QLabel(QString::fromLatin1(kListLabels[slot]), group), 0, slot);
+            m_listLabels[m][slot] = new QLabel(group);
+            grid->addWidget(m_listLabels[m][slot], 0, slot);
             grid->addWidget(box, 1, slot);
         }
         frameLayout->addWidget(group);
@@ -95,7 +77,8 @@ AnalogueGainPage::AnalogueGainPage(QWidget *parent) : ServicePage(parent)
         cell->addWidget(box->spinnerWidget());
         cell->addStretch();
         const int row = (k / 4) * 2;
-        fineGrid->addWidget(new QLabel(QString::fromUtf8(kFineLabels[k]), m_frame), row, k % 4);
+        m_fineLabels[k] = new QLabel(m_frame);
+        fineGrid->addWidget(m_fineLabels[k], row, k % 4);
         fineGrid->addLayout(cell, row + 1, k % 4);
     }
     frameLayout->addLayout(fineGrid);
@@ -103,6 +86,28 @@ AnalogueGainPage::AnalogueGainPage(QWidget *parent) : ServicePage(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_frame);
+    applyLanguageTexts();
+}
+
+void AnalogueGainPage::applyLanguageTexts()
+{
+    m_frame->setTitle(UiText(text::AnalogueSettingGain));
+    for (int m = 0; m < GainTable::kModeCount; ++m) {
+        m_modeFrames[m]->setTitle(UiText(text::GainModeWideband + m));
+        for (int slot = 0; slot < kListsPerMode; ++slot)
+            m_listLabels[m][slot]->setText(UiText(text::DiscInputGain + slot));
+    }
+    for (int k = 0; k < kFineValues; ++k)
+        m_fineLabels[k]->setText(UiText(text::FineOutputGain + k));
+    // The items of the gains' value types; a list keeps its choice.
+    const QStringList inputItems = ToQStringList(layout::ListItems(layout::Gains::kInputValue, LanguageIndex()));
+    const QStringList outputItems = ToQStringList(layout::ListItems(layout::Gains::kOutputValue, LanguageIndex()));
+    for (int i = 0; i < kLists; ++i) {
+        for (int item = 0; item < GainTable::kListItems; ++item) {
+            m_inputs[i]->setItemText(item, inputItems.value(item));
+            m_outputs[i]->setItemText(item, outputItems.value(item));
+        }
+    }
 }
 
 void AnalogueGainPage::load(const Document &document)

@@ -42,9 +42,6 @@ constexpr StepName kTuningStep{text::TuningTablesStep};
 constexpr StepName kAllPagesStep{text::ServiceSettingsStep};
 constexpr StepName kReadStep{text::ReadServiceDataStep};
 
-// The analogue node reads the same in both languages.
-const QString kAnalogueNodeText = QStringLiteral("Analogue Setting Gain");
-
 } // namespace
 
 frmAdv::frmAdv(Document &document, std::function<QString()> device, QWidget *parent)
@@ -160,7 +157,7 @@ void frmAdv::applyLanguageTexts()
     m_buttons[CloseButton]->setText(UiText(text::Close));
     node(kRoot)->setText(0, UiText(text::Advanced));
     node(kBandLimits)->setText(0, UiText(text::FreqSet));
-    node(kAnalogue)->setText(0, kAnalogueNodeText);
+    node(kAnalogue)->setText(0, UiText(text::AnalogueSettingGain));
     node(kTuning)->setText(0, UiText(text::Tuning));
     refreshBandTexts();
 }
@@ -357,10 +354,10 @@ void frmAdv::linkQuestion(LinkQuestion question, const QString &text)
 {
     if (question == LinkQuestion::BandsChanged) {
         const Answer answer =
-            Prompter::current().ask(this, QStringLiteral("Warning"), text, Icon::Error, Buttons::OkCancel, Answer::Ok);
+            Prompter::current().ask(this, UiText(text::Warning), text, Icon::Error, Buttons::OkCancel, Answer::Ok);
         m_link.answer(answer == Answer::Ok ? LinkAnswer::Ok : LinkAnswer::Cancel);
     } else {
-        const Answer answer = Prompter::current().ask(this, QStringLiteral("Error"), UiText(text::CheckConnectionRetry),
+        const Answer answer = Prompter::current().ask(this, UiText(text::ErrorTitle), UiText(text::CheckConnectionRetry),
                                                       Icon::Error, Buttons::RetryCancel, Answer::Retry);
         m_link.answer(answer == Answer::Retry ? LinkAnswer::Retry : LinkAnswer::Cancel);
     }

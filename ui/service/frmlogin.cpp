@@ -1,6 +1,7 @@
 #include "ui/service/frmlogin.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,7 +58,11 @@ frmLogin::frmLogin(std::function<bool(const QString &)> check, QWidget *parent)
 
 void frmLogin::tryPassword()
 {
-    if (m_check && m_check(m_password->text())) {
+    // The check derives the password's digest, which takes about a second.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool right = m_check && m_check(m_password->text());
+    QGuiApplication::restoreOverrideCursor();
+    if (right) {
         m_succeeded = true;
         accept();
         return;

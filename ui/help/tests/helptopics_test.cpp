@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <tuple>
+
 #include "model/bandtable.h"
 #include "model/channeledit.h"
 #include "model/document.h"
@@ -81,17 +83,23 @@ private slots:
     {
         Document document;
         ChannelGrid grid(document);
-        const std::pair<Column, const char *> columns[] = {
-            {Column::RxFreq, "rx-freq"}, {Column::TxFreq, "tx-freq"},   {Column::Decode, "decode"},
-            {Column::Encode, "encode"},  {Column::TxPower, "tx-power"}, {Column::ScanAdd, "scan-add"},
+        const std::tuple<Column, HelpContext, const char *> columns[] = {
+            {Column::RxFreq, HelpContext::RxFreq, "rx-freq"},    {Column::TxFreq, HelpContext::TxFreq, "tx-freq"},
+            {Column::Decode, HelpContext::Decode, "decode"},     {Column::Encode, HelpContext::Encode, "encode"},
+            {Column::TxPower, HelpContext::TxPower, "tx-power"}, {Column::ScanAdd, HelpContext::ScanAdd, "scan-add"},
         };
-        for (const auto &[column, anchor] : columns) {
+        for (const auto &[column, context, anchor] : columns) {
             grid.setCurrentCell(5, static_cast<int>(column));
+            QCOMPARE(grid.helpTopic(), HelpContextNumber(context));
             const auto topic = FindHelpTopic(grid.helpTopic());
             QVERIFY2(topic, qPrintable(QString::number(grid.helpTopic())));
+            QCOMPARE(topic->context, context);
             QCOMPARE(QLatin1String(topic->page), QLatin1String("channels.html"));
             QCOMPARE(QLatin1String(topic->anchor), QLatin1String(anchor));
         }
+        // No context is no topic, by name or by number.
+        QVERIFY(!FindHelpTopic(HelpContext::None));
+        QVERIFY(!FindHelpTopic(HelpContextNumber(HelpContext::None)));
         // Other columns keep the last column topic, which F1 still finds.
         for (int column = static_cast<int>(Column::WideNarrow); column < kColumnCount; ++column) {
             grid.setCurrentCell(5, column);
@@ -133,7 +141,7 @@ private slots:
         HelpWindow window;
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(window.showTopic(7009, kChinese));
+        QVERIFY(window.showTopic(HelpContext::Decode, kChinese));
         qInfo("manual opened at a topic in %lld ms", static_cast<long long>(clock.elapsed()));
         QCOMPARE(window.browser()->source(), QUrl(QStringLiteral("qrc:/manual/zh/channels.html#decode")));
         QCOMPARE(window.windowTitle(), QString::fromStdString(StringTable::instance().text(9300, kChinese)));
@@ -144,7 +152,8 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Quillon Manual"));
 
         // An unknown topic shows the contents.
-        QVERIFY(!window.showTopic(4711, kEnglish));
+        constexpr int kNoSuchContext = 4711;
+        QVERIFY(!window.showTopic(kNoSuchContext, kEnglish));
         QCOMPARE(window.browser()->source().path(), QStringLiteral("/manual/en/index.html"));
         QVERIFY(!window.showTopic(QStringLiteral("noSuchWindow"), kEnglish));
         QCOMPARE(window.browser()->source().path(), QStringLiteral("/manual/en/index.html"));
@@ -156,7 +165,7 @@ private slots:
         const QString path = folder.path() + QLatin1Char('/');
         HelpLauncher without(path);
         QVERIFY(!without.usesHelpFile());
-        without.showTopic(7007, kEnglish);
+        without.showTopic(HelpContext::RxFreq, kEnglish);
         QVERIFY(without.window());
         QCOMPARE(without.window()->browser()->source().fragment(), QStringLiteral("rx-freq"));
 

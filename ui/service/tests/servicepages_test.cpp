@@ -3,6 +3,8 @@
 // and the bytes a save leaves.
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -32,6 +34,7 @@ private slots:
     void bandLimitsApplyRefreshesTheTuningPages();
     void bandLimitsApplyIsOneUndoStep();
     void erasedGainTableLoadsAndSaves();
+    void gainPageTextsFollowTheLanguage();
     void fineValueRules();
     void spinnerStepsWhatTheBoxShows_data();
     void spinnerStepsWhatTheBoxShows();
@@ -207,10 +210,18 @@ void ServicePagesTest::erasedGainTableLoadsAndSaves()
     }
     for (int k = 0; k < AnalogueGainPage::kFineValues; ++k)
         QCOMPARE(page->fineBox(k)->text(), k == GainTable::kToneTxLevel ? QStringLiteral("2047") : QStringLiteral("16383"));
-    QCOMPARE(AnalogueGainPage::inputItems(),
-             QStringList({"0db", "3.2db", "6.4db", "9.6db", "12.8db", "16.0db", "19.2db", "22.4db"}));
-    QCOMPARE(AnalogueGainPage::outputItems(),
-             QStringList({"Mute", "-19.2db", "-16.0db", "-12.8db", "-9.6db", "-6.4db", "-3.2db", "0db"}));
+    const auto items = [](const QComboBox *box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    };
+    for (int i = 0; i < AnalogueGainPage::kLists; ++i) {
+        QCOMPARE(items(page->inputList(i)),
+                 QStringList({"0db", "3.2db", "6.4db", "9.6db", "12.8db", "16.0db", "19.2db", "22.4db"}));
+        QCOMPARE(items(page->outputList(i)),
+                 QStringList({"Mute", "-19.2db", "-16.0db", "-12.8db", "-9.6db", "-6.4db", "-3.2db", "0db"}));
+    }
 
     w.image.store(*page);
     MemoryImage::Bytes expected = before;
@@ -219,6 +230,50 @@ void ServicePagesTest::erasedGainTableLoadsAndSaves()
     for (int k = 0; k < GainTable::kFineCount; ++k)
         expected[static_cast<std::size_t>(GainTable::fineAddress(k))] = k == GainTable::kToneTxLevel ? 0x07 : 0x3F;
     QCOMPARE(w.image.bytes(), expected);
+}
+
+// The captions and labels are texts of the table in the window's language; the lists keep
+// their items and their choice when the texts are set again.
+void ServicePagesTest::gainPageTextsFollowTheLanguage()
+{
+    AnalogueGainPage page;
+    const auto texts = [&page] {
+        QStringList shown{page.frame()->title()};
+        for (int m = 0; m < GainTable::kModeCount; ++m) {
+            auto *frame = page.findChild<QGroupBox *>(QStringLiteral("Frame2_%1").arg(m));
+            shown << frame->title();
+            for (const QLabel *label : frame->findChildren<QLabel *>())
+                shown << label->text();
+        }
+        return shown;
+    };
+    const QStringList english = {"Analogue Setting Gain", "Wideband", "Disc input gain", "Audio output gain",
+                                 "Mic input gain", "Mod output Gain", "Narrowband", "Disc input gain",
+                                 "Audio output gain", "Mic input gain", "Mod output Gain", "Compander Wideband",
+                                 "Disc input gain", "Audio output gain", "Mic input gain", "Mod output Gain",
+                                 "Compander Narrowband", "Disc input gain", "Audio output gain", "Mic input gain",
+                                 "Mod output Gain"};
+    QCOMPARE(texts(), english);
+    QStringList fine;
+    for (const QLabel *label : page.frame()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        fine << label->text();
+    QCOMPARE(fine, QStringList({"Fine Output Gain", "Fine Output Gain(Audio)", "Output Offset(Audio)",
+                                "Fine Output Gain(Mod)", "Output Offset(Mod)", "Tone Tx Level",
+                                "Fine Output Gain(Mod)[Compander]"}));
+
+    page.inputList(3)->setCurrentIndex(5);
+    SetLanguageIndex(kChinese);
+    page.applyLanguageTexts();
+    const QStringList chinese = texts();
+    QCOMPARE(chinese.mid(0, 3), QStringList({"模拟增益设置", "宽带", "鉴频输入增益"}));
+    QCOMPARE(chinese.at(16), QStringLiteral("压扩窄带"));
+    QCOMPARE(page.frame()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)
+                 .at(GainTable::kToneTxLevel)
+                 ->text(),
+             QStringLiteral("信令音发射电平"));
+    QCOMPARE(page.inputList(3)->currentIndex(), 5);
+    QCOMPARE(page.inputList(3)->currentText(), QStringLiteral("16.0db"));
+    QCOMPARE(page.outputList(0)->itemText(0), QStringLiteral("Mute"));
 }
 
 void ServicePagesTest::fineValueRules()

@@ -534,14 +534,18 @@ void ServiceWindowTest::stoppedWriteSaysTheRadioIsPartlyWritten()
         RadioFaults faults;
         std::deque<Answer> answers;
         QStringList asked;
+        QStringList titles;
     };
     RadioFaults silent;
     silent.silenceFrom = 8; // handshake, query, acknowledgement, then some rows
     RadioFaults otherBands;
     otherBands.bands = std::array<std::uint8_t, 16>{};
     const Case cases[] = {
-        {silent, {Answer::Cancel, Answer::Ok}, {QStringLiteral("Check Connection. Retry or Cancel?"), partly}},
-        {otherBands, {Answer::Cancel}, {QStringLiteral("FrequencyRange has been changed!Go on?")}},
+        {silent,
+         {Answer::Cancel, Answer::Ok},
+         {QStringLiteral("Check Connection. Retry or Cancel?"), partly},
+         {QStringLiteral("Error"), QStringLiteral("Quillon")}},
+        {otherBands, {Answer::Cancel}, {QStringLiteral("FrequencyRange has been changed!Go on?")}, {QStringLiteral("Warning")}},
     };
     for (const Case &c : cases) {
         MemoryImage::Bytes radioMemory{};
@@ -559,13 +563,15 @@ void ServiceWindowTest::stoppedWriteSaysTheRadioIsPartlyWritten()
         w.window->button(frmAdv::WriteButton)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!w.window->isTransferring(), 20000);
         QStringList asked;
-        for (const auto &q : prompter.questions)
+        QStringList titles;
+        for (const auto &q : prompter.questions) {
             asked << q.text;
-        QCOMPARE(asked, c.asked);
-        if (asked.last() == partly) {
-            QCOMPARE(prompter.questions.back().icon, Icon::Warning);
-            QCOMPARE(prompter.questions.back().title, QStringLiteral("Quillon"));
+            titles << q.title;
         }
+        QCOMPARE(asked, c.asked);
+        QCOMPARE(titles, c.titles);
+        if (asked.last() == partly)
+            QCOMPARE(prompter.questions.back().icon, Icon::Warning);
     }
 }
 #endif
