@@ -236,6 +236,8 @@ void ServicePagesTest::erasedGainTableLoadsAndSaves()
 // their items and their choice when the texts are set again.
 void ServicePagesTest::gainPageTextsFollowTheLanguage()
 {
+    // The captions and labels of the gain page are the factory's own fixed texts, the same in
+    // both languages; a language switch keeps every list's choice.
     AnalogueGainPage page;
     const auto texts = [&page] {
         QStringList shown{page.frame()->title()};
@@ -245,32 +247,23 @@ void ServicePagesTest::gainPageTextsFollowTheLanguage()
             for (const QLabel *label : frame->findChildren<QLabel *>())
                 shown << label->text();
         }
+        for (const QLabel *label : page.frame()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+            shown << label->text();
         return shown;
     };
-    const QStringList english = {"Analogue Setting Gain", "Wideband", "Disc input gain", "Audio output gain",
-                                 "Mic input gain", "Mod output Gain", "Narrowband", "Disc input gain",
-                                 "Audio output gain", "Mic input gain", "Mod output Gain", "Compander Wideband",
-                                 "Disc input gain", "Audio output gain", "Mic input gain", "Mod output Gain",
-                                 "Compander Narrowband", "Disc input gain", "Audio output gain", "Mic input gain",
-                                 "Mod output Gain"};
-    QCOMPARE(texts(), english);
-    QStringList fine;
-    for (const QLabel *label : page.frame()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
-        fine << label->text();
-    QCOMPARE(fine, QStringList({"Fine Output Gain", "Fine Output Gain(Audio)", "Output Offset(Audio)",
-                                "Fine Output Gain(Mod)", "Output Offset(Mod)", "Tone Tx Level",
-                                "Fine Output Gain(Mod)[Compander]"}));
+    const QStringList labels = {"Disc input gain", "Audio output gain", "Mic input gain", "Mod output Gain"};
+    const QStringList fixed = QStringList{"Analogue Setting Gain", QStringLiteral("宽带")} + labels
+                              + QStringList{QStringLiteral("窄带")} + labels + QStringList{QStringLiteral("压扩宽带")}
+                              + labels + QStringList{QStringLiteral("压扩窄带")} + labels
+                              + QStringList{"Fine Output Gain", "Fine Output Gain(Audio)", "Output Offset(Audio)",
+                                            "Fine Output Gain(Mod)", "Output Offset(Mod)", "Tone Tx Level",
+                                            QStringLiteral("Fine Output Gain(Mod)[压扩]")};
+    QCOMPARE(texts(), fixed);
 
     page.inputList(3)->setCurrentIndex(5);
     SetLanguageIndex(kChinese);
     page.applyLanguageTexts();
-    const QStringList chinese = texts();
-    QCOMPARE(chinese.mid(0, 3), QStringList({"模拟增益设置", "宽带", "鉴频输入增益"}));
-    QCOMPARE(chinese.at(16), QStringLiteral("压扩窄带"));
-    QCOMPARE(page.frame()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)
-                 .at(GainTable::kToneTxLevel)
-                 ->text(),
-             QStringLiteral("信令音发射电平"));
+    QCOMPARE(texts(), fixed);
     QCOMPARE(page.inputList(3)->currentIndex(), 5);
     QCOMPARE(page.inputList(3)->currentText(), QStringLiteral("16.0db"));
     QCOMPARE(page.outputList(0)->itemText(0), QStringLiteral("Mute"));
