@@ -19,6 +19,7 @@
 #include "ui/common/celleditor.h"
 #include "ui/common/celllist.h"
 #include "ui/common/grideditcontroller.h"
+#include "ui/common/helpcontext.h"
 #include "ui/common/uitext.h"
 
 namespace quillon {
@@ -243,7 +244,9 @@ void ChannelGrid::setUpEditing()
                               });
     connect(m_controller, &GridEditController::opened, this, [this](GridCell cell, CellList *list) {
         if (list == m_toneList)
-            list->setProperty("helpTopic", cell.column == static_cast<int>(Column::Decode) ? 7009 : 7010);
+            list->setProperty("helpTopic", HelpContextNumber(cell.column == static_cast<int>(Column::Decode)
+                                                                  ? HelpContext::Decode
+                                                                  : HelpContext::Encode));
     });
     // Alt with a character key opens nothing either (the controller would take the character).
     installKeyHandler([this](QKeyEvent *event) {
@@ -372,7 +375,8 @@ void ChannelGrid::currentChanged(const QModelIndex &current, const QModelIndex &
     // Columns RX Freq to Scan Add have topics of their own; the others keep the last one.
     const int column = current.isValid() ? current.column() : -1;
     if (column >= kRx && column <= static_cast<int>(Column::ScanAdd)) {
-        const int topic = 7006 + column;
+        // The manual numbers these topics in column order from RX Freq on.
+        const int topic = HelpContextNumber(HelpContext::RxFreq) + column - kRx;
         if (topic != m_helpTopic) {
             m_helpTopic = topic;
             emit helpTopicChanged(topic);

@@ -65,7 +65,8 @@ public:
     /// scroll bar (the widths follow the font).
     int widthForAllColumns() const;
 
-    /// Context-help topic of the table (7007-7012 by column; kept for other columns).
+    /// Context-help topic of the table (`HelpContext::RxFreq` to `ScanAdd` by column; kept for other
+    /// columns).
     int helpTopic() const;
 
     /// The table scrolls: its size is the window's to give, not that of its 128 rows.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/help/helpcontext.h"
+#include "ui/common/helpcontext.h"
 
 namespace quillon {
 

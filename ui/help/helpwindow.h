@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/help/helpcontext.h"
+#include "ui/common/helpcontext.h"
 
 class QTextBrowser;
 class QToolBar;
