@@ -58,7 +58,7 @@ void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind, const Q
     QString error;
     BackupStore::Listing listing;
     const QString path = BackupStore().keep(image, kind, &error, device, &listing);
-    PrintError(path.isEmpty() ? TextOf(text::BackupNotWritten).arg(error) : KeptLine(path, listing, false));
+    PrintError(path.isEmpty() ? TextOf(text::BackupNotWritten).arg(error) : BackupKeptText(path, kind, listing));
 }
 
 int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int> *differingRows)

@@ -75,16 +75,6 @@ bool CheckNotAnInput(const QString &output, const QStringList &inputs)
     return false;
 }
 
-QString KeptLine(const QString &path, const BackupStore::Listing &listing, bool replacedCopy)
-{
-    if (listing.listed)
-        return TextOf(replacedCopy ? text::ReplacedKept : text::BackupKept).arg(path);
-    const int line = listing.neverListed ? (replacedCopy ? text::ReplacedKeptNeverListed : text::BackupKeptNeverListed)
-                                         : (replacedCopy ? text::ReplacedKeptUnlisted : text::BackupKeptUnlisted);
-    // One multi-argument arg(): a "%2" in the path stays as it is.
-    return TextOf(line).arg(path, TextOf(listing.lockHeld ? text::RecordLockHeld : text::RecordUnusable));
-}
-
 bool LoadDataFile(const QString &path, MemoryImage::Bytes *image)
 {
     FileError error;
@@ -113,7 +103,7 @@ bool StoreDataFile(const QString &path, const MemoryImage::Bytes &image, bool ke
         return false;
     }
     if (!replaced.path.isEmpty())
-        PrintError(KeptLine(replaced.path, replaced.listing, true));
+        PrintError(BackupKeptText(replaced.path, BackupStore::Kind::Replaced, replaced.listing));
     else if (!replaced.error.isEmpty())
         PrintError(QString::fromStdString(Text(text::ReplacedNotKept)).arg(replaced.error));
     return true;

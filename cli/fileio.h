@@ -21,10 +21,6 @@ constexpr qint64 kMaxAnyInput = static_cast<qint64>(kAnyDataLimits.passOutput);
 /// the radio or writes anything. "-" (standard output) is never refused.
 bool CheckNotAnInput(const QString &output, const QStringList &inputs);
 
-/// The line that says where a backup (or, with `replacedCopy`, the content a save replaced) was
-/// kept, and when it is not listed in the backup record, why and what becomes of it.
-QString KeptLine(const QString &path, const BackupStore::Listing &listing, bool replacedCopy);
-
 /// Reads a data file; on failure prints why ("Incorrect File Type." for content that is not a
 /// data file) and returns false.
 bool LoadDataFile(const QString &path, MemoryImage::Bytes *image);

@@ -20,6 +20,8 @@
 #include "files/datafile.h"
 #include "files/filestore.h"
 #include "model/channelrecord.h"
+#include "text/stringtable.h"
+#include "text/textids.h"
 
 namespace quillon {
 namespace {
@@ -570,6 +572,18 @@ int BackupStore::prune(const QStringList &spare)
         record.save();
     }
     return removed;
+}
+
+QString BackupKeptText(const QString &path, BackupStore::Kind kind, const BackupStore::Listing &listing)
+{
+    const auto say = [](int id) { return QString::fromStdString(Text(id)); };
+    const bool replaced = kind == BackupStore::Kind::Replaced;
+    if (listing.listed)
+        return say(replaced ? text::ReplacedKept : text::BackupKept).arg(path);
+    const int line = listing.neverListed ? (replaced ? text::ReplacedKeptNeverListed : text::BackupKeptNeverListed)
+                                         : (replaced ? text::ReplacedKeptUnlisted : text::BackupKeptUnlisted);
+    // One multi-argument arg(): a "%2" in the path stays as it is.
+    return say(line).arg(path, say(listing.lockHeld ? text::RecordLockHeld : text::RecordUnusable));
 }
 
 } // namespace quillon

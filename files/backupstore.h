@@ -119,4 +119,9 @@ private:
     Clock m_clock;
 };
 
+/// The line that says where a backup of `kind` was kept (for Kind::Replaced, the content a save
+/// replaced), in the current language; when it is not listed in the backup record, also why and
+/// what becomes of it. quillon-cli prints it and the main window's status log shows it.
+QString BackupKeptText(const QString &path, BackupStore::Kind kind, const BackupStore::Listing &listing);
+
 } // namespace quillon

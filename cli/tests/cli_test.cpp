@@ -242,6 +242,41 @@ TEST_F(CliTest, ImportChecksFrequenciesAndTellsItsVersion)
     EXPECT_EQ(version.out, "quillon-cli 3.01\n");
 }
 
+// A TX frequency in a band where the radio only receives is imported and told as a warning, in
+// either format, as the application tells it; a row in a band the radio transmits in is not.
+TEST_F(CliTest, ImportWarnsOfATxFrequencyWhereTheRadioOnlyReceives)
+{
+    ASSERT_EQ(cli({"new", path("a.dat")}).status, 0);
+    writeFile(path("own.csv"), "CH,RX Freq,TX Freq\n72,480,480\n73,146,146\n");
+    writeFile(path("chirp.csv"), "Location,Name,Frequency,Duplex,Offset,Mode\n"
+                                 "7,UHF,480.000000,,0.000000,FM\n"
+                                 "8,VHF,146.000000,,0.000000,FM\n");
+    // The own format names the TX column; a CHIRP row gives the TX frequency by its duplex, so the
+    // notice is of the RX frequency the new channel's TX takes.
+    const struct {
+        const char *file;
+        const char *warning;
+    } cases[] = {
+        {"own.csv", "line 2: CH 72, TX Freq: \"480\" is stored as 480.00000, in band 4 (470-520 MHz), where the radio "
+                    "only receives"},
+        {"chirp.csv", "line 2: CH 7, RX Freq: \"480.00000\" is stored as 480.00000; the new channel's TX Freq is the "
+                      "same, in band 4 (470-520 MHz), where the radio only receives"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const CliRun run = cli({"import", path("a.dat"), path(c.file), "--no-backup"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        // One line, for the 480 MHz row only.
+        EXPECT_EQ(QString::fromUtf8(run.err),
+                  QStringLiteral("quillon-cli import: %1: warning: %2\n").arg(path(c.file), QLatin1String(c.warning)));
+    }
+    // Both rows of each file were imported.
+    const QByteArray table = cli({"export", path("a.dat")}).out;
+    for (const char *row : {"\n72,480.00000,480.00000,", "\n73,146.00000,146.00000,", "\n7,480.00000,480.00000,",
+                            "\n8,146.00000,146.00000,"})
+        EXPECT_TRUE(table.contains(row)) << row << '\n' << table.left(2000).toStdString();
+}
+
 // CHIRP's format both ways, files in other encodings, the byte-order mark, and --strict for rows
 // the radio cannot hold.
 TEST_F(CliTest, ChirpFormatAndEncodings)

@@ -241,8 +241,12 @@ void FileCommands::fileChangedOnDisk(DocumentFileWatch::State state)
                                 Buttons::Ok, Answer::Ok);
         return;
     }
-    // A value still in a cell editor is part of the document that the file would replace.
-    m_grid.CommitCellEdit();
+    // A value still in a cell editor or a panel box is part of the document that the file would
+    // replace: committed, it makes the document modified, and the user is asked below.
+    if (m_commitPendingEdits)
+        m_commitPendingEdits();
+    else
+        m_grid.CommitCellEdit();
     if (!m_document.isModified()) {
         // Nothing of the window's would be lost: the file's new content simply takes its place.
         if (reload(true)) {
@@ -333,7 +337,7 @@ bool FileCommands::writeDocument()
         m_watch->followAsFound(path);
     // A copy that could not be kept is told, but the document was saved.
     if (!replaced.path.isEmpty())
-        emit statusLine(UiText(text::ReplacedKept).arg(replaced.path));
+        emit statusLine(BackupKeptText(replaced.path, BackupStore::Kind::Replaced, replaced.listing));
     else if (!replaced.error.isEmpty())
         emit statusLine(UiText(text::ReplacedNotKept).arg(replaced.error));
     emit documentSaved();

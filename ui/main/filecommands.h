@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 #include "files/codec.h"
 #include "model/memoryimage.h"
 #include "ui/main/documentfilewatch.h"
@@ -41,6 +44,11 @@ public:
     /// From now on Save and Save As keep the content of a data file they replace in `backups`,
     /// and say where (or why it could not be kept) with statusLine.
     void keepReplacedFiles(BackupStore &backups) { m_backups = &backups; }
+    /// From now on a change of the document's file by another program first runs `commit` (the
+    /// window's commit of an open cell editor and of the single-channel panel's typed box): what
+    /// was typed counts as a modification, so the user is asked rather than the file reloaded
+    /// over it. Until then only the table's cell editor is committed.
+    void commitPendingEditsWith(std::function<void()> commit) { m_commitPendingEdits = std::move(commit); }
 
     /// File > New: after "All data will be cleared." is confirmed, the default document.
     void newDocument();
@@ -109,6 +117,7 @@ private:
     Document &m_document;
     ChannelGrid &m_grid;
     BackupStore *m_backups = nullptr;
+    std::function<void()> m_commitPendingEdits;
     /// The document's file, watched for other programs.
     DocumentFileWatch *m_watch;
 };

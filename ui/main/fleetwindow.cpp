@@ -13,6 +13,7 @@
 
 #include "files/backupstore.h"
 #include "files/filestore.h"
+#include "model/document.h"
 #include "text/stringtable.h"
 #include "text/textids.h"
 #include "ui/common/prompter.h"
@@ -50,8 +51,8 @@ QString qText(const std::string &text)
 
 } // namespace
 
-FleetWindow::FleetWindow(RadioTransfer &transfer, const QString &logFolder, QWidget *parent)
-    : QDialog(parent), m_transfer(transfer), m_logFolder(logFolder),
+FleetWindow::FleetWindow(RadioTransfer &transfer, const Document &document, const QString &logFolder, QWidget *parent)
+    : QDialog(parent), m_transfer(transfer), m_document(document), m_logFolder(logFolder),
       m_run({[this] { return static_cast<std::int64_t>(m_steady.elapsed()); },
              [] { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString(); }})
 {
@@ -242,9 +243,14 @@ bool FleetWindow::saveLog()
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    if (!FirstSameFile(path, BackupStore(m_logFolder).ownFiles()).isEmpty()) {
-        Prompter::current().ask(this, kProductName, UiText(text::BackupFileNotWritten).arg(QDir::toNativeSeparators(path)),
-                                Icon::Warning, Buttons::Ok, Answer::Ok);
+    // A log saved over the open document's data file would destroy it.
+    const int refused =
+        !m_document.isUntitled() && SameFile(path, QString::fromStdString(m_document.path())) ? text::DocumentFileNotWritten
+        : !FirstSameFile(path, BackupStore(m_logFolder).ownFiles()).isEmpty()                 ? text::BackupFileNotWritten
+                                                                                                : 0;
+    if (refused != 0) {
+        Prompter::current().ask(this, kProductName, UiText(refused).arg(QDir::toNativeSeparators(path)), Icon::Warning,
+                                Buttons::Ok, Answer::Ok);
         return false;
     }
     const std::string csv = m_run.csv(LanguageIndex());

@@ -14,6 +14,8 @@ class QTableWidget;
 
 namespace quillon {
 
+class Document;
+
 /// Transfer > Write to Several Radios (`frmFleet`): the document's image written to one radio
 /// after another by the main window's Write to Radio, with its port check, band warning, backups,
 /// verify after write and partly-written warning. The window asks the user to connect each radio
@@ -25,7 +27,9 @@ class FleetWindow : public QDialog {
     Q_OBJECT
 
 public:
-    FleetWindow(RadioTransfer &transfer, const QString &logFolder, QWidget *parent = nullptr);
+    /// `document`: the one `transfer` writes, whose data file Save Log never replaces; `logFolder`:
+    /// the backups folder, where the log is kept.
+    FleetWindow(RadioTransfer &transfer, const Document &document, const QString &logFolder, QWidget *parent = nullptr);
 
     const FleetRun &run() const { return m_run; }
     /// Where the log is kept beside the backups.
@@ -38,7 +42,8 @@ public:
     /// The radio Repeat writes: that of the selected line when its last write failed, else the
     /// radio that failed last; 0 when none can be repeated.
     int repeatCandidate() const;
-    /// Save Log...: the log as CSV where the user chooses.
+    /// Save Log...: the log as CSV where the user chooses; never over the document's data file nor
+    /// a file the backups folder keeps for itself (a message box says so, nothing is written).
     bool saveLog();
 
 public slots:
@@ -53,6 +58,7 @@ private:
     void updateControls();
 
     RadioTransfer &m_transfer;
+    const Document &m_document;
     QString m_logFolder;
     QElapsedTimer m_steady;
     FleetRun m_run;

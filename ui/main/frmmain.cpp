@@ -130,6 +130,7 @@ void frmMain::buildWindow(const StartupOptions &options)
     m_parts.help = new MainHelp(m_parts, this);
     // Last: it wires the items to all the other parts.
     m_parts.commands = new MainCommands(m_parts, this);
+    m_fileCommands->commitPendingEditsWith([commands = m_parts.commands] { commands->commitPendingEdits(); });
 }
 
 void frmMain::startUp()

@@ -37,7 +37,8 @@ PrintCommands::PrintCommands(const MainParts &parts, QObject *parent)
       m_window(parts.window),
       m_document(*parts.document),
       m_settings(parts.settings),
-      m_grid(parts.grid)
+      m_grid(parts.grid),
+      m_backups(parts.backups)
 {
     setObjectName(QStringLiteral("PrintCommands"));
 }
@@ -105,8 +106,8 @@ bool PrintCommands::exportPdf(const QString &path)
 {
     // Never over the document's own data file nor a file the backups folder keeps for itself.
     const int refused = !m_document.isUntitled() && SameFile(path, DocumentPath()) ? text::DocumentFileNotWritten
-                        : !FirstSameFile(path, BackupStore().ownFiles()).isEmpty() ? text::BackupFileNotWritten
-                                                                                   : 0;
+                        : !FirstSameFile(path, m_backups->ownFiles()).isEmpty() ? text::BackupFileNotWritten
+                                                                                : 0;
     if (refused != 0) {
         Prompter::current().ask(m_window, kProductName, UiText(refused).arg(QDir::toNativeSeparators(path)),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);

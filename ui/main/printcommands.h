@@ -9,6 +9,7 @@ class QWidget;
 
 namespace quillon {
 
+class BackupStore;
 class ChannelGrid;
 class ChannelPrinter;
 class Document;
@@ -43,6 +44,8 @@ private:
     Document &m_document;
     SettingsStore *m_settings;
     ChannelGrid *m_grid;
+    /// The window's backups: Export PDF never writes over the files their folder keeps for itself.
+    const BackupStore *m_backups;
 };
 
 } // namespace quillon

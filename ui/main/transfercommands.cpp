@@ -156,10 +156,12 @@ QString TransferCommands::portDevice(int comNumber) const
 void TransferCommands::keepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind)
 {
     // A backup that cannot be written is a line in the status log, never a failed transfer.
+    // One kept while another program holds the backup record says so, as quillon-cli does.
     QString error;
-    const QString path = m_backups->keep(image, kind, &error, portDevice(m_commPortNumber));
-    m_window->appendStatusLog((path.isEmpty() ? UiText(text::BackupNotWritten).arg(error) : UiText(text::BackupKept).arg(path))
-                    + QStringLiteral("\r\n"));
+    BackupStore::Listing listing;
+    const QString path = m_backups->keep(image, kind, &error, portDevice(m_commPortNumber), &listing);
+    m_window->appendStatusLog((path.isEmpty() ? UiText(text::BackupNotWritten).arg(error) : BackupKeptText(path, kind, listing))
+                              + QStringLiteral("\r\n"));
 }
 
 void TransferCommands::showBackups()
@@ -177,7 +179,7 @@ void TransferCommands::writeToSeveralRadios()
     if (m_transfer->isBusy() || m_window->findChild<FleetWindow *>(QStringLiteral("frmFleet")))
         return;
     // Modal: the image stays the same for every radio of the fleet.
-    auto *fleet = new FleetWindow(*m_transfer, m_backups->folder(), m_window);
+    auto *fleet = new FleetWindow(*m_transfer, m_document, m_backups->folder(), m_window);
     fleet->setAttribute(Qt::WA_DeleteOnClose);
     fleet->setWindowModality(Qt::WindowModal);
     fleet->show();

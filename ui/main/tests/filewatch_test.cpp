@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include "files/filestore.h"
 #include "model/channeledit.h"
 #include "text/textids.h"
+#include "ui/channels/channelgrid.h"
+#include "ui/channels/picgui.h"
 #include "ui/common/tests/scriptedprompter.h"
 #include "ui/common/uitext.h"
 #include "ui/main/documentfilewatch.h"
@@ -124,6 +127,8 @@ class FileWatchTest : public QObject {
 private slots:
     void unmodifiedDocumentIsReloaded_data();
     void unmodifiedDocumentIsReloaded();
+    void typedValueIsNotReloadedAway_data();
+    void typedValueIsNotReloadedAway();
     void modifiedDocumentIsToldOnceWhenActive_data();
     void modifiedDocumentIsToldOnceWhenActive();
     void saveOverAChangedFileAsks_data();
@@ -171,6 +176,54 @@ void FileWatchTest::unmodifiedDocumentIsReloaded()
     writeOver(s.path, fileWith(s.document().image().bytes(), 6, "151.0"), how);
     QTRY_COMPARE(s.f.cell(6, kRxColumn), QStringLiteral("151.00000"));
     QVERIFY(s.prompter.questions.empty());
+}
+
+void FileWatchTest::typedValueIsNotReloadedAway_data()
+{
+    QTest::addColumn<bool>("panel");
+    QTest::newRow("single-channel panel") << true;
+    QTest::newRow("table cell editor") << false;
+}
+
+// A frequency typed but not yet committed (the box or editor still open when the user went to
+// another program) is part of the document: the change of the file asks, it is not reloaded over
+// the typed value.
+void FileWatchTest::typedValueIsNotReloadedAway()
+{
+    QFETCH(bool, panel);
+    Scene s;
+    QVERIFY(s.activateWindow());
+    frmMain &w = s.f.window();
+    if (panel) {
+        w.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();
+        auto *rx = w.findChild<PicGUI *>(QStringLiteral("PicGUI"))->findChild<QLineEdit *>(QStringLiteral("TxtRxFreqGUI"));
+        QVERIFY(rx);
+        rx->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(rx));
+        rx->selectAll();
+        QTest::keyClicks(rx, QStringLiteral("147.5"));
+    } else {
+        auto *grid = w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
+        grid->setFocus();
+        grid->setCurrentCell(1, kRxColumn);
+        // Each key to the widget with the focus: the first opens the editor.
+        for (QChar key : QStringLiteral("147.5"))
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QVERIFY(QApplication::focusWidget() != grid); // the editor is open
+    }
+    QVERIFY(s.activateOther());
+    QVERIFY(!s.document().isModified()); // still only typed
+    QSignalSpy waiting(s.watch(), &DocumentFileWatch::changeWaiting);
+    writeOver(s.path, fileWith(s.saved, 5, "150.0"), How::RenamedOver);
+    QTRY_VERIFY(!waiting.isEmpty());
+
+    s.prompter.choices = {1}; // keep this document
+    QVERIFY(s.activateWindow());
+    QTRY_COMPARE(int(s.prompter.questions.size()), 1);
+    QCOMPARE(s.prompter.questions.front().text, UiText(text::FileChangedKeepOrReload).arg(QStringLiteral("a.dat")));
+    QCOMPARE(s.f.cell(1, kRxColumn), QStringLiteral("147.50000"));
+    QCOMPARE(s.f.cell(5, kRxColumn), QString());
+    QVERIFY(s.document().isModified());
 }
 
 void FileWatchTest::modifiedDocumentIsToldOnceWhenActive_data()

@@ -91,7 +91,7 @@ void FleetWindowTest::init()
     hooks.verifyAfterWrite = [] { return true; };
     m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, test::kQuickWaitMs);
     m_window->show();
-    m_fleet = new FleetWindow(*m_transfer, m_dir.filePath(QStringLiteral("backups")), m_window.get());
+    m_fleet = new FleetWindow(*m_transfer, m_document, m_dir.filePath(QStringLiteral("backups")), m_window.get());
     m_fleet->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_fleet));
 }

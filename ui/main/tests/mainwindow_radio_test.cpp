@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QDir>
 #include <QEventLoop>
@@ -132,6 +133,7 @@ private slots:
     void cancelledWriteSaysTheRadioIsPartlyWritten();
     void readKeepsABackup();
     void saveAfterReadKeepsTheReplacedFile();
+    void backupsKeptWhileTheRecordIsLockedSaySo();
     void verifyAfterWriteFindsARowStoredWrongly();
     void aFailedVerifyNamesTheChannelAndWriteAgainWritesAgain();
     void aWriteTheRadioDoesNotReadBackSaysWrittenNotVerified();
@@ -314,6 +316,42 @@ void MainWindowRadioTest::saveAfterReadKeepsTheReplacedFile()
     QVERIFY(w.window->findChild<FileCommands *>(QStringLiteral("FileCommands"))->saveAs());
     QVERIFY(dataFileImage(other) == radioStartMemory());
     QVERIFY2(w.window->statusLog().contains(QStringLiteral("\nReplaced file not kept: ")),
+             qPrintable(w.window->statusLog()));
+}
+
+// Another program holds the backup record's lock (here this one, running, so the lock cannot be
+// proven stale): the read's backup and the copy of the file Save replaces are kept all the same,
+// and the status log says, as quillon-cli does, that they are not listed in the record yet.
+void MainWindowRadioTest::backupsKeptWhileTheRecordIsLockedSaySo()
+{
+    ScriptedPrompter prompter;
+    prompter.answers = {Answer::Ok};
+    RadioWindow w;
+    const QString club = w.dir.filePath(QStringLiteral("club.dat"));
+    putFile(club, defaultDataFile());
+    QVERIFY(w.window->openFile(club));
+    QTest::qWait(300);
+    const QDir backups(w.backupFolder);
+    QVERIFY(QDir().mkpath(w.backupFolder));
+    QLockFile held(backups.filePath(QStringLiteral("backup-record.lock")));
+    QVERIFY(held.tryLock(0));
+
+    const QString notListed = QStringLiteral(". It is not listed in the backup record yet (its lock is held by another "
+                                             "program and could not be proven stale); the next run that can open the "
+                                             "record lists it.\r\n");
+    w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Read"))->trigger();
+    QVERIFY(w.waitForEnd());
+    const QStringList reads = backups.entryList({QStringLiteral("*_read.dat")}, QDir::Files);
+    QCOMPARE(reads.size(), 1);
+    QVERIFY2(w.window->statusLog().endsWith(QStringLiteral("Backup kept: ") + backups.filePath(reads[0]) + notListed),
+             qPrintable(w.window->statusLog()));
+
+    QVERIFY(w.window->findChild<FileCommands *>(QStringLiteral("FileCommands"))->save());
+    const QStringList copies = backups.entryList({QStringLiteral("*_replaced.dat")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(fileContent(backups.filePath(copies[0])), defaultDataFile());
+    QVERIFY2(w.window->statusLog().endsWith(QStringLiteral("Replaced file kept as ") + backups.filePath(copies[0])
+                                            + notListed),
              qPrintable(w.window->statusLog()));
 }
 
