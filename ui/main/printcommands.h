@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QAction;
 class QWidget;
 
 namespace quillon {
@@ -13,7 +14,6 @@ class ChannelGrid;
 class ChannelPrinter;
 class Document;
 class SettingsStore;
-struct MainParts;
 
 /// File > Print... and File > Export PDF...: the channel table's pages in the print preview, or
 /// written to a PDF file.
@@ -21,7 +21,10 @@ class PrintCommands : public QObject {
     Q_OBJECT
 
 public:
-    PrintCommands(const MainParts &parts, QObject *parent = nullptr);
+    /// `grid`: the table whose visible columns and texts are printed; `print` and `exportPdf` are the
+    /// File menu's items.
+    PrintCommands(QWidget *window, const Document &document, SettingsStore &settings, const ChannelGrid &grid,
+                  QAction *print, QAction *exportPdf, QObject *parent = nullptr);
 
     /// File > Print...: the print preview, from which the pages are printed.
     void printDocument();
@@ -37,12 +40,12 @@ public:
 private:
     /// The printed pages of the document as it stands.
     std::unique_ptr<ChannelPrinter> channelPrinter(bool allChannels) const;
-    QString DocumentPath() const;
+    QString documentPath() const;
 
     QWidget *m_window;
-    Document &m_document;
-    SettingsStore *m_settings;
-    ChannelGrid *m_grid;
+    const Document &m_document;
+    SettingsStore &m_settings;
+    const ChannelGrid &m_grid;
 };
 
 } // namespace quillon
