@@ -1,5 +1,6 @@
 #include "ui/main/filecommands.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 
@@ -114,17 +115,25 @@ QString FileCommands::chirpCsvFilter()
     return UiText(text::ChirpCsvFiles) + QStringLiteral("|*.csv");
 }
 
-FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent)
+FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &grid, const Actions &actions,
+                           QObject *parent)
     : QObject(parent), m_window(window), m_document(document), m_grid(grid),
       m_watch(new DocumentFileWatch(window, this))
 {
+    setObjectName(QStringLiteral("FileCommands"));
     connect(m_watch, &DocumentFileWatch::changedOnDisk, this, &FileCommands::fileChangedOnDisk);
+    connect(actions.newDocument, &QAction::triggered, this, &FileCommands::newDocument);
+    connect(actions.open, &QAction::triggered, this, &FileCommands::open);
+    connect(actions.save, &QAction::triggered, this, &FileCommands::save);
+    connect(actions.saveAs, &QAction::triggered, this, &FileCommands::saveAs);
+    connect(actions.importChannels, &QAction::triggered, this, &FileCommands::importChannels);
+    connect(actions.exportChannels, &QAction::triggered, this, &FileCommands::exportChannels);
 }
 
 void FileCommands::newDocument()
 {
     m_grid.CommitCellEdit();
-    const Answer answer = Prompter::current().ask(m_window, QStringLiteral("alert"), UiText(text::AllDataCleared),
+    const Answer answer = Prompter::current().ask(m_window, UiText(text::BoxTitleAlert), UiText(text::AllDataCleared),
                                                   Icon::Warning, Buttons::OkCancel, Answer::Cancel);
     if (answer != Answer::Ok)
         return;
@@ -175,7 +184,7 @@ bool FileCommands::readDataFile(const QString &path, MemoryImage::Bytes *bytes, 
     case OpenResult::Empty:
         return false;
     case OpenResult::Rejected:
-        Prompter::current().ask(m_window, QStringLiteral("Error"), UiText(text::IncorrectFileType), Icon::Error,
+        Prompter::current().ask(m_window, UiText(text::BoxTitleError), UiText(text::IncorrectFileType), Icon::Error,
                                 Buttons::Ok, Answer::Ok);
         return false;
     }

@@ -10,6 +10,7 @@
 #include "model/memoryimage.h"
 #include "ui/main/documentfilewatch.h"
 
+class QAction;
 class QWidget;
 
 namespace quillon {
@@ -39,7 +40,20 @@ public:
     /// The filter of CHIRP's CSV format in the export dialog, in the current language.
     static QString chirpCsvFilter();
 
-    FileCommands(QWidget *window, Document &document, ChannelGrid &grid, QObject *parent = nullptr);
+    /// The File menu's items it drives (the menus own them; the toolbar shares New, Open and Save).
+    struct Actions {
+        QAction *newDocument = nullptr;
+        QAction *open = nullptr;
+        QAction *save = nullptr;
+        QAction *saveAs = nullptr;
+        QAction *importChannels = nullptr;
+        QAction *exportChannels = nullptr;
+    };
+
+    /// `grid`: the channel table, whose open cell edit each command commits first and which takes
+    /// the focus after a new document.
+    FileCommands(QWidget *window, Document &document, ChannelGrid &grid, const Actions &actions,
+                 QObject *parent = nullptr);
 
     /// From now on Save and Save As keep the content of a data file they replace in `backups`,
     /// and say where (or why it could not be kept) with statusLine.

@@ -15,24 +15,29 @@
 
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 #include "model/defaultimage.h"
+#include "model/frequencynotice.h"
 #include "settings/settingsstore.h"
 #include "text/stringtable.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/channels/frmselcolumns.h"
 #include "ui/channels/picgui.h"
 #include "ui/common/firstshown.h"
 #include "ui/common/prompter.h"
 #include "ui/common/uitext.h"
 #include "ui/main/appicon.h"
 #include "ui/main/channelbuttonpane.h"
+#include "ui/main/editcommands.h"
 #include "ui/main/filecommands.h"
-#include "ui/main/maincommands.h"
+#include "ui/main/languagecommands.h"
 #include "ui/main/mainhelp.h"
 #include "ui/main/mainmenus.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/maintoolbar.h"
 #include "ui/main/printcommands.h"
+#include "ui/main/programcommands.h"
 #include "ui/main/recentmenu.h"
 #include "ui/main/transfercommands.h"
 #include "ui/main/workarea.h"
@@ -59,7 +64,11 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
     // texts once, in that language.
     SetLanguageIndex(m_settings->language());
     ApplyToolkitLanguage(LanguageIndex());
-    buildWindow(options);
+    buildWindow();
+    // Before any controller connects its items: a command's own work runs after the commit.
+    wireCommitting();
+    buildControllers(options);
+    wireViewItems();
     try {
         startUp();
     } catch (const std::exception &error) {
@@ -79,7 +88,7 @@ frmMain::frmMain(const StartupOptions &options, QWidget *parent)
 
 frmMain::~frmMain() = default;
 
-void frmMain::buildWindow(const StartupOptions &options)
+void frmMain::buildWindow()
 {
     m_menus = new MainMenus(menuBar(), this);
     m_toolBar = new MainToolBar(*m_menus, this);
@@ -105,40 +114,169 @@ void frmMain::buildWindow(const StartupOptions &options)
     m_panel = new PicGUI(m_document, *m_grid);
     m_workArea->setPanelCover(m_panel);
     setCentralWidget(m_workArea);
+}
 
-    m_fileCommands = new FileCommands(this, m_document, *m_grid, this);
-    m_fileCommands->setObjectName(QStringLiteral("FileCommands"));
-    m_fileCommands->keepReplacedFiles(*m_backups);
-    connect(m_fileCommands, &FileCommands::statusLine, this,
+void frmMain::wireCommitting()
+{
+    // Before anything else a command takes away the frequency notice of an earlier edit: the
+    // command's own work (an import, the commit of an open edit) may raise a new one.
+    std::vector<QMenu *> menus;
+    for (QAction *top : menuBar()->actions()) {
+        if (top->menu())
+            menus.push_back(top->menu());
+    }
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        for (QAction *action : menus[i]->actions()) {
+            if (action->menu())
+                menus.push_back(action->menu());
+            else if (!action->isSeparator())
+                connect(action, &QAction::triggered, m_statusBar, &MainStatusBar::clearNotice);
+        }
+    }
+    for (QAction *button : m_toolBar->buttons())
+        connect(button, &QAction::triggered, m_statusBar, &MainStatusBar::clearNotice);
+
+    // Then every command commits the open cell edit; the command's own work is connected after
+    // this, so it runs second. A command on both menu and toolbar is one action, wired once.
+    QList<QAction *> committing = m_menus->committingItems();
+    for (QAction *button : m_toolBar->buttons()) {
+        if (!committing.contains(button))
+            committing << button;
+    }
+    for (QAction *command : committing)
+        connect(command, &QAction::triggered, this, &frmMain::commitPendingEdits);
+    // The channel buttons take the focus from an open editor, which commits it; committing here
+    // as well covers a click that did not move the focus.
+    connect(m_buttons, &ChannelButtonPane::commandClicked, this, &frmMain::commitPendingEdits);
+    // The memory map's OK would be overwritten by an open edit written afterwards.
+    connect(this, &frmMain::memoryMapRequested, this, &frmMain::commitPendingEdits);
+}
+
+void frmMain::buildControllers(const StartupOptions &options)
+{
+    const auto item = [this](const char *name) { return m_menus->item(QLatin1String(name)); };
+
+    m_files = new FileCommands(this, m_document, *m_grid,
+                               {item("mnuFile_New"), item("mnuFile_Open"), item("mnuFile_Save"), item("mnuFile_SaveAs"),
+                                item("mnuFile_ImportChannels"), item("mnuFile_ExportChannels")},
+                               this);
+    m_files->keepReplacedFiles(*m_backups);
+    new PrintCommands(this, m_document, *m_settings, *m_grid, *m_backups, item("mnuFile_Print"), item("mnuFile_ExportPdf"),
+                      this);
+    auto *recent = new RecentMenu(this, *m_settings, *m_files, m_menus->menu(QStringLiteral("mnuFile_Recent")), this);
+    connect(item("mnuFile_Exit"), &QAction::triggered, this, &QWidget::close);
+
+    EditCommands::Actions edit;
+    edit.editMenu = m_menus->menu(QStringLiteral("mnuEdit"));
+    edit.undo = item("mnuEdit_Undo");
+    edit.redo = item("mnuEdit_Redo");
+    edit.copy = item("mnuEdit_Copy");
+    edit.paste = item("mnuEdit_Paste");
+    edit.clear = item("mnuEdit_Clear");
+    edit.moveUp = m_toolBar->button(QStringLiteral("MoveUp"));
+    edit.moveDown = m_toolBar->button(QStringLiteral("MoveDown"));
+    edit.insert = m_toolBar->button(QStringLiteral("Insert"));
+    edit.deleteChannel = m_toolBar->button(QStringLiteral("Delete"));
+    edit.manual = item("mnuSet_Manual");
+    auto *editing = new EditCommands(m_document, *m_grid, edit, this);
+    // The Edit menu is disabled while the single-channel panel is shown; the window carries Undo
+    // and Redo as well, so that their keys take back the panel's writes there too.
+    addAction(edit.undo);
+    addAction(edit.redo);
+
+    TransferCommands::Actions transfer;
+    transfer.read = item("mnuTransfer_Read");
+    transfer.write = item("mnuTransfer_Write");
+    transfer.fleet = item("mnuTransfer_Fleet");
+    transfer.backups = item("mnuFile_Backups");
+    transfer.verify = item("mnuSet_Verify");
+    transfer.portDevice = item("mnuSet_PortDevice");
+    for (int com = 1; com <= 4; ++com)
+        transfer.ports << m_menus->portItem(com);
+    m_transfer = new TransferCommands(this, m_document, *m_settings, *m_backups, *m_files, *m_statusBar, transfer,
+                                      options.portDevices, options.transferWaitMs, this);
+
+    auto *program = new ProgramCommands(
+        this, m_document, *m_settings, [this] { return m_transfer->selectedDevice(); },
+        {item("mnuProgram_Optional"), item("mnuProgram_Advanced"), item("mnuProgram_Radio"),
+         item("mnuProgram_Message")},
+        this);
+    m_help = new MainHelp(this, *m_grid, item("mnuHelp_Manual"), item("mnuHelp_About"), this);
+    m_language = new LanguageCommands(item("mnuSet_LanE"), item("mnuSet_LanC"), this);
+
+    // The window's state follows the controllers' signals and the document's events.
+    connect(m_files, &FileCommands::statusLine, this,
             [this](const QString &text) { appendStatusLog(text + QStringLiteral("\r\n")); });
+    connect(m_files, &FileCommands::documentReplaced, editing, &EditCommands::disablePaste);
+    const auto remember = [this, recent] { recent->rememberFile(QString::fromStdString(m_document.path())); };
+    connect(m_files, &FileCommands::documentReplaced, recent, remember);
+    connect(m_files, &FileCommands::documentSaved, recent, remember);
+    connect(recent, &RecentMenu::commandStarted, this, &frmMain::commitPendingEdits);
 
-    m_parts.window = this;
-    m_parts.document = &m_document;
-    m_parts.settings = m_settings.get();
-    m_parts.backups = m_backups.get();
-    m_parts.menus = m_menus;
-    m_parts.toolBar = m_toolBar;
-    m_parts.statusBar = m_statusBar;
-    m_parts.grid = m_grid;
-    m_parts.panel = m_panel;
-    m_parts.buttons = m_buttons;
-    m_parts.workArea = m_workArea;
-    m_parts.fileCommands = m_fileCommands;
-    m_parts.transfer = new TransferCommands(m_parts, options.portDevices, options.transferWaitMs, this);
-    m_parts.printing = new PrintCommands(m_parts, this);
-    m_parts.recent = new RecentMenu(m_parts, this);
-    m_parts.help = new MainHelp(m_parts, this);
-    // Last: it wires the items to all the other parts.
-    m_parts.commands = new MainCommands(m_parts, this);
-    m_fileCommands->commitPendingEditsWith([commands = m_parts.commands] { commands->commitPendingEdits(); });
+    // A change of the document's file by another program first commits what is typed, so that it
+    // counts as a modification and is not reloaded away.
+    m_files->commitPendingEditsWith([this] { commitPendingEdits(); });
+    connect(m_buttons, &ChannelButtonPane::commandClicked, editing, &EditCommands::runChannelCommand);
+    connect(editing, &EditCommands::stepNamesChanged, m_menus, &MainMenus::setStepNames);
+    // A row command moves the current channel, which the panel shows.
+    connect(editing, &EditCommands::channelCommandDone, m_panel, &PicGUI::reloadIfShown);
+
+    connect(m_transfer, &TransferCommands::busyChanged, this, [this](bool busy) {
+        m_transferBusy = busy;
+        updateInputEnabled();
+    });
+    connect(m_transfer, &TransferCommands::busyChanged, editing, &EditCommands::setTransferRunning);
+    connect(m_transfer, &TransferCommands::logAppended, this, &frmMain::appendStatusLog);
+    connect(m_transfer, &TransferCommands::logCleared, this, &frmMain::clearStatusLog);
+    connect(m_transfer, &TransferCommands::readCompleted, m_grid, [this] { m_grid->setFocus(); });
+
+    connect(m_statusBar, &MainStatusBar::advancedToggleRequested, program, &ProgramCommands::toggleAdvanced);
+    connect(m_toolBar, &MainToolBar::memoryMapRequested, this, &frmMain::memoryMapRequested);
+    connect(this, &frmMain::memoryMapRequested, program, &ProgramCommands::showMemoryMap);
+    connect(m_language, &LanguageCommands::languageChanged, this, &frmMain::applyLanguageTexts);
+
+    connect(m_panel, &PicGUI::shownChanged, editing, &EditCommands::setTableCovered);
+    connect(m_panel, &PicGUI::shownChanged, this, [this](bool shown) {
+        m_menus->item(QStringLiteral("mnuSet_GUI"))->setChecked(shown);
+        // The table and the panel never take input at the same time.
+        updateInputEnabled();
+        m_workArea->relayout();
+        if (!shown)
+            m_grid->setFocus(Qt::OtherFocusReason);
+    });
+
+    // The title names the file the document was opened from or last saved to: it changes when the
+    // document is replaced and when a save has taken the snapshot, not when a save only chose a path.
+    m_titleSubscription = m_document.subscribe([this](Document::Event event) {
+        if (event == Document::Event::Replaced || event == Document::Event::SnapshotTaken)
+            updateTitle();
+    });
+    // A typed or imported frequency stored as another value, or a TX frequency where the radio
+    // only receives: one status log line and the status bar's text, no box.
+    m_noticeSubscription = m_document.subscribeNotices([this](const FrequencyNotice &notice) {
+        const QString text = QString::fromStdString(FrequencyNoticeText(notice, LanguageIndex()));
+        appendStatusLog(text + QStringLiteral("\r\n"));
+        m_statusBar->showNotice(text);
+    });
+}
+
+void frmMain::wireViewItems()
+{
+    const auto item = [this](const char *name) { return m_menus->item(QLatin1String(name)); };
+    // Chosen by the user only: the check marks set at start-up leave the start-up layout alone.
+    connect(item("mnuView_Status"), &QAction::triggered, m_workArea, &WorkArea::setStatusShown);
+    connect(item("mnuView_Buttons"), &QAction::triggered, m_workArea, &WorkArea::setButtonsShown);
+    connect(item("mnuView_Columns"), &QAction::triggered, this, [this] { frmSelColumns::chooseColumns(*m_grid, this); });
+    connect(item("mnuSet_SingleClick"), &QAction::toggled, m_grid, &ChannelGrid::setSingleClickEditing);
+    connect(item("mnuSet_GUI"), &QAction::triggered, m_panel, &PicGUI::toggle);
+    connect(m_grid, &ChannelGrid::moreRequested, m_panel, &PicGUI::toggle);
 }
 
 void frmMain::startUp()
 {
-    m_parts.commands->startUp();
-    m_parts.transfer->startUp();
-    m_parts.recent->fillRecentMenu();
-
+    // Single-click editing on, the status window and the buttons shown.
+    m_menus->item(QStringLiteral("mnuSet_SingleClick"))->setChecked(true);
+    m_grid->setSingleClickEditing(true);
     placeOnScreen();
     m_menus->item(QStringLiteral("mnuView_Status"))->setChecked(true);
     m_menus->item(QStringLiteral("mnuView_Buttons"))->setChecked(true);
@@ -146,15 +284,10 @@ void frmMain::startUp()
 
     BandTable defaultBands;
     ResetBandTable(defaultBands);
+    // The controllers made their texts in the language when they were built; the new document
+    // fills the table and sets the title.
     m_document.replace(DefaultImageBytes(defaultBands), kUntitled);
-    // The parts made their texts in the language when they were built, and the new document
-    // filled the table.
-    checkLanguageItem();
-
-    m_parts.transfer->setCommPortNumber(1);
-    m_parts.commands->setAdvancedShown(false);
-    refreshTitle();
-    m_parts.help->startUp();
+    m_help->startUp();
 }
 
 void frmMain::finishStartUp()
@@ -163,8 +296,8 @@ void frmMain::finishStartUp()
     setWindowIcon(AppIcon());
     // The COM items are enabled for the ports that answer the probe. A transfer started before
     // (possible only from a test) has its port already.
-    if (!m_parts.transfer->isBusy())
-        m_parts.transfer->probePorts();
+    if (!m_transfer->isBusy())
+        m_transfer->probePorts();
     // Backups older than a year go at every start, except the file about to be opened.
     m_backups->prune(m_fileToOpen.isEmpty() ? QStringList() : QStringList{m_fileToOpen});
 }
@@ -199,16 +332,9 @@ void frmMain::placeOnScreen()
     m_workArea->setBars(buttonsWidth, WorkArea::twipsToPixels(this, kStatusBarTwips));
 }
 
-void frmMain::checkLanguageItem()
+void frmMain::applyLanguageTexts()
 {
-    m_menus->item(QStringLiteral("mnuSet_LanE"))->setChecked(LanguageIndex() == kEnglish);
-    m_menus->item(QStringLiteral("mnuSet_LanC"))->setChecked(LanguageIndex() == kChinese);
-}
-
-void frmMain::ApplyLanguageTexts()
-{
-    checkLanguageItem();
-    refreshTitle();
+    updateTitle();
     m_menus->applyLanguageTexts();
     m_toolBar->applyLanguageTexts();
     m_buttons->applyLanguageTexts();
@@ -219,22 +345,41 @@ void frmMain::ApplyLanguageTexts()
 
 void frmMain::switchLanguage(int language)
 {
-    m_parts.commands->commitPendingEdits();
-    SetLanguageIndex(language == kChinese ? kChinese : kEnglish);
-    ApplyToolkitLanguage(LanguageIndex());
-    ApplyLanguageTexts();
+    commitPendingEdits();
+    m_language->switchTo(language);
 }
 
-void frmMain::refreshTitle()
+void frmMain::updateTitle()
 {
     setWindowTitle(QString::fromStdString(m_document.title()));
+}
+
+void frmMain::commitPendingEdits()
+{
+    // Every command, undo, redo and language switch starts here: a notice belongs to the edit
+    // that raised it and goes; the commit below, or the command itself (an import), may raise
+    // a new one.
+    m_statusBar->clearNotice();
+    m_grid->CommitCellEdit();
+    m_panel->commitPendingEdit();
+}
+
+void frmMain::updateInputEnabled()
+{
+    // The status window stays readable (it is read-only) and the status bar holds the progress
+    // and Cancel of a transfer.
+    menuBar()->setEnabled(!m_transferBusy);
+    m_toolBar->setEnabled(!m_transferBusy);
+    m_grid->setEnabled(!m_transferBusy && !m_panel->isShown());
+    m_buttons->setEnabled(!m_transferBusy && !m_panel->isShown());
+    m_panel->setEnabled(!m_transferBusy);
 }
 
 bool frmMain::openFile(const QString &path)
 {
     // `DocumentPath` is a full path: a name given relative to the working folder is made whole,
     // as the file dialogs would give it.
-    return m_fileCommands->openFile(path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
+    return m_files->openFile(path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
 }
 
 void frmMain::appendStatusLog(const QString &text)
@@ -259,19 +404,19 @@ void frmMain::clearStatusLog()
 void frmMain::closeEvent(QCloseEvent *event)
 {
     // The title bar's close button stays live during a transfer: it waits for the transfer's end.
-    if (m_parts.transfer && m_parts.transfer->isBusy()) {
+    if (m_transfer && m_transfer->isBusy()) {
         event->ignore();
         return;
     }
     // A frequency or name still in the single-channel panel's box belongs to the document.
     m_panel->commitPendingEdit();
-    if (!m_fileCommands->confirmClose()) {
+    if (!m_files->confirmClose()) {
         event->ignore();
         return;
     }
     // A store that cannot be written loses the language without a message.
     m_settings->setLanguage(LanguageIndex());
-    m_parts.transfer->closeProbes();
+    m_transfer->closeProbes();
     event->accept();
 }
 

@@ -9,7 +9,7 @@
 #include "files/backupstore.h"
 #include "link/clonetransfer.h"
 #include "model/document.h"
-#include "ui/main/mainparts.h"
+#include "model/subscription.h"
 
 class QPlainTextEdit;
 
@@ -17,12 +17,17 @@ namespace quillon {
 
 class ChannelButtonPane;
 class ChannelGrid;
+class EditCommands;
 class FileCommands;
+class LanguageCommands;
+class MainHelp;
 class MainMenus;
 class MainStatusBar;
 class MainToolBar;
 class PicGUI;
+class ProgramCommands;
 class SettingsStore;
+class TransferCommands;
 class WorkArea;
 
 /// What the command line gives the main window at start.
@@ -47,10 +52,12 @@ struct StartupOptions {
 
 /// The main window: the frame around the channel table with menus, toolbar, channel buttons,
 /// status window, status bar and splitter bars. It owns the document (memory image, band table,
-/// `DocumentPath`), the settings store, the backups and the window's parts (`MainParts`): the
-/// menu and action wiring (MainCommands), the file commands (FileCommands, PrintCommands,
-/// RecentMenu), the transfer commands with the COM port choice (TransferCommands) and the help
-/// (MainHelp). Tests reach the parts and widgets by objectName.
+/// `DocumentPath`), the settings store and the backups, lays out the window, and builds one
+/// controller for each feature (FileCommands, PrintCommands, RecentMenu, EditCommands,
+/// ProgramCommands, TransferCommands with the fleet, MainHelp, LanguageCommands), each handed the
+/// document, the few parts it needs and the actions it drives. The window wires them to one
+/// another and to its panes with signals; the title follows the document's events. Tests reach
+/// the controllers and widgets by objectName.
 class frmMain : public QMainWindow {
     Q_OBJECT
 
@@ -62,12 +69,8 @@ public:
     /// Opens a data file without asking first (a file named on the command line).
     bool openFile(const QString &path);
 
-    /// Every text of the window in the current language.
-    void ApplyLanguageTexts();
     /// The Language menu: commits an open edit, sets the language, all texts and the table.
     void switchLanguage(int language);
-    /// Sets the window title from `DocumentPath` again (also when a read from the radio starts).
-    void refreshTitle();
 
     /// `StatusLog`, the text of the status window: the radio link appends lines ended by CR LF.
     void appendStatusLog(const QString &text);
@@ -83,31 +86,47 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    /// Checks the Language menu's item of the current language.
-    void checkLanguageItem();
-    void buildWindow(const StartupOptions &options);
+    void buildWindow();
+    void buildControllers(const StartupOptions &options);
+    /// Every command first takes away a frequency notice and commits the open edit.
+    void wireCommitting();
+    void wireViewItems();
     void startUp();
     /// The rest of the start: the window icon, the port probe and pruning old backups.
     void finishStartUp();
     void placeOnScreen();
+    /// Commits an open cell editor and the single-channel panel's box that has the focus.
+    void commitPendingEdits();
+    /// Every text of the window in the current language.
+    void applyLanguageTexts();
+    void updateTitle();
+    /// The table, the panel and the commands take input unless a transfer runs; the table and the
+    /// channel buttons not while the single-channel panel covers them.
+    void updateInputEnabled();
 
     Document m_document;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<BackupStore> m_backups;
     /// The data file named on the command line (empty for none).
     QString m_fileToOpen;
-    MainParts m_parts;
-    ChannelGrid *m_grid = nullptr;
-    PicGUI *m_panel = nullptr;
-    FileCommands *m_fileCommands = nullptr;
     MainMenus *m_menus = nullptr;
     MainToolBar *m_toolBar = nullptr;
     MainStatusBar *m_statusBar = nullptr;
+    ChannelGrid *m_grid = nullptr;
+    PicGUI *m_panel = nullptr;
     ChannelButtonPane *m_buttons = nullptr;
     QPlainTextEdit *m_txtStatus = nullptr;
     WorkArea *m_workArea = nullptr;
+    FileCommands *m_files = nullptr;
+    TransferCommands *m_transfer = nullptr;
+    LanguageCommands *m_language = nullptr;
+    MainHelp *m_help = nullptr;
     QString m_statusLog;
+    bool m_transferBusy = false;
     bool m_shown = false;
+    Subscription m_titleSubscription;
+    /// Frequency notices of the document's edit groups, shown as status log lines.
+    Subscription m_noticeSubscription;
 };
 
 } // namespace quillon

@@ -9,8 +9,7 @@
 #include "ui/channels/channelgrid.h"
 #include "ui/help/helplauncher.h"
 #include "ui/help/helptopics.h"
-#include "ui/main/frmmain.h"
-#include "ui/main/mainparts.h"
+#include "ui/main/frmabout.h"
 
 namespace quillon {
 namespace {
@@ -22,10 +21,10 @@ const QString kMainTopic = QStringLiteral("frmMain");
 
 } // namespace
 
-MainHelp::MainHelp(const MainParts &parts, QObject *parent)
+MainHelp::MainHelp(QWidget *window, const ChannelGrid &grid, QAction *manual, QAction *about, QObject *parent)
     : QObject(parent),
-      m_window(parts.window),
-      m_grid(parts.grid),
+      m_window(window),
+      m_grid(grid),
       m_help(std::make_unique<HelpLauncher>(QCoreApplication::applicationDirPath() + QLatin1Char('/')))
 {
     setObjectName(QStringLiteral("MainHelp"));
@@ -35,6 +34,11 @@ MainHelp::MainHelp(const MainParts &parts, QObject *parent)
     help->setShortcutContext(Qt::WindowShortcut);
     m_window->addAction(help);
     connect(help, &QAction::triggered, this, &MainHelp::showHelp);
+    connect(manual, &QAction::triggered, this, &MainHelp::showManual);
+    connect(about, &QAction::triggered, this, [this] {
+        frmAbout box(m_window);
+        box.exec();
+    });
     // F1 in the other windows (modal ones block the main window's shortcut).
     qApp->installEventFilter(this);
 }
@@ -64,8 +68,8 @@ void MainHelp::showHelpFor(QWidget *widget)
     const int language = LanguageIndex();
     for (QWidget *w = widget; w; w = w->parentWidget()) {
         // The channel table knows the topic of its current column (also inside its editors).
-        if (w == m_grid && m_grid->helpTopic() != 0) {
-            m_help->showTopic(m_grid->helpTopic(), language);
+        if (w == &m_grid && m_grid.helpTopic() != 0) {
+            m_help->showTopic(m_grid.helpTopic(), language);
             return;
         }
         bool isNumber = false;

@@ -5,22 +5,23 @@
 
 #include <memory>
 
+class QAction;
 class QWidget;
 
 namespace quillon {
 
 class ChannelGrid;
 class HelpLauncher;
-struct MainParts;
 
 /// The main window's help: F1 in the main window and in every other window of the application
-/// (the manual's topic of the control that has the focus), and Help > Manual.
+/// (the manual's topic of the control that has the focus), Help > Manual and Help > About.
 class MainHelp : public QObject {
     Q_OBJECT
 
 public:
-    /// Adds the F1 action to the main window and watches the keys of the other windows.
-    MainHelp(const MainParts &parts, QObject *parent = nullptr);
+    /// Adds the F1 action to `window` and watches the keys of the other windows; `grid` names the
+    /// topic of its current column. `manual` and `about` are the Help menu's items.
+    MainHelp(QWidget *window, const ChannelGrid &grid, QAction *manual, QAction *about, QObject *parent = nullptr);
     ~MainHelp() override;
 
     /// Takes the application's folder (the last step of the window's start).
@@ -43,7 +44,7 @@ private:
     void showHelpFor(QWidget *widget);
 
     QWidget *m_window;
-    ChannelGrid *m_grid;
+    const ChannelGrid &m_grid;
     std::unique_ptr<HelpLauncher> m_help;
     QString m_applicationFolder;
 };

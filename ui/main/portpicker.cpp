@@ -27,7 +27,7 @@ enum TableColumn { kPath, kDescription, kManufacturer, kSerialNumber, kStableLin
 
 } // namespace
 
-QList<PortDevice> PortPicker::PresentDevices()
+QList<PortDevice> PortPicker::presentDevices()
 {
     // The by-id links, by the device they lead to.
     QMap<QString, QString> links;

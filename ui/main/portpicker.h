@@ -32,12 +32,12 @@ class PortPicker : public QDialog {
 public:
     using DeviceLister = std::function<QList<PortDevice>()>;
 
-    /// `devices` lists the devices (PresentDevices, or a fake list in tests); `mapping` is the
+    /// `devices` lists the devices (presentDevices, or a fake list in tests); `mapping` is the
     /// device of each COM number 1-4 now.
     PortPicker(DeviceLister devices, const QMap<int, QString> &mapping, QWidget *parent = nullptr);
 
     /// The serial devices of the system, with their /dev/serial/by-id links.
-    static QList<PortDevice> PresentDevices();
+    static QList<PortDevice> presentDevices();
 
     /// The device chosen for each COM number 1-4 (as typed or chosen, trimmed).
     QMap<int, QString> mapping() const;

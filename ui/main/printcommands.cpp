@@ -1,5 +1,6 @@
 #include "ui/main/printcommands.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDateTime>
@@ -21,8 +22,6 @@
 #include "ui/common/uitext.h"
 #include "ui/main/channelprinter.h"
 #include "ui/main/filecommands.h"
-#include "ui/main/frmmain.h"
-#include "ui/main/mainparts.h"
 
 namespace quillon {
 namespace {
@@ -32,31 +31,30 @@ const QString kPrintAllValue = QStringLiteral("Print/AllChannels");
 
 } // namespace
 
-PrintCommands::PrintCommands(const MainParts &parts, QObject *parent)
-    : QObject(parent),
-      m_window(parts.window),
-      m_document(*parts.document),
-      m_settings(parts.settings),
-      m_grid(parts.grid),
-      m_backups(parts.backups)
+PrintCommands::PrintCommands(QWidget *window, const Document &document, SettingsStore &settings,
+                             const ChannelGrid &grid, const BackupStore &backups, QAction *print,
+                             QAction *exportPdf, QObject *parent)
+    : QObject(parent), m_window(window), m_document(document), m_settings(settings), m_grid(grid), m_backups(backups)
 {
     setObjectName(QStringLiteral("PrintCommands"));
+    connect(print, &QAction::triggered, this, &PrintCommands::printDocument);
+    connect(exportPdf, &QAction::triggered, this, &PrintCommands::exportPdfAs);
 }
 
-QString PrintCommands::DocumentPath() const
+QString PrintCommands::documentPath() const
 {
     return QString::fromStdString(m_document.path());
 }
 
 std::unique_ptr<ChannelPrinter> PrintCommands::channelPrinter(bool allChannels) const
 {
-    return std::make_unique<ChannelPrinter>(*m_grid, m_document, QDir::toNativeSeparators(DocumentPath()),
+    return std::make_unique<ChannelPrinter>(m_grid, m_document, QDir::toNativeSeparators(documentPath()),
                                             QDateTime::currentDateTime(), allChannels);
 }
 
 bool PrintCommands::printsAllChannels() const
 {
-    return m_settings->value(kPrintAllValue) == QLatin1String("1");
+    return m_settings.value(kPrintAllValue) == QLatin1String("1");
 }
 
 void PrintCommands::printDocument()
@@ -77,7 +75,7 @@ void PrintCommands::printDocument()
     if (QLayout *layout = preview.layout())
         layout->addWidget(allChannels);
     connect(allChannels, &QCheckBox::toggled, this, [this, &pages, &preview](bool on) {
-        m_settings->setValue(kPrintAllValue, on ? QStringLiteral("1") : QStringLiteral("0"));
+        m_settings.setValue(kPrintAllValue, on ? QStringLiteral("1") : QStringLiteral("0"));
         pages = channelPrinter(on);
         if (auto *view = preview.findChild<QPrintPreviewWidget *>())
             view->updatePreview();
@@ -87,7 +85,7 @@ void PrintCommands::printDocument()
 
 void PrintCommands::exportPdfAs()
 {
-    QString suggested = DocumentPath();
+    QString suggested = documentPath();
     suggested = QFileInfo(suggested).isFile() ? QFileInfo(suggested).path() + QLatin1Char('/')
                                                     + QFileInfo(suggested).completeBaseName() + QStringLiteral(".pdf")
                                               : QString();
@@ -105,9 +103,9 @@ void PrintCommands::exportPdfAs()
 bool PrintCommands::exportPdf(const QString &path)
 {
     // Never over the document's own data file nor a file the backups folder keeps for itself.
-    const int refused = !m_document.isUntitled() && SameFile(path, DocumentPath()) ? text::DocumentFileNotWritten
-                        : !FirstSameFile(path, m_backups->ownFiles()).isEmpty() ? text::BackupFileNotWritten
-                                                                                : 0;
+    const int refused = !m_document.isUntitled() && SameFile(path, documentPath()) ? text::DocumentFileNotWritten
+                        : !FirstSameFile(path, m_backups.ownFiles()).isEmpty()     ? text::BackupFileNotWritten
+                                                                                   : 0;
     if (refused != 0) {
         Prompter::current().ask(m_window, kProductName, UiText(refused).arg(QDir::toNativeSeparators(path)),
                                 Icon::Warning, Buttons::Ok, Answer::Ok);

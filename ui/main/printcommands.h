@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QAction;
 class QWidget;
 
 namespace quillon {
@@ -14,7 +15,6 @@ class ChannelGrid;
 class ChannelPrinter;
 class Document;
 class SettingsStore;
-struct MainParts;
 
 /// File > Print... and File > Export PDF...: the channel table's pages in the print preview, or
 /// written to a PDF file.
@@ -22,7 +22,11 @@ class PrintCommands : public QObject {
     Q_OBJECT
 
 public:
-    PrintCommands(const MainParts &parts, QObject *parent = nullptr);
+    /// `grid`: the table whose visible columns and texts are printed; `backups`: the window's
+    /// backups, whose own files Export PDF never replaces; `print` and `exportPdf` are the File
+    /// menu's items.
+    PrintCommands(QWidget *window, const Document &document, SettingsStore &settings, const ChannelGrid &grid,
+                  const BackupStore &backups, QAction *print, QAction *exportPdf, QObject *parent = nullptr);
 
     /// File > Print...: the print preview, from which the pages are printed.
     void printDocument();
@@ -38,14 +42,14 @@ public:
 private:
     /// The printed pages of the document as it stands.
     std::unique_ptr<ChannelPrinter> channelPrinter(bool allChannels) const;
-    QString DocumentPath() const;
+    QString documentPath() const;
 
     QWidget *m_window;
-    Document &m_document;
-    SettingsStore *m_settings;
-    ChannelGrid *m_grid;
+    const Document &m_document;
+    SettingsStore &m_settings;
+    const ChannelGrid &m_grid;
     /// The window's backups: Export PDF never writes over the files their folder keeps for itself.
-    const BackupStore *m_backups;
+    const BackupStore &m_backups;
 };
 
 } // namespace quillon

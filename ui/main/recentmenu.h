@@ -6,42 +6,44 @@
 
 #include <memory>
 
+class QMenu;
 class QWidget;
 
 namespace quillon {
 
-class Document;
 class FileCommands;
-class MainMenus;
 class RecentFiles;
-struct MainParts;
+class SettingsStore;
 
 /// File > Recent Files: the menu of the last data files opened or saved, newest first, and
-/// opening one of them.
+/// opening one of them through the file commands (a modified document is offered for saving
+/// first, as Open does).
 class RecentMenu : public QObject {
     Q_OBJECT
 
 public:
-    RecentMenu(const MainParts &parts, QObject *parent = nullptr);
+    /// `menu`: the File menu's submenu it fills; the list is kept in `settings`.
+    RecentMenu(QWidget *window, SettingsStore &settings, FileCommands &files, QMenu *menu, QObject *parent = nullptr);
     ~RecentMenu() override;
 
     /// The recent files, newest first.
     QStringList recentFiles() const;
     /// Chooses a recent file: opens it, or removes it from the list with a message when it is gone.
     void openRecentFile(const QString &path);
-    /// Puts the document's file first in the list (after it was opened or saved).
-    void rememberFile();
-    /// Fills the submenu from the list.
-    void fillRecentMenu();
+    /// Puts `path` first in the list when it names a file (after it was opened or saved).
+    void rememberFile(const QString &path);
+
+signals:
+    /// A recent file was chosen: the open edit is to be committed before anything else.
+    void commandStarted();
 
 private:
-    QString DocumentPath() const;
+    /// Fills the submenu from the list.
+    void fillMenu();
 
-    const MainParts &m_parts;
     QWidget *m_window;
-    Document &m_document;
-    MainMenus *m_menus;
-    FileCommands *m_fileCommands;
+    FileCommands &m_files;
+    QMenu *m_menu;
     std::unique_ptr<RecentFiles> m_recent;
 };
 

@@ -58,7 +58,7 @@ void SerialPorts::forgetProbes()
     m_probed.clear();
 }
 
-bool SerialPorts::ProbePort(int comNumber)
+bool SerialPorts::probePort(int comNumber)
 {
     const QString name = device(comNumber);
     if (name.isEmpty())

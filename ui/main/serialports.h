@@ -30,12 +30,12 @@ public:
     /// True when the port opens at 19200 baud 8N1. An opened port is sent "ATI1" and CR and is
     /// closed 200 ms later from the event loop, so the probe never blocks the window; nothing is
     /// read. A device already probed answers as before.
-    bool ProbePort(int comNumber);
+    bool probePort(int comNumber);
 
     /// Maps COM `comNumber` to `device` for this run (the caller keeps it in the settings) and
     /// forgets what an earlier probe of the device found.
     void setDevice(int comNumber, const QString &device);
-    /// Forgets every earlier probe result, so that ProbePort opens the devices again.
+    /// Forgets every earlier probe result, so that probePort opens the devices again.
     void forgetProbes();
 
     /// Closes the ports still held open by probes.

@@ -138,6 +138,7 @@ private slots:
     void aFailedVerifyNamesTheChannelAndWriteAgainWritesAgain();
     void aWriteTheRadioDoesNotReadBackSaysWrittenNotVerified();
     void writeToSeveralRadiosKeepsItsLogBesideTheBackups();
+    void aTransferTakesTheWindowsInputUntilItEnds();
 };
 
 // The probe keeps COM1 open for 200 ms after start-up; a read chosen at once still opens it, and
@@ -472,6 +473,43 @@ void MainWindowRadioTest::writeToSeveralRadiosKeepsItsLogBesideTheBackups()
     QTest::keyClick(fleet, Qt::Key_Escape);
     QVERIFY(QTest::qWaitFor([&w] { return !w.window->findChild<FleetWindow *>(QStringLiteral("frmFleet")); }, 5000));
     QVERIFY(w.window->menuBar()->isEnabled());
+}
+
+// While a write runs the window takes no command: menus, toolbar, table, channel buttons, the
+// single-channel panel and the window's own Undo key are off; afterwards each is back as the
+// shown panel leaves it (the table and the buttons stay covered).
+void MainWindowRadioTest::aTransferTakesTheWindowsInputUntilItEnds()
+{
+    ScriptedPrompter prompter;
+    RadioWindow w;
+    frmMain &window = *w.window;
+    auto *grid = window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"));
+    grid->setCurrentCell(1, 1);
+    typeKeys(QStringLiteral("146.525"));
+    window.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();
+    QWidget *panel = window.findChild<QWidget *>(QStringLiteral("PicGUI"));
+    QWidget *buttons = window.findChild<QWidget *>(QStringLiteral("PicButtons"));
+    QWidget *toolBar = window.findChild<QWidget *>(QStringLiteral("tlbActions"));
+    QAction *undo = window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"));
+    QVERIFY(panel->isVisible() && undo->isEnabled());
+
+    prompter.answers = {Answer::Ok};
+    window.findChild<QAction *>(QStringLiteral("mnuTransfer_Write"))->trigger();
+    QVERIFY(waitUntil([&window] { return !window.menuBar()->isEnabled(); }, 5000));
+    QVERIFY(!toolBar->isEnabled());
+    QVERIFY(!grid->isEnabled());
+    QVERIFY(!buttons->isEnabled());
+    QVERIFY(!panel->isEnabled());
+    QVERIFY(!undo->isEnabled());
+
+    QVERIFY(w.waitForEnd());
+    QVERIFY(toolBar->isEnabled());
+    QVERIFY(panel->isEnabled());
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!grid->isEnabled());
+    QVERIFY(!buttons->isEnabled());
+    window.findChild<QAction *>(QStringLiteral("mnuSet_GUI"))->trigger();
+    QVERIFY(grid->isEnabled() && buttons->isEnabled());
 }
 
 QTEST_MAIN(MainWindowRadioTest)

@@ -35,7 +35,6 @@
 #include "ui/common/tests/scriptedprompter.h"
 #include "ui/main/channelbuttonpane.h"
 #include "ui/main/frmabout.h"
-#include "ui/main/maincommands.h"
 #include "ui/main/mainhelp.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/maintoolbar.h"
@@ -284,7 +283,7 @@ void MainWindowTest::startState()
     QCOMPARE(LanguageIndex(), int(kEnglish));
     QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuSet_LanE"))->isChecked());
     QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuSet_LanC"))->isChecked());
-    QVERIFY(!w.findChild<MainCommands *>(QStringLiteral("MainCommands"))->advancedShown());
+    QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuProgram_Advanced"))->isVisible());
     QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled());
     QVERIFY(!w.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled());
     QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuSet_SingleClick"))->isChecked());
@@ -292,7 +291,7 @@ void MainWindowTest::startState()
     QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuView_Status"))->isChecked());
     QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuView_Buttons"))->isChecked());
     QCOMPARE(w.findChild<QAction *>(QStringLiteral("mnuSet_Manual"))->isChecked(), w.document().image().bit(0x831, 4));
-    QCOMPARE(w.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->CommPortNumber(), 1);
+    QCOMPARE(w.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->commPortNumber(), 1);
     // No port exists: every COM item is disabled and COM1 is still the one checked.
     for (int com = 1; com <= 4; ++com) {
         QAction *item = w.findChild<QAction *>(QStringLiteral("mnuSet_COM%1").arg(com));
@@ -504,15 +503,15 @@ void MainWindowTest::advancedGesture()
     // On the bar itself, then on one of its panels.
     for (QWidget *target : {static_cast<QWidget *>(bar), static_cast<QWidget *>(bar->findChild<QLabel *>("Time"))}) {
         QVERIFY(target);
-        const bool before = f.window().findChild<MainCommands *>(QStringLiteral("MainCommands"))->advancedShown();
+        const bool before = f.window().findChild<QAction *>(QStringLiteral("mnuProgram_Advanced"))->isVisible();
         QTest::mousePress(target, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(3, 3));
         QTest::mouseRelease(target, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(3, 3));
-        QCOMPARE(f.window().findChild<MainCommands *>(QStringLiteral("MainCommands"))->advancedShown(),
+        QCOMPARE(f.window().findChild<QAction *>(QStringLiteral("mnuProgram_Advanced"))->isVisible(),
                  toggles ? !before : before);
     }
     QVERIFY(!f.window()
-                 .findChild<MainCommands *>(QStringLiteral("MainCommands"))
-                 ->advancedShown()); // twice toggled, or never
+                 .findChild<QAction *>(QStringLiteral("mnuProgram_Advanced"))
+                 ->isVisible()); // twice toggled, or never
 }
 
 // Program > Advanced: locked without a service password; with one, the login over the blocked
@@ -520,7 +519,7 @@ void MainWindowTest::advancedGesture()
 void MainWindowTest::advancedOpensTheServiceLogin()
 {
     WindowFixture f;
-    f.window().findChild<MainCommands *>(QStringLiteral("MainCommands"))->setAdvancedShown(true);
+    f.window().findChild<QAction *>(QStringLiteral("mnuProgram_Advanced"))->setVisible(true);
     const MemoryImage::Bytes before = f.window().document().image().bytes();
     ScriptedPrompter prompter;
     f.window().findChild<QAction *>(QStringLiteral("mnuProgram_Advanced"))->trigger();
@@ -735,7 +734,7 @@ void MainWindowTest::comPorts()
              options.portDevices[1]);
 
     window.findChild<QAction *>(QStringLiteral("mnuSet_COM3"))->trigger();
-    QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->CommPortNumber(), 3);
+    QCOMPARE(window.findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->commPortNumber(), 3);
     window.findChild<QAction *>(QStringLiteral("mnuSet_COM3"))->trigger(); // choosing it again keeps the mark
     for (int com = 1; com <= 4; ++com)
         QCOMPARE(window.findChild<QAction *>(QStringLiteral("mnuSet_COM%1").arg(com))->isChecked(), com == 3);

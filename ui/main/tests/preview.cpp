@@ -16,7 +16,6 @@
 #include "ui/channels/channelgrid.h"
 #include "ui/channels/picgui.h"
 #include "ui/main/frmmain.h"
-#include "ui/main/maincommands.h"
 #include "ui/main/mainstatusbar.h"
 #include "ui/main/tests/windowfixture.h"
 #include "ui/main/workarea.h"
@@ -38,7 +37,7 @@ int main(int argc, char **argv)
         window.switchLanguage(kChinese);
     if (args.contains(QLatin1String("--no-buttons")))
         window.findChild<QAction *>(QStringLiteral("mnuView_Buttons"))->trigger();
-    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->setAdvancedShown(true);
+    window.findChild<QAction *>(QStringLiteral("mnuProgram_Advanced"))->setVisible(true);
     window.appendStatusLog(QStringLiteral("Opening Port...\r\nTransfering data blocks...\r\nComplete.\r\n"));
     window.findChild<MainStatusBar *>(QStringLiteral("staDateTime"))->setComStatus(QStringLiteral("COM1"));
     const int menuAt = args.indexOf(QLatin1String("--menu"));

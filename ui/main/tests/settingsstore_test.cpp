@@ -267,10 +267,10 @@ void SettingsStoreTest::probe()
 
     const SettingsStore store(write(""));
     SerialPorts ports(store, {{1, m_dir.filePath(QStringLiteral("no-such-port"))}, {2, slave}, {3, slave}});
-    QVERIFY(!ports.ProbePort(1));
-    QVERIFY(ports.ProbePort(2));
+    QVERIFY(!ports.probePort(1));
+    QVERIFY(ports.probePort(2));
     // COM3 names the same device: the answer is COM2's, without opening it twice.
-    QVERIFY(ports.ProbePort(3));
+    QVERIFY(ports.probePort(3));
 
     QByteArray sent;
     QTRY_VERIFY_WITH_TIMEOUT(ports.findChildren<QSerialPort *>().isEmpty(), 2000); // closed after 200 ms

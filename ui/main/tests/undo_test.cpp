@@ -21,7 +21,6 @@
 #include "ui/channels/channelgrid.h"
 #include "ui/common/documentpage.h"
 #include "ui/common/tests/scriptedprompter.h"
-#include "ui/main/maincommands.h"
 #include "windowfixture.h"
 
 namespace quillon {
@@ -116,14 +115,14 @@ void UndoTest::insertUndoneRestoresEveryMovedRow()
     QCOMPARE(f.cell(4, 8), QString());
     QVERIFY(window.document().image().bytes() != before);
 
-    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->undo();
+    window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
     QVERIFY(window.document().image().bytes() == before);
     QVERIFY(!window.document().isModified());
     QCOMPARE(f.cell(3, 1), QStringLiteral("146.02500"));
     QCOMPARE(f.cell(127, 1), QStringLiteral("147.57500"));
     QCOMPARE(f.cell(128, 1), QString());
 
-    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->redo();
+    window.findChild<QAction *>(QStringLiteral("mnuEdit_Redo"))->trigger();
     QCOMPARE(f.cell(4, 1), QStringLiteral("146.02500"));
     QCOMPARE(f.cell(128, 1), QStringLiteral("147.57500"));
 }
@@ -152,10 +151,10 @@ void UndoTest::optionalFeaturesSaveUndone()
     QVERIFY(window.document().image().bytes() != before); // the first Save writes the pages' settings
     QCOMPARE(window.document().undoCount(), std::size_t(2));
 
-    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->undo();
+    window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
     QVERIFY(!manual->isChecked());
     QCOMPARE(window.document().image().byte(0x831) & 0x10, 0);
-    window.findChild<MainCommands *>(QStringLiteral("MainCommands"))->undo();
+    window.findChild<QAction *>(QStringLiteral("mnuEdit_Undo"))->trigger();
     QVERIFY(window.document().image().bytes() == before);
     QVERIFY(manual->isChecked());
     QVERIFY(!window.document().isModified());
