@@ -19,6 +19,7 @@
 #include "text/stringtable.h"
 #include "text/textids.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/channels/channelrowcommands.h"
 #include "ui/common/keyrules.h"
 #include "ui/channels/panelbox.h"
 #include "ui/common/uitext.h"
@@ -80,7 +81,7 @@ PicGUI::PicGUI(Document &document, ChannelGrid &grid, QWidget *parent)
         if (!m_shown)
             return;
         const int number = m_channel->text().toInt();
-        m_grid.setCurrentCell(qBound(kFirstChannel, number, kLastChannel), m_grid.CurrentColumn());
+        m_grid.setCurrentCell(qBound(kFirstChannel, number, kLastChannel), m_grid.currentColumn());
         load(m_document);
     });
     // Undo, redo and the other windows change the image under the panel: it shows the result.
@@ -334,7 +335,7 @@ void PicGUI::commitPendingEdit()
 
 int PicGUI::channel() const
 {
-    return m_grid.CurrentChannel();
+    return m_grid.currentChannel();
 }
 
 void PicGUI::load(const Document &document)
@@ -433,7 +434,7 @@ void PicGUI::selectChannel(int number)
 {
     // Whatever moves to another channel first writes the box typed in on this one.
     commitTypedBox();
-    m_grid.setCurrentCell(number, m_grid.CurrentColumn());
+    m_grid.setCurrentCell(number, m_grid.currentColumn());
     load(m_document);
 }
 
@@ -569,7 +570,7 @@ void PicGUI::autoResponseChosen(int index)
 
 void PicGUI::clearClicked()
 {
-    m_grid.clearChannelRow();
+    m_grid.rowCommands()->clearChannelRow();
     load(m_document);
 }
 

@@ -123,7 +123,7 @@ FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &gri
 
 void FileCommands::newDocument()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     const Answer answer = Prompter::current().ask(m_window, QStringLiteral("alert"), UiText(text::AllDataCleared),
                                                   Icon::Warning, Buttons::OkCancel, Answer::Cancel);
     if (answer != Answer::Ok)
@@ -150,7 +150,7 @@ bool FileCommands::offerToSave()
 
 bool FileCommands::open()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     if (!offerToSave())
         return false;
     const QString path = Prompter::current().openFileName(m_window, kFilter);
@@ -184,7 +184,7 @@ bool FileCommands::readDataFile(const QString &path, MemoryImage::Bytes *bytes, 
 
 bool FileCommands::openBackup(const QString &path)
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     if (!offerToSave())
         return false;
     MemoryImage::Bytes bytes{};
@@ -242,7 +242,7 @@ void FileCommands::fileChangedOnDisk(DocumentFileWatch::State state)
         return;
     }
     // A value still in a cell editor is part of the document that the file would replace.
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     if (!m_document.isModified()) {
         // Nothing of the window's would be lost: the file's new content simply takes its place.
         if (reload(true)) {
@@ -265,7 +265,7 @@ void FileCommands::fileChangedOnDisk(DocumentFileWatch::State state)
 
 bool FileCommands::save()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     if (m_document.isUntitled()) {
         const QString path = Prompter::current().saveFileName(m_window, QStringLiteral("Untitled.dat"), kFilter);
         if (path.isEmpty() || refusedOutput(m_window, withDataSuffix(path), QString(), m_backups))
@@ -300,7 +300,7 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     const QString path = Prompter::current().saveFileName(m_window, QString::fromStdString(m_document.path()), kFilter);
     if (path.isEmpty() || refusedOutput(m_window, withDataSuffix(path), QString(), m_backups))
         return false;
@@ -343,7 +343,7 @@ bool FileCommands::writeDocument()
 
 bool FileCommands::confirmClose()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     if (!m_document.isModified())
         return true;
     const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(text::FileNotSavedSaveNow), Icon::Warning,
@@ -360,7 +360,7 @@ bool FileCommands::confirmClose()
 
 bool FileCommands::importChannels()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     const QString path = Prompter::current().openFileName(m_window, csvFilter());
     if (path.isEmpty())
         return false;
@@ -421,7 +421,7 @@ bool FileCommands::importChannels()
 
 bool FileCommands::exportChannels()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     const QString initialName = QFileInfo(QString::fromStdString(FileNameOf(m_document.path()))).completeBaseName() +
                                 QStringLiteral(".csv");
     int type = 0;

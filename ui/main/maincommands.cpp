@@ -119,9 +119,9 @@ void MainCommands::connectCommands()
     // Undo and Redo as well, so that their keys take back the panel's writes there too.
     m_window->addAction(m_menus->item(QStringLiteral("mnuEdit_Undo")));
     m_window->addAction(m_menus->item(QStringLiteral("mnuEdit_Redo")));
-    onItem("mnuEdit_Copy", [this] { m_grid->copyChannel(); });
-    onItem("mnuEdit_Paste", [this] { m_grid->pasteChannel(); });
-    onItem("mnuEdit_Clear", [this] { m_grid->clearCurrentChannel(); });
+    onItem("mnuEdit_Copy", [this] { m_grid->rowCommands()->copyChannel(); });
+    onItem("mnuEdit_Paste", [this] { m_grid->rowCommands()->pasteChannel(); });
+    onItem("mnuEdit_Clear", [this] { m_grid->rowCommands()->clearCurrentChannel(); });
     onButton("MoveUp", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::MoveUp)); });
     onButton("MoveDown", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::MoveDown)); });
     onButton("Insert", [this] { channelCommand(static_cast<int>(ChannelButtonPane::Command::Insert)); });
@@ -156,7 +156,7 @@ void MainCommands::connectCommands()
     connect(m_buttons, &ChannelButtonPane::commandClicked, this,
             [this](ChannelButtonPane::Command command) { channelCommand(static_cast<int>(command)); });
 
-    connect(m_grid, &ChannelGrid::channelCopied, this, [this] { setPasteEnabled(true); });
+    connect(m_grid->rowCommands(), &ChannelRowCommands::channelCopied, this, [this] { setPasteEnabled(true); });
     onItem("mnuSet_GUI", [this] { m_panel->toggle(); });
     connect(m_grid, &ChannelGrid::moreRequested, m_panel, &PicGUI::toggle);
     connect(m_panel, &PicGUI::shownChanged, this, &MainCommands::panelShownChanged);
@@ -196,11 +196,11 @@ void MainCommands::channelCommand(int command)
     // as well covers a click that did not move the focus.
     commitPendingEdits();
     switch (static_cast<ChannelButtonPane::Command>(command)) {
-    case ChannelButtonPane::Command::MoveUp: m_grid->moveChannelUp(); break;
-    case ChannelButtonPane::Command::MoveDown: m_grid->moveChannelDown(); break;
-    case ChannelButtonPane::Command::Insert: m_grid->insertChannel(); break;
-    case ChannelButtonPane::Command::Delete: m_grid->deleteChannel(); break;
-    case ChannelButtonPane::Command::Clear: m_grid->clearChannelRow(); break;
+    case ChannelButtonPane::Command::MoveUp: m_grid->rowCommands()->moveChannelUp(); break;
+    case ChannelButtonPane::Command::MoveDown: m_grid->rowCommands()->moveChannelDown(); break;
+    case ChannelButtonPane::Command::Insert: m_grid->rowCommands()->insertChannel(); break;
+    case ChannelButtonPane::Command::Delete: m_grid->rowCommands()->deleteChannel(); break;
+    case ChannelButtonPane::Command::Clear: m_grid->rowCommands()->clearChannelRow(); break;
     }
     m_panel->reloadIfShown();
 }
@@ -211,7 +211,7 @@ void MainCommands::commitPendingEdits()
     // that raised it and goes; the commit below, or the command itself (an import), may raise
     // a new one.
     m_statusBar->clearNotice();
-    m_grid->CommitCellEdit();
+    m_grid->commitCellEdit();
     m_panel->commitPendingEdit();
 }
 
@@ -226,7 +226,7 @@ void MainCommands::panelShownChanged(bool shown)
         menuItem(QLatin1String(item))->setEnabled(!shown);
     for (const char *key : {"Copy", "Clear"})
         toolbarButton(QLatin1String(key))->setEnabled(!shown);
-    setPasteEnabled(!shown && m_grid->clipboardHasChannel());
+    setPasteEnabled(!shown && m_grid->rowCommands()->clipboardHasChannel());
     m_workArea->relayout();
     if (!shown)
         m_grid->setFocus(Qt::OtherFocusReason);

@@ -54,11 +54,11 @@ private slots:
     void showingWithoutCurrentChannelShowsChannelOne()
     {
         f->grid->setCurrentIndex(QModelIndex());
-        QCOMPARE(f->grid->CurrentChannel(), 0);
+        QCOMPARE(f->grid->currentChannel(), 0);
         const auto before = f->image.bytes();
         panel->setShown(true);
         QCOMPARE(box("TxtChannelGUI")->text(), QStringLiteral("1"));
-        QCOMPARE(f->grid->CurrentChannel(), 1);
+        QCOMPARE(f->grid->currentChannel(), 1);
         compareImages(f->image.bytes(), before);
     }
 
@@ -136,15 +136,15 @@ private slots:
         channel->setFocus();
         f->type(QStringLiteral("<Down>"));
         QCOMPARE(channel->text(), QStringLiteral("128"));
-        QCOMPARE(f->grid->CurrentChannel(), 128);
+        QCOMPARE(f->grid->currentChannel(), 128);
         f->type(QStringLiteral("<Up>"));
-        QCOMPARE(f->grid->CurrentChannel(), 1);
+        QCOMPARE(f->grid->currentChannel(), 1);
         f->type(QStringLiteral("<Back>x300"));
         QCOMPARE(channel->text(), QStringLiteral("300"));
-        QCOMPARE(f->grid->CurrentChannel(), 30);
+        QCOMPARE(f->grid->currentChannel(), 30);
         f->type(QStringLiteral("<Enter>"));
         QCOMPARE(channel->text(), QStringLiteral("128"));
-        QCOMPARE(f->grid->CurrentChannel(), 128);
+        QCOMPARE(f->grid->currentChannel(), 128);
         // The up-down arrows stop at the ends.
         panel->findChild<QWidget *>(QStringLiteral("UDChannelGUI"))->findChildren<QToolButton *>().at(0)->click();
         QCOMPARE(channel->text(), QStringLiteral("128"));
@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(f->cell(2, column), stored);
         QCOMPARE(f->document.undoCount(), steps + 1);
         QCOMPARE(box("TxtChannelGUI")->text(), QString::number(shownAfter));
-        QCOMPARE(f->grid->CurrentChannel(), shownAfter);
+        QCOMPARE(f->grid->currentChannel(), shownAfter);
         if (shownAfter == 2)
             QCOMPARE(typedBox->text(), stored);
         // Leaving the box for real afterwards writes nothing more.
