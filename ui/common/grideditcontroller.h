@@ -133,8 +133,8 @@ private:
     bool handleKey(QKeyEvent *event);
     void commit(GridCell cell, const QString &text, bool byEnter);
     void clicked(ClickOpening opening);
-    /// The list that is open, or nullptr.
-    CellList *openList() const;
+    /// The text editor or list that is open, or nullptr.
+    CellOverlay *openEditorOrList() const;
 
     GridView *m_grid;
     CellEditor *m_editor;
