@@ -294,6 +294,34 @@ private slots:
             QCOMPARE(box("TxtRxFreqGUI")->text(), f->cell(2, 1));
     }
 
+    // The panel is a view of the document: another window's write shows at once, and a box
+    // committed with a text that changes no byte writes no step and shows the stored form.
+    void followsTheDocument()
+    {
+        f->program(2, standardRecord(), "AB");
+        f->grid->setCurrentCell(2, 1);
+        panel->setShown(true);
+        {
+            auto group = f->document.edit({});
+            WriteChannelName(group.image(), 2, "CD");
+            SetTxFrequency(group.image(), group.bands(), 2, "147");
+        }
+        QCOMPARE(box("TxtChNameGUI")->text(), QStringLiteral("CD"));
+        QCOMPARE(box("TxtTxFreqGUI")->text(), QStringLiteral("147.00000"));
+
+        const std::size_t steps = f->document.undoCount();
+        for (const char *name : {"TxtRxFreqGUI", "TxtTxFreqGUI"}) {
+            QLineEdit *frequency = box(name);
+            frequency->setFocus();
+            frequency->selectAll();
+            f->type(name == QLatin1String("TxtRxFreqGUI") ? QStringLiteral("146.525<Enter>")
+                                                          : QStringLiteral("147<Enter>"));
+            QCOMPARE(frequency->text(), name == QLatin1String("TxtRxFreqGUI") ? QStringLiteral("146.52500")
+                                                                             : QStringLiteral("147.00000"));
+        }
+        QCOMPARE(f->document.undoCount(), steps);
+    }
+
     // Random images, opened as a file would be: stepping through every channel shows each one as
     // the table does and writes nothing; then every entry of every list of a programmed channel
     // writes exactly the bits of its field.
