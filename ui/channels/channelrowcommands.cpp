@@ -101,7 +101,7 @@ void ChannelRowCommands::insertChannel()
     const int channel = m_grid.currentChannel();
     if (channel == 0)
         return;
-    if (!m_grid.cellText(Channels::kCount, kRxColumn).isEmpty()) {
+    if (!ChannelRecord::view(m_document.image(), Channels::kCount).isEmpty()) {
         const Answer answer = Prompter::current().ask(&m_grid, kProductName, QString::fromStdString(Text(text::InsertLosesLastChannel)),
                                                       Icon::None, Buttons::YesNo, Answer::Yes);
         if (answer != Answer::Yes)
