@@ -162,7 +162,6 @@ ChannelGrid::ChannelGrid(Document &document, QWidget *parent) : GridView(parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
     m_rows = new ChannelRowCommands(document, *this);
-    connect(m_rows, &ChannelRowCommands::channelCopied, this, &ChannelGrid::channelCopied);
 
     setUpEditing();
     setUpColumns();
@@ -177,12 +176,12 @@ ChannelGrid::ChannelGrid(Document &document, QWidget *parent) : GridView(parent)
         if (event != Document::Event::Replaced)
             return;
         rebuild();
-        reportManualFlag(false);
+        reportManualFlag();
         emit tableRefreshed();
     });
     m_imageSubscription = document.image().subscribe([this](int address, int length) {
         if (address <= kManualAddress && kManualAddress < address + std::max(length, 1))
-            reportManualFlag(false);
+            reportManualFlag();
     });
 }
 
@@ -236,9 +235,9 @@ void ChannelGrid::setUpEditing()
     m_controller->setKeyClaim([](const QKeyEvent *event) { return channelCommandKey(event) != ChannelCommand::None; },
                               [this](const QKeyEvent *event) {
                                   switch (channelCommandKey(event)) {
-                                  case ChannelCommand::Copy: copyChannel(); break;
-                                  case ChannelCommand::Paste: pasteChannel(); break;
-                                  case ChannelCommand::Clear: clearCurrentChannel(); break;
+                                  case ChannelCommand::Copy: m_rows->copyChannel(); break;
+                                  case ChannelCommand::Paste: m_rows->pasteChannel(); break;
+                                  case ChannelCommand::Clear: m_rows->clearCurrentChannel(); break;
                                   case ChannelCommand::None: break;
                                   }
                               });
@@ -302,21 +301,13 @@ void ChannelGrid::rebuild()
     setCurrentCell(1, kRx);
 }
 
-void ChannelGrid::reportManualFlag(bool always)
+void ChannelGrid::reportManualFlag()
 {
     const bool manual = ManualFlag::get(m_document.image());
-    if (!always && m_manualShown == manual)
+    if (m_manualShown == manual)
         return;
     m_manualShown = manual;
     emit manualFlagChanged(manual);
-}
-
-void ChannelGrid::RefreshChannelTable()
-{
-    m_controller->discard();
-    reportManualFlag(true);
-    rebuild();
-    emit tableRefreshed();
 }
 
 void ChannelGrid::widenColumn(int column, int width)
@@ -325,7 +316,7 @@ void ChannelGrid::widenColumn(int column, int width)
     if (width <= saved)
         return;
     saved = width;
-    if (ColumnVisible(column))
+    if (columnVisible(column))
         setColumnWidth(column, width);
 }
 
@@ -345,12 +336,12 @@ void ChannelGrid::applyLanguageTexts()
     emit tableRefreshed();
 }
 
-int ChannelGrid::CurrentChannel() const
+int ChannelGrid::currentChannel() const
 {
     return currentCell().isValid() ? currentCell().row : 0;
 }
 
-int ChannelGrid::CurrentColumn() const
+int ChannelGrid::currentColumn() const
 {
     return currentCell().isValid() ? currentCell().column : 0;
 }
@@ -389,7 +380,7 @@ int ChannelGrid::helpTopic() const
     return m_helpTopic;
 }
 
-bool ChannelGrid::SingleClickEditing() const
+bool ChannelGrid::singleClickEditing() const
 {
     return m_singleClickEditing;
 }
@@ -401,7 +392,7 @@ void ChannelGrid::setSingleClickEditing(bool on)
                                      : GridEditController::ClickOpening::DoubleClick);
 }
 
-bool ChannelGrid::ColumnVisible(int column) const
+bool ChannelGrid::columnVisible(int column) const
 {
     return column >= 0 && column < kColumnCount && !isColumnHidden(column);
 }
@@ -413,10 +404,10 @@ void ChannelGrid::setColumnVisible(int column, bool visible)
     // A hidden column has width 0; Qt's own navigation skips it as well.
     setColumnHidden(column, !visible);
     if (visible)
-        setColumnWidth(column, SavedColumnWidth(column));
+        setColumnWidth(column, savedColumnWidth(column));
 }
 
-int ChannelGrid::SavedColumnWidth(int column) const
+int ChannelGrid::savedColumnWidth(int column) const
 {
     return column >= 0 && column < kColumnCount ? m_savedWidths[static_cast<std::size_t>(column)] : 0;
 }
@@ -425,7 +416,7 @@ int ChannelGrid::widthForAllColumns() const
 {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < kColumnCount; ++column) {
-        if (ColumnVisible(column))
+        if (columnVisible(column))
             width += m_savedWidths[static_cast<std::size_t>(column)];
     }
     return width;
@@ -446,13 +437,13 @@ QSize ChannelGrid::minimumSizeHint() const
 void ChannelGrid::mousePressEvent(QMouseEvent *event)
 {
     // A click on another cell ends the edit before the current cell moves.
-    CommitCellEdit();
+    commitCellEdit();
     GridView::mousePressEvent(event);
 }
 
 void ChannelGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    CommitCellEdit();
+    commitCellEdit();
     GridView::mouseDoubleClickEvent(event);
 }
 
@@ -477,7 +468,7 @@ std::optional<GridCell> ChannelGrid::openTarget(GridCell cell)
     else if (cell.column == kEncode && cellText(cell.row, kTx).isEmpty())
         cell.column = kTx;
     if (cell.column == kMore) {
-        CommitCellEdit();
+        commitCellEdit();
         emit moreRequested();
         return std::nullopt;
     }
@@ -503,7 +494,7 @@ bool ChannelGrid::isEditing() const
     return m_controller->isEditing();
 }
 
-void ChannelGrid::CommitCellEdit()
+void ChannelGrid::commitCellEdit()
 {
     m_controller->commitIfOpen(true);
 }
@@ -531,52 +522,7 @@ void ChannelGrid::commitCell(GridCell cell, const QString &text, bool byEnter)
         m_controller->advance(cell);
 }
 
-// ---- Clipboard and row operations ----
-
-bool ChannelGrid::clipboardHasChannel() const
-{
-    return m_rows->clipboardHasChannel();
-}
-
-void ChannelGrid::copyChannel()
-{
-    m_rows->copyChannel();
-}
-
-void ChannelGrid::pasteChannel()
-{
-    m_rows->pasteChannel();
-}
-
-void ChannelGrid::clearCurrentChannel()
-{
-    m_rows->clearCurrentChannel();
-}
-
-void ChannelGrid::moveChannelUp()
-{
-    m_rows->moveChannelUp();
-}
-
-void ChannelGrid::moveChannelDown()
-{
-    m_rows->moveChannelDown();
-}
-
-void ChannelGrid::insertChannel()
-{
-    m_rows->insertChannel();
-}
-
-void ChannelGrid::deleteChannel()
-{
-    m_rows->deleteChannel();
-}
-
-void ChannelGrid::clearChannelRow()
-{
-    m_rows->clearChannelRow();
-}
+// ---- Row operations ----
 
 void ChannelGrid::selectWholeRow(int channel)
 {

@@ -6,6 +6,7 @@
 #include "model/channeledit.h"
 #include "model/document.h"
 #include "model/subscription.h"
+#include "ui/channels/channelrowcommands.h"
 #include "ui/common/gridview.h"
 
 namespace quillon {
@@ -13,7 +14,6 @@ namespace quillon {
 class CellEditor;
 class CellList;
 class ChannelTableModel;
-class ChannelRowCommands;
 class GridEditController;
 
 /// The channel table of the main window: a view of the channel records and names of the memory
@@ -35,32 +35,28 @@ public:
     explicit ChannelGrid(Document &document, QWidget *parent = nullptr);
     ~ChannelGrid() override;
 
-    /// Rebuilds rows 1-128 from the image, makes row 1 column 1 current and reports the Manual
-    /// flag, as a replaced document does by itself. An editor still open is closed without
-    /// writing.
-    void RefreshChannelTable();
     /// Header texts, the entries of the in-table lists and every row in the current language;
     /// an open editor is closed and row 1 column 1 becomes current, as after a refresh.
     void applyLanguageTexts();
 
     /// Channel of the current row (1-128, 0 before the first cell is entered) and current column.
-    int CurrentChannel() const;
-    int CurrentColumn() const;
+    int currentChannel() const;
+    int currentColumn() const;
     using GridView::setCurrentCell;
     void setCurrentCell(int channel, int column);
 
     /// Commits an open in-cell editor (as Enter would, without moving on) and gives the focus to
     /// the table; does nothing when no editor is open.
-    void CommitCellEdit();
+    void commitCellEdit();
     bool isEditing() const;
 
-    bool SingleClickEditing() const;
+    bool singleClickEditing() const;
     void setSingleClickEditing(bool on);
 
-    bool ColumnVisible(int column) const;
+    bool columnVisible(int column) const;
     void setColumnVisible(int column, bool visible);
     /// Width of a visible column in pixels, recorded when the table was set up.
-    int SavedColumnWidth(int column) const;
+    int savedColumnWidth(int column) const;
     /// The width that shows every visible column whole: the columns, the frame and the vertical
     /// scroll bar (the widths follow the font).
     int widthForAllColumns() const;
@@ -73,32 +69,21 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // Channel clipboard and row operations (ChannelRowCommands), on the current row /
-    // CurrentChannel. Each commits an open editor first.
-    void copyChannel();
-    void pasteChannel();
-    /// Edit menu Clear, toolbar Clear, Ctrl+D: empties the channel of the current row; the
-    /// current cell stays where it is.
-    void clearCurrentChannel();
-    void moveChannelUp();
-    void moveChannelDown();
-    void insertChannel();
-    void deleteChannel();
-    /// The Clear channel button: empties CurrentChannel and selects its whole row like the other
-    /// channel operations.
-    void clearChannelRow();
-    bool clipboardHasChannel() const;
+    /// The channel clipboard and the row operations on the current channel (Edit > Copy, Paste
+    /// and Clear, the channel buttons); Ctrl+C, Ctrl+V and Ctrl+D in the table run them too.
+    ChannelRowCommands *rowCommands() const { return m_rows; }
+    /// After a channel operation: row `channel` selected as a whole with column 0 current, and
+    /// the focus in the table.
+    void selectWholeRow(int channel);
 
 signals:
-    /// A channel was copied: the main window enables Paste.
-    void channelCopied();
-    /// The Manual check mark: reported when the flag changes and by every RefreshChannelTable.
+    /// The Manual check mark: reported when the flag changes, whoever changed it.
     void manualFlagChanged(bool checked);
     /// Right mouse button released on the text editor: the main window pops up its Edit menu.
     void editMenuRequested(const QPoint &globalPos);
     /// The More column was entered by an opening gesture: the single-channel panel toggles.
     void moreRequested();
-    /// The rows were rebuilt (a replaced document, a refresh, a language switch): the
+    /// The rows were rebuilt (a replaced document, a language switch): the
     /// single-channel panel reloads when shown.
     void tableRefreshed();
     void helpTopicChanged(int topic);
@@ -110,16 +95,14 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
-    friend class ChannelRowCommands;
-
     void setUpColumns();
     /// Makes a column at least `width` pixels wide, as its saved width too.
     void widenColumn(int column, int width);
     void setUpEditing();
     /// Closes an open editor without writing, renders every row, makes row 1 column 1 current.
     void rebuild();
-    /// Reports the Manual flag when it differs from what was reported last, or `always`.
-    void reportManualFlag(bool always);
+    /// Reports the Manual flag when it differs from what was reported last.
+    void reportManualFlag();
     bool isChannelEmpty(int channel) const;
     /// Where an opening gesture or key on `cell` opens an editor, or nothing.
     std::optional<GridCell> openTarget(GridCell cell);
@@ -127,8 +110,6 @@ private:
     std::optional<GridCell> nextColumn(GridCell from) const;
     /// Writes an edited cell into the image (one edit group) and, after Enter, moves on.
     void commitCell(GridCell cell, const QString &text, bool byEnter);
-    /// After a channel operation: row `channel` selected as a whole with column 0 current.
-    void selectWholeRow(int channel);
 
     Document &m_document;
     ChannelTableModel *m_model = nullptr;

@@ -27,12 +27,13 @@ constexpr StepName kMoveDownStep{text::MoveChannelDownStep};
 ChannelRowCommands::ChannelRowCommands(Document &document, ChannelGrid &grid)
     : QObject(&grid), m_document(document), m_grid(grid)
 {
+    setObjectName(QStringLiteral("ChannelRowCommands"));
 }
 
 void ChannelRowCommands::copyChannel()
 {
-    m_grid.CommitCellEdit();
-    const int channel = m_grid.CurrentChannel();
+    m_grid.commitCellEdit();
+    const int channel = m_grid.currentChannel();
     if (channel == 0 || ChannelRecord::view(m_document.image(), channel).isEmpty())
         return;
     m_clipboard.copyFrom(m_document.image(), channel);
@@ -43,8 +44,8 @@ void ChannelRowCommands::copyChannel()
 
 void ChannelRowCommands::pasteChannel()
 {
-    m_grid.CommitCellEdit();
-    const int channel = m_grid.CurrentChannel();
+    m_grid.commitCellEdit();
+    const int channel = m_grid.currentChannel();
     if (channel == 0 || !m_clipboard.hasChannel())
         return;
     {
@@ -58,8 +59,8 @@ void ChannelRowCommands::pasteChannel()
 
 void ChannelRowCommands::clearCurrentChannel()
 {
-    m_grid.CommitCellEdit();
-    const int channel = m_grid.CurrentChannel();
+    m_grid.commitCellEdit();
+    const int channel = m_grid.currentChannel();
     if (channel == 0)
         return;
     auto group = m_document.edit(kClearStep);
@@ -68,16 +69,16 @@ void ChannelRowCommands::clearCurrentChannel()
 
 void ChannelRowCommands::moveChannelUp()
 {
-    m_grid.CommitCellEdit();
-    const int channel = m_grid.CurrentChannel();
+    m_grid.commitCellEdit();
+    const int channel = m_grid.currentChannel();
     if (channel > 1)
         swapWith(channel, channel - 1);
 }
 
 void ChannelRowCommands::moveChannelDown()
 {
-    m_grid.CommitCellEdit();
-    const int channel = m_grid.CurrentChannel();
+    m_grid.commitCellEdit();
+    const int channel = m_grid.currentChannel();
     if (channel != 0 && channel != Channels::kCount)
         swapWith(channel, channel + 1);
 }
@@ -96,11 +97,11 @@ void ChannelRowCommands::swapWith(int channel, int neighbour)
 
 void ChannelRowCommands::insertChannel()
 {
-    m_grid.CommitCellEdit();
-    const int channel = m_grid.CurrentChannel();
+    m_grid.commitCellEdit();
+    const int channel = m_grid.currentChannel();
     if (channel == 0)
         return;
-    if (!m_grid.cellText(Channels::kCount, kRxColumn).isEmpty()) {
+    if (!ChannelRecord::view(m_document.image(), Channels::kCount).isEmpty()) {
         const Answer answer = Prompter::current().ask(&m_grid, kProductName, QString::fromStdString(Text(text::InsertLosesLastChannel)),
                                                       Icon::None, Buttons::YesNo, Answer::Yes);
         if (answer != Answer::Yes)
@@ -111,8 +112,8 @@ void ChannelRowCommands::insertChannel()
 
 void ChannelRowCommands::deleteChannel()
 {
-    m_grid.CommitCellEdit();
-    const int channel = m_grid.CurrentChannel();
+    m_grid.commitCellEdit();
+    const int channel = m_grid.currentChannel();
     if (channel != 0)
         shiftFrom(channel, DeleteChannelAt);
 }
@@ -129,8 +130,8 @@ void ChannelRowCommands::shiftFrom(int channel, void (*shift)(MemoryImage &, int
 
 void ChannelRowCommands::clearChannelRow()
 {
-    m_grid.CommitCellEdit();
-    const int channel = m_grid.CurrentChannel();
+    m_grid.commitCellEdit();
+    const int channel = m_grid.currentChannel();
     if (channel == 0)
         return;
     {

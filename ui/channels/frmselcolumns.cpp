@@ -107,10 +107,10 @@ void frmSelColumns::chooseColumns(ChannelGrid &grid, QWidget *parent)
 {
     Flags visible{};
     for (int c = 0; c < kColumnCount; ++c)
-        visible[static_cast<std::size_t>(c)] = grid.ColumnVisible(c);
+        visible[static_cast<std::size_t>(c)] = grid.columnVisible(c);
     frmSelColumns dialog(visible, parent);
     dialog.exec();
-    visible = dialog.ColumnVisible();
+    visible = dialog.visibleColumns();
     for (int c = static_cast<int>(Column::RxFreq); c < kColumnCount; ++c)
         grid.setColumnVisible(c, visible[static_cast<std::size_t>(c)]);
 }

@@ -29,7 +29,7 @@ public:
     explicit frmSelColumns(const Flags &visible, QWidget *parent = nullptr);
 
     /// The flags the dialog was opened with, with boxes 2-13 taken over after OK.
-    Flags ColumnVisible() const { return m_result; }
+    Flags visibleColumns() const { return m_result; }
 
     /// Check box of `column` (`ColumnSel`); boxes 0, 1 and 14 exist but are never shown.
     QCheckBox *ColumnSel(int column) const { return m_boxes[static_cast<std::size_t>(column)]; }

@@ -17,7 +17,6 @@ public:
 
     PanelBox(Kind kind, const QString &name, QWidget *parent = nullptr);
 
-    Kind kind() const { return m_kind; }
     QString startingText() const { return m_startingText; }
     void setStartingText(const QString &text) { m_startingText = text; }
     /// Selects the whole text: at once when the box has the focus, else when it gets it.

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,6 +18,7 @@
 #include "text/stringtable.h"
 #include "text/textids.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/channels/channelrowcommands.h"
 #include "ui/common/keyrules.h"
 #include "ui/channels/panelbox.h"
 #include "ui/common/uitext.h"
@@ -74,18 +74,19 @@ PicGUI::PicGUI(Document &document, ChannelGrid &grid, QWidget *parent)
     // and building them would delay the main window.
     QWidget::setVisible(false);
 
-    // The table refreshed (a file opened, a read, a language switch): the panel goes back to the
-    // channel in its box.
+    // The table rebuilt its rows (a file opened, a read, a language switch) and went back to
+    // row 1: the panel takes it back to the channel in its box.
     connect(&m_grid, &ChannelGrid::tableRefreshed, this, [this] {
         if (!m_shown)
             return;
         const int number = m_channel->text().toInt();
-        m_grid.setCurrentCell(qBound(kFirstChannel, number, kLastChannel), m_grid.CurrentColumn());
-        load(m_document);
+        m_grid.setCurrentCell(qBound(kFirstChannel, number, kLastChannel), m_grid.currentColumn());
+        render();
     });
-    // Undo, redo and the other windows change the image under the panel: it shows the result.
+    // Every step of the document (the panel's own, undo, redo, another window's write) may
+    // change the channel shown: the panel shows the result.
     m_documentSubscription = m_document.subscribe([this](Document::Event event) {
-        if (event == Document::Event::HistoryChanged && !m_committing)
+        if (event == Document::Event::HistoryChanged)
             reloadIfShown();
     });
 }
@@ -308,7 +309,7 @@ void PicGUI::setShown(bool shown)
     QWidget::setVisible(shown);
     if (shown) {
         raise();
-        load(m_document);
+        render();
         m_rx->setFocus(Qt::OtherFocusReason);
     }
     emit shownChanged(shown);
@@ -317,7 +318,7 @@ void PicGUI::setShown(bool shown)
 void PicGUI::reloadIfShown()
 {
     if (m_shown)
-        load(m_document);
+        render();
 }
 
 void PicGUI::commitPendingEdit()
@@ -334,10 +335,10 @@ void PicGUI::commitPendingEdit()
 
 int PicGUI::channel() const
 {
-    return m_grid.CurrentChannel();
+    return m_grid.currentChannel();
 }
 
-void PicGUI::load(const Document &document)
+void PicGUI::render()
 {
     ensureBuilt();
     if (channel() == 0)
@@ -347,22 +348,29 @@ void PicGUI::load(const Document &document)
     if (m_channel->text() != number)
         m_channel->setText(number);
 
-    const QString rx = m_grid.cellText(n, static_cast<int>(Column::RxFreq));
+    const ChannelTexts texts = RenderChannelTexts(m_document.image(), n, LanguageIndex());
+    const auto text = [&texts](Column column) {
+        return QString::fromStdString(texts[static_cast<std::size_t>(column) - 1]);
+    };
+    const QString rx = text(Column::RxFreq);
     m_rx->setText(rx);
     if (rx.isEmpty()) {
         setDetailsEnabled(false);
     } else {
         setDetailsEnabled(true);
-        selectText(m_decode, m_grid.cellText(n, static_cast<int>(Column::Decode)));
-        m_tx->setText(m_grid.cellText(n, static_cast<int>(Column::TxFreq)));
-        m_name->setText(m_grid.cellText(n, static_cast<int>(Column::Name)));
+        selectText(m_decode, text(Column::Decode));
+        const QString tx = text(Column::TxFreq);
+        m_tx->setText(tx);
+        m_name->setText(text(Column::Name));
         // What was loaded is what leaving the box unchanged keeps and Esc puts back.
         m_tx->setStartingText(m_tx->text());
         m_name->setStartingText(m_name->text());
         for (Column column : kValueColumns)
-            selectText(valueList(column), m_grid.cellText(n, static_cast<int>(column)));
-        loadEncode();
-        const auto record = ChannelRecord::view(document.image(), n);
+            selectText(valueList(column), text(column));
+        // An Encode tone needs a TX frequency.
+        m_encode->setEnabled(!tx.isEmpty());
+        selectText(m_encode, tx.isEmpty() ? QString() : text(Column::Encode));
+        const auto record = ChannelRecord::view(m_document.image(), n);
         {
             QSignalBlocker quiet(m_type);
             m_type->setCurrentIndex(SignalTypeIndex(record.signalType()));
@@ -397,13 +405,6 @@ void PicGUI::setDetailsEnabled(bool enabled)
         showAutoResponse(false);
 }
 
-void PicGUI::loadEncode()
-{
-    const QString tx = m_grid.cellText(channel(), static_cast<int>(Column::TxFreq));
-    m_encode->setEnabled(!tx.isEmpty());
-    selectText(m_encode, tx.isEmpty() ? QString() : m_grid.cellText(channel(), static_cast<int>(Column::Encode)));
-}
-
 void PicGUI::showAutoResponse(bool shown)
 {
     m_autoResponseLabel->setVisible(shown);
@@ -433,8 +434,8 @@ void PicGUI::selectChannel(int number)
 {
     // Whatever moves to another channel first writes the box typed in on this one.
     commitTypedBox();
-    m_grid.setCurrentCell(number, m_grid.CurrentColumn());
-    load(m_document);
+    m_grid.setCurrentCell(number, m_grid.currentColumn());
+    render();
 }
 
 void PicGUI::stepChannel(int delta, bool wrap)
@@ -472,23 +473,15 @@ void PicGUI::channelLeft()
 
 // ---- Commits ----
 
-void PicGUI::commit(Write write)
+void PicGUI::commit(const std::function<void(Document::EditGroup &group)> &write)
 {
-    commit([&](Document::EditGroup &group) { write(group.image(), group.bands()); });
-}
-
-void PicGUI::commit(const GroupWrite &write)
-{
-    const QScopedValueRollback<bool> own(m_committing, true);
-    m_pending = write;
-    auto group = m_document.edit({text::EditChannelStep, channel()});
-    store(group);
-}
-
-void PicGUI::store(Document::EditGroup &group)
-{
-    if (const GroupWrite pending = std::exchange(m_pending, nullptr))
-        pending(group);
+    {
+        auto group = m_document.edit({text::EditChannelStep, channel()});
+        write(group);
+    }
+    // A step that changed bytes has been shown already; one that changed none still shows the
+    // channel as the image holds it ("146.525" becomes "146.52500", a refused text goes).
+    render();
 }
 
 void PicGUI::rxLeft()
@@ -497,37 +490,24 @@ void PicGUI::rxLeft()
     // frequency notice twice).
     if (!m_rx->isEnabled() || m_rx->text() == m_rx->startingText())
         return;
-    const int n = channel();
     const std::string text = m_rx->text().toStdString();
-    commit([&](Document::EditGroup &group) { SetRxFrequency(group, n, text); });
-    if (m_grid.cellText(n, static_cast<int>(Column::RxFreq)).isEmpty()) {
-        m_rx->clear();
-        m_rx->setStartingText(QString());
-        setDetailsEnabled(false);
-    } else {
-        load(m_document);
-    }
+    commit([&](Document::EditGroup &group) { SetRxFrequency(group, channel(), text); });
 }
 
 void PicGUI::txLeft()
 {
     if (!m_tx->isEnabled() || m_tx->text() == m_tx->startingText())
         return;
-    const int n = channel();
     const std::string text = m_tx->text().toStdString();
-    commit([&](Document::EditGroup &group) { SetTxFrequency(group, n, text); });
-    m_tx->setText(m_grid.cellText(n, static_cast<int>(Column::TxFreq)));
-    m_tx->setStartingText(m_tx->text());
-    loadEncode();
+    commit([&](Document::EditGroup &group) { SetTxFrequency(group, channel(), text); });
 }
 
 void PicGUI::nameLeft()
 {
     if (!m_name->isEnabled() || m_name->text() == m_name->startingText())
         return;
-    m_name->setStartingText(m_name->text());
     const std::string text = m_name->text().toStdString();
-    commit([&](MemoryImage &image, const BandTable &) { WriteChannelName(image, channel(), text); });
+    commit([&](Document::EditGroup &group) { WriteChannelName(group.image(), channel(), text); });
 }
 
 void PicGUI::toneChosen(QComboBox *list, ToneSlot slot)
@@ -535,7 +515,7 @@ void PicGUI::toneChosen(QComboBox *list, ToneSlot slot)
     if (list->currentIndex() < 0)
         return;
     const std::string text = list->currentText().toStdString();
-    commit([&](MemoryImage &image, const BandTable &) { ToneTextToCode(image, text, slot, channel()); });
+    commit([&](Document::EditGroup &group) { ToneTextToCode(group.image(), text, slot, channel()); });
 }
 
 void PicGUI::valueChosen(Column column)
@@ -544,8 +524,8 @@ void PicGUI::valueChosen(Column column)
     if (list->currentIndex() < 0)
         return;
     const std::string text = list->currentText().toStdString();
-    commit([&](MemoryImage &image, const BandTable &) {
-        CommitValueText(image, channel(), column, text, LanguageIndex());
+    commit([&](Document::EditGroup &group) {
+        CommitValueText(group.image(), channel(), column, text, LanguageIndex());
     });
 }
 
@@ -554,23 +534,19 @@ void PicGUI::typeChosen(int index)
     if (index < 0)
         return;
     const SignalType type = SignalTypeAt(index);
-    commit([&](MemoryImage &image, const BandTable &) { SetSignalType(image, channel(), type); });
-    showAutoResponse(type == SignalType::FiveTone);
-    QSignalBlocker quiet(m_autoResponse);
-    m_autoResponse->setCurrentIndex(0);
+    commit([&](Document::EditGroup &group) { SetSignalType(group.image(), channel(), type); });
 }
 
 void PicGUI::autoResponseChosen(int index)
 {
     if (index < 0)
         return;
-    commit([&](MemoryImage &image, const BandTable &) { SetAutoResponse(image, channel(), index == 1); });
+    commit([&](Document::EditGroup &group) { SetAutoResponse(group.image(), channel(), index == 1); });
 }
 
 void PicGUI::clearClicked()
 {
-    m_grid.clearChannelRow();
-    load(m_document);
+    m_grid.rowCommands()->clearChannelRow();
 }
 
 bool PicGUI::eventFilter(QObject *watched, QEvent *event)

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "model/channeledit.h"
-#include "ui/common/documentpage.h"
+#include "model/document.h"
 
 class QComboBox;
 class QGroupBox;
@@ -20,16 +20,21 @@ class ChannelGrid;
 class PanelBox;
 
 /// The single-channel panel (`PicGUI`): one channel at a time in labelled boxes and lists, with
-/// the channel's signalling type and 5-tone auto response that the table does not show. It shows
-/// the table's current channel, edits the same image through the same channel commits as the
-/// table, and so leaves the table showing every change it made.
+/// the channel's signalling type and 5-tone auto response that the table does not show. It is a
+/// second view of the document beside the table: it shows the table's current channel, rendered
+/// from the image by the same channel-row functions as the table's cells (RenderChannelTexts),
+/// and edits it through the same channel commits as the table.
 ///
-/// Boxes commit when they lose the focus; lists write on every choice the user makes; each such
-/// write is stored into an edit group "Edit Channel n" that the panel opens at that moment, so
-/// one undo step. Loading the panel (`load`, the original InitGUI) writes nothing. While shown,
-/// the panel reloads after every step of the document that it did not make itself (undo, redo,
-/// another window's write).
-class PicGUI : public QWidget, public DocumentPage {
+/// Boxes commit when they lose the focus (or when anything else is done first: the channel
+/// arrows, a click anywhere, a command of the window, which calls commitPendingEdit); lists
+/// write on every choice the user makes. Each such write is an edit group "Edit Channel n" of
+/// its own, opened and closed at that moment, so one undo step. While shown, the panel renders
+/// its channel again after every step of the document (its own, undo, redo, another window's
+/// write), so it always shows what the image holds.
+///
+/// Since every field is written the moment it is committed, the panel holds no pending state for
+/// a window to store: it is not a DocumentPage.
+class PicGUI : public QWidget {
     Q_OBJECT
 
 public:
@@ -40,14 +45,11 @@ public:
     void setShown(bool shown);
     void toggle() { setShown(!m_shown); }
 
-    /// Loads the panel for the table's current channel (channel 1 when there is none).
-    void load(const Document &document) override;
-    /// Writes the change the user just made (a left box, a chosen list item) into `group`.
-    void store(Document::EditGroup &group) override;
     /// Commits the box that has the focus, as leaving it would; the commands of the main window
     /// call it before their own work.
-    void commitPendingEdit() override;
-    /// load when the panel is shown (after a channel operation).
+    void commitPendingEdit();
+    /// Shows the table's current channel again when the panel is shown (after a channel
+    /// operation that moved the table's current row).
     void reloadIfShown();
     /// Captions and list entries in the current language.
     void applyLanguageTexts();
@@ -72,6 +74,9 @@ private:
     QComboBox *valueList(Column column) const;
 
     int channel() const;
+    /// Shows the table's current channel (channel 1 when there is none) as the image holds it.
+    /// Writes nothing.
+    void render();
     /// Commits the RX, TX or name box when it has the focus, as leaving it would.
     void commitTypedBox();
     void selectChannel(int channel);
@@ -88,15 +93,11 @@ private:
     void autoResponseChosen(int index);
     void clearClicked();
 
-    using Write = std::function<void(MemoryImage &image, const BandTable &bands)>;
-    /// Stores `write` as one edit group of the document, named after the panel's channel.
-    void commit(Write write);
-    /// The same for a write that needs the group itself (frequencies, whose notices the group carries).
-    using GroupWrite = std::function<void(Document::EditGroup &group)>;
-    void commit(const GroupWrite &write);
+    /// Runs `write` in an edit group of its own, named after the panel's channel, and shows the
+    /// channel as the image then holds it.
+    void commit(const std::function<void(Document::EditGroup &group)> &write);
 
     void setDetailsEnabled(bool enabled);
-    void loadEncode();
     void showAutoResponse(bool shown);
     static void selectText(QComboBox *list, const QString &text);
 
@@ -104,12 +105,8 @@ private:
     ChannelGrid &m_grid;
     bool m_shown = false;
     bool m_built = false;
-    /// True while the panel's own edit group closes: its step needs no reload.
-    bool m_committing = false;
     /// Time of the last mouse press that committed a box without taking its focus.
     quint64 m_pressTime = 0;
-    /// The change `store` writes next.
-    GroupWrite m_pending;
     Subscription m_documentSubscription;
 
     PanelBox *m_channel = nullptr;

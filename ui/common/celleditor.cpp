@@ -2,55 +2,37 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
 
 namespace quillon {
 
-CellEditor::CellEditor(GridView *grid) : RuleEdit(grid->viewport()), m_grid(grid)
+CellEditor::CellEditor(GridView *grid) : RuleEdit(grid->viewport()), CellOverlay(this, grid)
 {
     setFrame(false);
     setAlignment(Qt::AlignCenter);
     setSelectAllOnFocus(false);
-    hide();
     connect(this, &RuleEdit::left, this, [this] { finish(false, false); });
-    const auto abandon = [this] {
-        if (!m_open)
-            return;
-        if (m_scrollCommits) {
-            finish(false, true);
-            return;
-        }
-        const bool keepsOpen = m_escapeKeepsOpen;
-        m_escapeKeepsOpen = false;
-        escape();
-        m_escapeKeepsOpen = keepsOpen;
-    };
-    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, abandon);
-    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, abandon);
 }
 
-void CellEditor::open(QChar firstKey)
+void CellEditor::showValue(QChar firstKey)
 {
-    const GridCell cell = m_grid->currentCell();
-    if (!cell.isValid())
-        return;
-    m_cell = cell;
-    // Brought into view before the editor opens over it: scrolling later would abandon the edit.
-    m_grid->scrollTo(m_grid->cellIndex(cell.row, cell.column));
-    m_remembered = m_grid->cellIndex(cell.row, cell.column).data(Qt::EditRole).toString();
-    setGeometry(m_grid->cellRect(cell.row, cell.column));
-    m_open = true;
-    show();
-    raise();
-    setFocus(Qt::OtherFocusReason);
     if (firstKey.isNull()) {
-        setBoxText(m_remembered);
+        setBoxText(rememberedText());
         selectAll();
     } else {
         setBoxText(QString(firstKey));
         deselect();
         setCursorPosition(1);
     }
+}
+
+void CellEditor::reportCommitted(GridCell cell, const QString &text, bool byEnter)
+{
+    emit committed(cell, text, byEnter);
+}
+
+void CellEditor::reportAbandoned(GridCell cell)
+{
+    emit escaped(cell);
 }
 
 void CellEditor::setTypingOnly(bool on)
@@ -62,48 +44,16 @@ void CellEditor::setTypingOnly(bool on)
     setContextMenuPolicy(on ? Qt::NoContextMenu : Qt::DefaultContextMenu);
 }
 
-void CellEditor::commitIfOpen(bool focusGrid)
-{
-    finish(false, focusGrid);
-}
-
-void CellEditor::discard(bool focusGrid)
-{
-    if (!m_open)
-        return;
-    m_open = false;
-    if (focusGrid && hasFocus())
-        m_grid->setFocus(Qt::OtherFocusReason);
-    hide();
-}
-
-void CellEditor::finish(bool byEnter, bool focusGrid)
-{
-    if (!m_open)
-        return;
-    m_open = false;
-    const QString value = text();
-    if (byEnter || focusGrid)
-        m_grid->setFocus(Qt::OtherFocusReason);
-    hide();
-    emit committed(m_cell, value, byEnter);
-}
-
 void CellEditor::escape()
 {
-    if (!m_open)
+    if (!isOpen())
         return;
     if (m_escapeKeepsOpen) {
-        setBoxText(m_remembered);
+        setBoxText(rememberedText());
         selectAll();
         return;
     }
-    m_open = false;
-    if (QAbstractItemModel *model = m_grid->model())
-        model->setData(m_grid->cellIndex(m_cell.row, m_cell.column), m_remembered, Qt::EditRole);
-    m_grid->setFocus(Qt::OtherFocusReason);
-    hide();
-    emit escaped(m_cell);
+    abandon();
 }
 
 bool CellEditor::event(QEvent *event)

@@ -3,20 +3,16 @@
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QScrollBar>
 
 #include "ui/common/keyrules.h"
 
 namespace quillon {
 
-CellList::CellList(GridView *grid, const QString &objectName) : QComboBox(grid->viewport()), m_grid(grid)
+CellList::CellList(GridView *grid, const QString &objectName) : QComboBox(grid->viewport()), CellOverlay(this, grid)
 {
     setObjectName(objectName);
     setEditable(false);
-    hide();
-    const auto scrolled = [this] { finish(false, true); };
-    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
-    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    setScrollCommits(true);
 }
 
 void CellList::setEntries(const QStringList &entries)
@@ -30,48 +26,14 @@ void CellList::setEntries(const QStringList &entries)
     addItems(entries);
 }
 
-void CellList::open()
+void CellList::showValue(QChar)
 {
-    const GridCell cell = m_grid->currentCell();
-    if (!cell.isValid())
-        return;
-    m_cell = cell;
-    // Brought into view before the list opens over it: scrolling later would commit it.
-    m_grid->scrollTo(m_grid->cellIndex(cell.row, cell.column));
-    setCurrentIndex(findText(m_grid->cellText(cell.row, cell.column), Qt::MatchExactly));
-    setGeometry(m_grid->cellRect(cell.row, cell.column));
-    m_open = true;
-    show();
-    raise();
-    setFocus(Qt::OtherFocusReason);
+    setCurrentIndex(findText(grid()->cellText(cell().row, cell().column), Qt::MatchExactly));
 }
 
-void CellList::commitIfOpen(bool focusGrid)
+void CellList::reportCommitted(GridCell cell, const QString &text, bool byEnter)
 {
-    finish(false, focusGrid);
-}
-
-void CellList::discard(bool focusGrid)
-{
-    if (!m_open)
-        return;
-    m_open = false;
-    if (focusGrid && hasFocus())
-        m_grid->setFocus(Qt::OtherFocusReason);
-    hide();
-}
-
-void CellList::finish(bool byEnter, bool focusGrid)
-{
-    if (!m_open)
-        return;
-    m_open = false;
-    const QString text = currentIndex() >= 0 ? currentText() : QString();
-    // Hidden before the owner writes: its own focus-out then finds nothing open.
-    if (byEnter || focusGrid)
-        m_grid->setFocus(Qt::OtherFocusReason);
-    hide();
-    emit committed(m_cell, text, byEnter);
+    emit committed(cell, text, byEnter);
 }
 
 void CellList::keyPressEvent(QKeyEvent *event)

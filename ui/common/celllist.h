@@ -3,13 +3,14 @@
 #include <QComboBox>
 #include <QStringList>
 
-#include "ui/common/gridview.h"
+#include "ui/common/celloverlay.h"
 
 namespace quillon {
 
 /// A drop-down list laid over one cell of a GridView, for a column whose values are entries of a
-/// list. It opens over the grid's current cell with the entry that reads as the cell's text chosen
-/// (none when no entry does); the arrows and the mouse choose as usual.
+/// list (the steps it shares with the text editor are CellOverlay's). It opens over the grid's
+/// current cell with the entry that reads as the cell's text chosen (none when no entry does);
+/// the arrows and the mouse choose as usual.
 ///
 /// - Enter with the drop-down closed commits and gives the focus back to the grid; with it open,
 ///   Enter picks the entry as usual.
@@ -19,7 +20,7 @@ namespace quillon {
 ///
 /// Committing only reports the chosen entry (committed(), a null text when none is chosen);
 /// GridEditController, or the owner, writes it and moves the current cell.
-class CellList : public QComboBox {
+class CellList : public QComboBox, public CellOverlay {
     Q_OBJECT
 
 public:
@@ -27,17 +28,6 @@ public:
 
     /// Fills the list with `entries` unless it holds exactly them already.
     void setEntries(const QStringList &entries);
-
-    /// Opens over the grid's current cell.
-    void open();
-    bool isOpen() const { return m_open; }
-    /// The cell under the list (the last one it opened on).
-    GridCell cell() const { return m_cell; }
-    /// Commits an open list as losing the focus would; `focusGrid` gives the focus to the grid.
-    void commitIfOpen(bool focusGrid = false);
-    /// Closes an open list and leaves the cell as it is; `focusGrid` gives the focus it had to
-    /// the grid.
-    void discard(bool focusGrid = false);
 
 signals:
     /// The list closed with `text` for its cell (null when no entry is chosen); `byEnter` is false
@@ -48,12 +38,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
-private:
-    void finish(bool byEnter, bool focusGrid);
-
-    GridView *m_grid;
-    bool m_open = false;
-    GridCell m_cell{1, 1};
+    void showValue(QChar firstKey) override;
+    QString value() const override { return currentIndex() >= 0 ? currentText() : QString(); }
+    void reportCommitted(GridCell cell, const QString &text, bool byEnter) override;
 };
 
 } // namespace quillon

@@ -9,8 +9,10 @@ namespace quillon {
 /// How every page and dialog that edits the memory image meets the document: it shows what
 /// `load` read from a document, keeps the user's changes in its own controls, and writes them
 /// only in `store`, into an edit group that its window opened at the moment it decided to write
-/// (OK, Save, Apply, a completed read, a committed field). A page holds no writable image and
-/// opens no group of its own, so every write it makes is part of one named undo step.
+/// (OK, Save, Apply, a completed read). A page holds no writable image and opens no group of its
+/// own, so every write it makes is part of one named undo step. A view that writes each field the
+/// moment it is committed (the channel table, the single-channel panel) has nothing to store and
+/// is no page.
 ///
 /// `commitPendingEdit` first finishes an edit still open in a cell or box, as leaving it would;
 /// it changes the page's controls only, never the document.

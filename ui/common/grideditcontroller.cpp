@@ -120,8 +120,10 @@ void GridEditController::clicked(ClickOpening opening)
         openEditor();
 }
 
-CellList *GridEditController::openList() const
+CellOverlay *GridEditController::openEditorOrList() const
 {
+    if (m_editor->isOpen())
+        return m_editor;
     for (CellList *list : m_lists) {
         if (list->isOpen())
             return list;
@@ -131,29 +133,25 @@ CellList *GridEditController::openList() const
 
 bool GridEditController::isEditing() const
 {
-    return m_editor->isOpen() || openList();
+    return openEditorOrList() != nullptr;
 }
 
 void GridEditController::commitIfOpen(bool focusGrid)
 {
-    if (CellList *list = openList())
-        list->commitIfOpen(focusGrid);
-    m_editor->commitIfOpen(focusGrid);
+    if (CellOverlay *open = openEditorOrList())
+        open->commitIfOpen(focusGrid);
 }
 
 void GridEditController::discard()
 {
-    if (CellList *list = openList())
-        list->discard(true);
-    m_editor->discard(true);
+    if (CellOverlay *open = openEditorOrList())
+        open->discard(true);
 }
 
 void GridEditController::placeEditor()
 {
-    if (CellList *list = openList())
-        list->setGeometry(m_grid->cellRect(list->cell().row, list->cell().column));
-    if (m_editor->isOpen())
-        m_editor->setGeometry(m_grid->cellRect(m_editor->cell().row, m_editor->cell().column));
+    if (CellOverlay *open = openEditorOrList())
+        open->place();
 }
 
 const ColumnRule *GridEditController::columnRule(int column) const
@@ -178,16 +176,17 @@ void GridEditController::openEditor(QChar firstKey)
     const ColumnRule *rule = columnRule(cell.column);
     if (!rule)
         return;
+    CellOverlay *editor = m_editor;
     if (rule->list) {
+        // Lists open by a click or Enter only: `firstKey` is null.
         if (rule->entries)
             rule->list->setEntries(rule->entries());
-        rule->list->open();
-        emit opened(cell, rule->list);
-        return;
+        editor = rule->list;
+    } else {
+        m_editor->setRule(rule->keys);
     }
-    m_editor->setRule(rule->keys);
-    m_editor->open(firstKey);
-    emit opened(cell, nullptr);
+    editor->open(firstKey);
+    emit opened(cell, rule->list);
 }
 
 bool GridEditController::advance(GridCell from)

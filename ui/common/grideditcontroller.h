@@ -97,7 +97,6 @@ public:
     void setOpenRule(OpenRule rule) { m_openRule = std::move(rule); }
     void setCommitHandler(CommitHandler handler) { m_commitHandler = std::move(handler); }
     void setClickOpening(ClickOpening opening) { m_clickOpening = opening; }
-    ClickOpening clickOpening() const { return m_clickOpening; }
     /// `claims` picks the keys (chords) that belong to the grid and its editors; `run` does what
     /// such a key does when pressed.
     void setKeyClaim(std::function<bool(const QKeyEvent *)> claims, std::function<void(const QKeyEvent *)> run);
@@ -117,9 +116,6 @@ public:
     /// Lays an open editor or list over its cell again (after the columns or rows moved).
     void placeEditor();
 
-    GridView *grid() const { return m_grid; }
-    CellEditor *editor() const { return m_editor; }
-
 signals:
     /// Enter went past the end of the path.
     void pathEnded();
@@ -133,8 +129,8 @@ private:
     bool handleKey(QKeyEvent *event);
     void commit(GridCell cell, const QString &text, bool byEnter);
     void clicked(ClickOpening opening);
-    /// The list that is open, or nullptr.
-    CellList *openList() const;
+    /// The text editor or list that is open, or nullptr.
+    CellOverlay *openEditorOrList() const;
 
     GridView *m_grid;
     CellEditor *m_editor;

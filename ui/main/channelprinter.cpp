@@ -79,11 +79,11 @@ ChannelPrinter::ChannelPrinter(const ChannelGrid &grid, const Document &document
     std::vector<int> columns;
     const QAbstractItemModel *model = grid.model();
     for (int column = 0; column < kColumnCount; ++column) {
-        if (column == static_cast<int>(Column::More) || !grid.ColumnVisible(column))
+        if (column == static_cast<int>(Column::More) || !grid.columnVisible(column))
             continue;
         columns.push_back(column);
         m_headings << model->headerData(column, Qt::Horizontal).toString();
-        m_widths.push_back(std::max(1, grid.SavedColumnWidth(column)));
+        m_widths.push_back(std::max(1, grid.savedColumnWidth(column)));
     }
     m_rows.reserve(m_channels.size());
     for (int channel : m_channels) {

@@ -6,6 +6,7 @@
 #include "model/radiosettings.h"
 #include "text/textids.h"
 #include "ui/channels/channelgrid.h"
+#include "ui/channels/channelrowcommands.h"
 
 namespace quillon {
 
@@ -16,9 +17,9 @@ EditCommands::EditCommands(Document &document, ChannelGrid &grid, const Actions 
     // Every command has committed the open edit before it runs (the window wires that first).
     connect(m_actions.undo, &QAction::triggered, this, [this] { m_document.undo(); });
     connect(m_actions.redo, &QAction::triggered, this, [this] { m_document.redo(); });
-    connect(m_actions.copy, &QAction::triggered, &m_grid, &ChannelGrid::copyChannel);
-    connect(m_actions.paste, &QAction::triggered, &m_grid, &ChannelGrid::pasteChannel);
-    connect(m_actions.clear, &QAction::triggered, &m_grid, &ChannelGrid::clearCurrentChannel);
+    connect(m_actions.copy, &QAction::triggered, m_grid.rowCommands(), &ChannelRowCommands::copyChannel);
+    connect(m_actions.paste, &QAction::triggered, m_grid.rowCommands(), &ChannelRowCommands::pasteChannel);
+    connect(m_actions.clear, &QAction::triggered, m_grid.rowCommands(), &ChannelRowCommands::clearCurrentChannel);
     using Command = ChannelButtonPane::Command;
     connect(m_actions.moveUp, &QAction::triggered, this, [this] { runChannelCommand(Command::MoveUp); });
     connect(m_actions.moveDown, &QAction::triggered, this, [this] { runChannelCommand(Command::MoveDown); });
@@ -32,7 +33,7 @@ EditCommands::EditCommands(Document &document, ChannelGrid &grid, const Actions 
     });
     connect(&m_grid, &ChannelGrid::manualFlagChanged, m_actions.manual, &QAction::setChecked);
 
-    connect(&m_grid, &ChannelGrid::channelCopied, this, [this] { setPasteEnabled(true); });
+    connect(m_grid.rowCommands(), &ChannelRowCommands::channelCopied, this, [this] { setPasteEnabled(true); });
     connect(&m_grid, &ChannelGrid::editMenuRequested, m_actions.editMenu, [this](const QPoint &at) {
         m_actions.editMenu->popup(at);
     });
@@ -43,11 +44,11 @@ EditCommands::EditCommands(Document &document, ChannelGrid &grid, const Actions 
 void EditCommands::runChannelCommand(ChannelButtonPane::Command command)
 {
     switch (command) {
-    case ChannelButtonPane::Command::MoveUp: m_grid.moveChannelUp(); break;
-    case ChannelButtonPane::Command::MoveDown: m_grid.moveChannelDown(); break;
-    case ChannelButtonPane::Command::Insert: m_grid.insertChannel(); break;
-    case ChannelButtonPane::Command::Delete: m_grid.deleteChannel(); break;
-    case ChannelButtonPane::Command::Clear: m_grid.clearChannelRow(); break;
+    case ChannelButtonPane::Command::MoveUp: m_grid.rowCommands()->moveChannelUp(); break;
+    case ChannelButtonPane::Command::MoveDown: m_grid.rowCommands()->moveChannelDown(); break;
+    case ChannelButtonPane::Command::Insert: m_grid.rowCommands()->insertChannel(); break;
+    case ChannelButtonPane::Command::Delete: m_grid.rowCommands()->deleteChannel(); break;
+    case ChannelButtonPane::Command::Clear: m_grid.rowCommands()->clearChannelRow(); break;
     }
     emit channelCommandDone();
 }
@@ -59,7 +60,7 @@ void EditCommands::setTableCovered(bool covered)
     // The toolbar's Copy and Clear are the same actions.
     m_actions.copy->setEnabled(!covered);
     m_actions.clear->setEnabled(!covered);
-    setPasteEnabled(!covered && m_grid.clipboardHasChannel());
+    setPasteEnabled(!covered && m_grid.rowCommands()->clipboardHasChannel());
 }
 
 void EditCommands::setTransferRunning(bool running)

@@ -132,7 +132,7 @@ FileCommands::FileCommands(QWidget *window, Document &document, ChannelGrid &gri
 
 void FileCommands::newDocument()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     const Answer answer = Prompter::current().ask(m_window, UiText(text::BoxTitleAlert), UiText(text::AllDataCleared),
                                                   Icon::Warning, Buttons::OkCancel, Answer::Cancel);
     if (answer != Answer::Ok)
@@ -159,7 +159,7 @@ bool FileCommands::offerToSave()
 
 bool FileCommands::open()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     if (!offerToSave())
         return false;
     const QString path = Prompter::current().openFileName(m_window, kFilter);
@@ -193,7 +193,7 @@ bool FileCommands::readDataFile(const QString &path, MemoryImage::Bytes *bytes, 
 
 bool FileCommands::openBackup(const QString &path)
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     if (!offerToSave())
         return false;
     MemoryImage::Bytes bytes{};
@@ -255,7 +255,7 @@ void FileCommands::fileChangedOnDisk(DocumentFileWatch::State state)
     if (m_commitPendingEdits)
         m_commitPendingEdits();
     else
-        m_grid.CommitCellEdit();
+        m_grid.commitCellEdit();
     if (!m_document.isModified()) {
         // Nothing of the window's would be lost: the file's new content simply takes its place.
         if (reload(true)) {
@@ -278,7 +278,7 @@ void FileCommands::fileChangedOnDisk(DocumentFileWatch::State state)
 
 bool FileCommands::save()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     if (m_document.isUntitled()) {
         const QString path = Prompter::current().saveFileName(m_window, QStringLiteral("Untitled.dat"), kFilter);
         if (path.isEmpty() || refusedOutput(m_window, withDataSuffix(path), QString(), m_backups))
@@ -313,7 +313,7 @@ bool FileCommands::save()
 
 bool FileCommands::saveAs()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     const QString path = Prompter::current().saveFileName(m_window, QString::fromStdString(m_document.path()), kFilter);
     if (path.isEmpty() || refusedOutput(m_window, withDataSuffix(path), QString(), m_backups))
         return false;
@@ -356,7 +356,7 @@ bool FileCommands::writeDocument()
 
 bool FileCommands::confirmClose()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     if (!m_document.isModified())
         return true;
     const Answer answer = Prompter::current().ask(m_window, kProductName, UiText(text::FileNotSavedSaveNow), Icon::Warning,
@@ -373,7 +373,7 @@ bool FileCommands::confirmClose()
 
 bool FileCommands::importChannels()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     const QString path = Prompter::current().openFileName(m_window, csvFilter());
     if (path.isEmpty())
         return false;
@@ -434,7 +434,7 @@ bool FileCommands::importChannels()
 
 bool FileCommands::exportChannels()
 {
-    m_grid.CommitCellEdit();
+    m_grid.commitCellEdit();
     const QString initialName = QFileInfo(QString::fromStdString(FileNameOf(m_document.path()))).completeBaseName() +
                                 QStringLiteral(".csv");
     int type = 0;

@@ -360,7 +360,7 @@ void frmMain::commitPendingEdits()
     // that raised it and goes; the commit below, or the command itself (an import), may raise
     // a new one.
     m_statusBar->clearNotice();
-    m_grid->CommitCellEdit();
+    m_grid->commitCellEdit();
     m_panel->commitPendingEdit();
 }
 

@@ -134,8 +134,8 @@ private slots:
 
         QCOMPARE(hexText(f->record(5)), expectRecord);
         QCOMPARE(hexText(f->name(5)), expectName);
-        QCOMPARE(f->grid->CurrentChannel(), 5);
-        QCOMPARE(f->grid->CurrentColumn(), expectColumn);
+        QCOMPARE(f->grid->currentChannel(), 5);
+        QCOMPARE(f->grid->currentColumn(), expectColumn);
         QCOMPARE(f->openEditor(), expectEditor);
         // Untouched neighbours.
         QCOMPARE(hexText(f->record(4)), QString::fromLatin1(kEmpty));
@@ -183,7 +183,7 @@ private slots:
         QTest::mouseClick(f->textEditor(), Qt::MiddleButton, {}, QPoint(4, 4));
         QCOMPARE(f->openEditor(), QStringLiteral("txtMemChannel"));
         QCOMPARE(f->textEditor()->text(), expectText);
-        QCOMPARE(f->grid->CurrentColumn(), expectColumn);
+        QCOMPARE(f->grid->currentColumn(), expectColumn);
         QVERIFY2(!f->image.IsModified(), "nothing is written while the editor is open");
     }
 
@@ -203,8 +203,8 @@ private slots:
                     f->grid->setFocus();
                     f->type(key);
                     QVERIFY2(f->openEditor().isEmpty(), qPrintable(where));
-                    QVERIFY2(f->grid->CurrentColumn() == column, qPrintable(where));
-                    f->grid->CommitCellEdit();
+                    QVERIFY2(f->grid->currentColumn() == column, qPrintable(where));
+                    f->grid->commitCellEdit();
                     QVERIFY2(!f->image.IsModified(), qPrintable(where));
                 }
             }
@@ -218,7 +218,7 @@ private slots:
     {
         f->grid->setCurrentCell(9, 8);
         f->type(QStringLiteral("m"));
-        QCOMPARE(f->grid->CurrentColumn(), 1);
+        QCOMPARE(f->grid->currentColumn(), 1);
         QCOMPARE(f->textEditor()->text(), QStringLiteral("M"));
         f->type(QStringLiteral("<Enter>"));
         QCOMPARE(f->cell(9, 1), QStringLiteral("136.00000"));
@@ -256,7 +256,7 @@ private slots:
             const QString tag = QStringLiteral("cell %1,%2").arg(c.channel).arg(c.column);
             f->click(c.channel, c.column);
             QVERIFY2(f->openEditor() == QLatin1String(c.editor), qPrintable(tag + QLatin1String(": ") + f->openEditor()));
-            QVERIFY2(f->grid->CurrentColumn() == c.openColumn, qPrintable(tag));
+            QVERIFY2(f->grid->currentColumn() == c.openColumn, qPrintable(tag));
             if (QString::fromLatin1(c.editor) == QLatin1String("txtMemChannel")) {
                 QCOMPARE(f->textEditor()->text(), QString::fromLatin1(c.shows));
                 QCOMPARE(f->textEditor()->selectedText(), QString::fromLatin1(c.shows));
@@ -267,7 +267,7 @@ private slots:
                 QCOMPARE(list->currentText(), QString::fromLatin1(c.shows));
                 QVERIFY(list->hasFocus());
             }
-            f->grid->CommitCellEdit();
+            f->grid->commitCellEdit();
         }
         QCOMPARE(more.count(), 0);
         QCOMPARE(f->record(9), Bytes(16, 0xFF)); // opened and committed empty: still empty
@@ -285,15 +285,15 @@ private slots:
         f->grid->setSingleClickEditing(false);
         f->click(5, 2);
         QCOMPARE(f->openEditor(), QString());
-        QCOMPARE(f->grid->CurrentColumn(), 2);
+        QCOMPARE(f->grid->currentColumn(), 2);
         f->doubleClick(5, 5);
         QCOMPARE(f->openEditor(), QStringLiteral("cboPowerScan"));
-        f->grid->CommitCellEdit();
+        f->grid->commitCellEdit();
         // Enter opens in either mode.
         f->grid->setCurrentCell(5, 1);
         f->type(QStringLiteral("<Enter>"));
         QCOMPARE(f->openEditor(), QStringLiteral("txtMemChannel"));
-        f->grid->CommitCellEdit();
+        f->grid->commitCellEdit();
 
         f->grid->setSingleClickEditing(true);
         f->doubleClick(5, 0); // the number column: the double click only moves
@@ -308,16 +308,15 @@ private slots:
         QCOMPARE(f->valueList()->count(), 2);
         QCOMPARE(f->valueList()->itemText(0), QStringLiteral("Low"));
         QCOMPARE(f->valueList()->itemText(1), QStringLiteral("High"));
-        f->grid->CommitCellEdit();
+        f->grid->commitCellEdit();
         f->grid->setCurrentCell(5, 12);
         f->type(QStringLiteral("<Enter>"));
         QCOMPARE(f->valueList()->count(), 3);
         QCOMPARE(f->valueList()->itemText(2), QStringLiteral("Scramble"));
-        f->grid->CommitCellEdit();
+        f->grid->commitCellEdit();
 
         SetLanguageIndex(kChinese);
         f->grid->applyLanguageTexts();
-        f->grid->RefreshChannelTable();
         QCOMPARE(f->toneList()->itemText(0), QStringLiteral("无"));
         f->grid->setCurrentCell(5, 5);
         f->type(QStringLiteral("<Enter>"));
@@ -366,7 +365,7 @@ private slots:
         QVERIFY(f->grid->isEditing());
         f->type(QStringLiteral("<Enter>"));
         QVERIFY(!f->grid->isEditing());
-        QCOMPARE(f->grid->CurrentColumn(), expectColumn);
+        QCOMPARE(f->grid->currentColumn(), expectColumn);
         QCOMPARE(f->openEditor(), QString());
         QVERIFY(f->grid->hasFocus());
     }
@@ -380,7 +379,7 @@ private slots:
         QVERIFY(f->elsewhere->hasFocus());
         QCOMPARE(f->openEditor(), QString());
         QCOMPARE(hexText(f->record(5)), QString::fromLatin1(kStandard));
-        QCOMPARE(f->grid->CurrentColumn(), 1);
+        QCOMPARE(f->grid->currentColumn(), 1);
     }
 
     void clickOnAnotherCellCommitsFirst()
@@ -390,24 +389,24 @@ private slots:
         f->type(QStringLiteral("<Enter>ABC"));
         f->click(7, 3); // empty row: opens its RX editor
         QCOMPARE(f->cell(5, 8), QStringLiteral("ABC"));
-        QCOMPARE(f->grid->CurrentChannel(), 7);
-        QCOMPARE(f->grid->CurrentColumn(), 1);
+        QCOMPARE(f->grid->currentChannel(), 7);
+        QCOMPARE(f->grid->currentColumn(), 1);
         QCOMPARE(f->openEditor(), QStringLiteral("txtMemChannel"));
     }
 
     void commitCellEditCommitsWithoutMoving()
     {
         f->program(5, standardRecord());
-        f->grid->CommitCellEdit(); // nothing open: nothing happens
+        f->grid->commitCellEdit(); // nothing open: nothing happens
         QVERIFY(!f->grid->isEditing());
 
         f->grid->setCurrentCell(5, 7);
         f->type(QStringLiteral("<Enter><Down>"));
         QCOMPARE(f->record(5)[13], std::uint8_t{0x00});
-        f->grid->CommitCellEdit();
+        f->grid->commitCellEdit();
         QCOMPARE(f->record(5)[13], std::uint8_t{0x08});
         QCOMPARE(f->cell(5, 7), QStringLiteral("Narrow"));
-        QCOMPARE(f->grid->CurrentColumn(), 7);
+        QCOMPARE(f->grid->currentColumn(), 7);
         QCOMPARE(f->openEditor(), QString());
         QVERIFY(f->grid->hasFocus());
 
@@ -415,7 +414,7 @@ private slots:
         f->grid->setCurrentCell(5, 8);
         f->type(QStringLiteral("q"));
         f->grid->setCurrentCell(20, 8);
-        f->grid->CommitCellEdit();
+        f->grid->commitCellEdit();
         QCOMPARE(f->cell(5, 8), QStringLiteral("Q"));
         QCOMPARE(f->name(20), Bytes(7, 0xFF));
     }
@@ -445,12 +444,12 @@ private slots:
         QVERIFY(f->grid->isEditing());
     }
 
-    // A pending edit is lost with the image it was opened on: a refresh never writes it.
-    void refreshDropsAnOpenEditor()
+    // A pending edit is lost with the image it was opened on: a replaced document never gets it.
+    void replacedDocumentDropsAnOpenEditor()
     {
         f->grid->setCurrentCell(5, 1);
         f->type(QStringLiteral("146"));
-        f->grid->RefreshChannelTable();
+        f->reload();
         QVERIFY(!f->grid->isEditing());
         QCOMPARE(f->record(5), Bytes(16, 0xFF));
         QVERIFY(f->grid->hasFocus());

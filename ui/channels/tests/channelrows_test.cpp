@@ -40,13 +40,13 @@ private slots:
 
     void copyOfAnEmptyRowChangesNothing()
     {
-        QSignalSpy copied(f->grid, &ChannelGrid::channelCopied);
+        QSignalSpy copied(f->grid->rowCommands(), &ChannelRowCommands::channelCopied);
         f->grid->setCurrentCell(4, 6);
-        f->grid->copyChannel();
+        f->grid->rowCommands()->copyChannel();
         QCOMPARE(copied.count(), 0);
-        QVERIFY(!f->grid->clipboardHasChannel());
-        QCOMPARE(f->grid->CurrentColumn(), 6);
-        f->grid->pasteChannel(); // nothing to paste
+        QVERIFY(!f->grid->rowCommands()->clipboardHasChannel());
+        QCOMPARE(f->grid->currentColumn(), 6);
+        f->grid->rowCommands()->pasteChannel(); // nothing to paste
         QCOMPARE(f->record(4), Bytes(16, 0xFF));
     }
 
@@ -54,26 +54,26 @@ private slots:
     {
         f->program(3, numberedRecord(3), "CH3");
         f->program(10, numberedRecord(10), "X");
-        QSignalSpy copied(f->grid, &ChannelGrid::channelCopied);
+        QSignalSpy copied(f->grid->rowCommands(), &ChannelRowCommands::channelCopied);
         f->grid->setCurrentCell(3, 7);
-        f->grid->copyChannel();
+        f->grid->rowCommands()->copyChannel();
         QCOMPARE(copied.count(), 1);
-        QVERIFY(f->grid->clipboardHasChannel());
-        QCOMPARE(f->grid->CurrentColumn(), 1);
+        QVERIFY(f->grid->rowCommands()->clipboardHasChannel());
+        QCOMPARE(f->grid->currentColumn(), 1);
 
         // The clipboard holds the channel as it was when copied.
         f->program(3, numberedRecord(4), "LATER");
         f->grid->setCurrentCell(10, 9);
-        f->grid->pasteChannel();
+        f->grid->rowCommands()->pasteChannel();
         QCOMPARE(hexText(f->record(10)), hexText(numberedRecord(3)));
         QCOMPARE(f->cell(10, 8), QStringLiteral("CH3"));
         QCOMPARE(f->cell(10, 1), QStringLiteral("143.00000"));
-        QCOMPARE(f->grid->CurrentChannel(), 10);
-        QCOMPARE(f->grid->CurrentColumn(), 1);
+        QCOMPARE(f->grid->currentChannel(), 10);
+        QCOMPARE(f->grid->currentColumn(), 1);
 
         // Again, over an empty channel.
         f->grid->setCurrentCell(11, 0);
-        f->grid->pasteChannel();
+        f->grid->rowCommands()->pasteChannel();
         QCOMPARE(hexText(f->record(11)), hexText(numberedRecord(3)));
         QCOMPARE(hexText(f->name(11)), hexText(f->name(10)));
     }
@@ -82,12 +82,11 @@ private slots:
     {
         f->program(3, numberedRecord(3));
         f->grid->setCurrentCell(3, 1);
-        f->grid->copyChannel();
+        f->grid->rowCommands()->copyChannel();
         SetLanguageIndex(kChinese);
         f->grid->applyLanguageTexts();
-        f->grid->RefreshChannelTable();
         f->grid->setCurrentCell(20, 1);
-        f->grid->pasteChannel();
+        f->grid->rowCommands()->pasteChannel();
         QCOMPARE(f->cell(20, 5), QStringLiteral("高"));
         QCOMPARE(f->cell(20, 3), QStringLiteral("无"));
     }
@@ -97,7 +96,7 @@ private slots:
         f->program(3, numberedRecord(3), "CH3");
         f->grid->setCurrentCell(3, 5);
         f->type(QStringLiteral("<^C>"));
-        QVERIFY(f->grid->clipboardHasChannel());
+        QVERIFY(f->grid->rowCommands()->clipboardHasChannel());
 
         // From the name editor of channel 6: the typed name is committed first, then overwritten.
         f->program(6, numberedRecord(6));
@@ -119,7 +118,7 @@ private slots:
         f->grid->setCurrentCell(3, 9);
         f->type(QStringLiteral("<^D>"));
         QCOMPARE(f->record(3), Bytes(16, 0xFF));
-        QCOMPARE(f->grid->CurrentColumn(), 9);
+        QCOMPARE(f->grid->currentColumn(), 9);
 
         // Ctrl+C from the RX editor copies the committed channel.
         f->grid->setCurrentCell(8, 1);
@@ -137,27 +136,27 @@ private slots:
         for (int n : {1, 4, 5, 127, 128})
             f->program(n, numberedRecord(n % 20), numberedName(n).constData());
         f->grid->setCurrentCell(5, 8);
-        f->grid->moveChannelUp();
+        f->grid->rowCommands()->moveChannelUp();
         QCOMPARE(hexText(f->record(4)), hexText(numberedRecord(5)));
         QCOMPARE(hexText(f->record(5)), hexText(numberedRecord(4)));
         QCOMPARE(f->cell(4, 8), QStringLiteral("CH5"));
         QCOMPARE(f->cell(5, 8), QStringLiteral("CH4"));
-        QCOMPARE(f->grid->CurrentChannel(), 4);
+        QCOMPARE(f->grid->currentChannel(), 4);
         verifyWholeRowSelected(4);
 
-        f->grid->moveChannelDown();
+        f->grid->rowCommands()->moveChannelDown();
         QCOMPARE(f->cell(5, 8), QStringLiteral("CH5"));
-        QCOMPARE(f->grid->CurrentChannel(), 5);
+        QCOMPARE(f->grid->currentChannel(), 5);
         verifyWholeRowSelected(5);
 
         // At the edges nothing happens, not even the selection.
         const MemoryImage::Bytes before = f->image.bytes();
         f->grid->setCurrentCell(1, 3);
-        f->grid->moveChannelUp();
+        f->grid->rowCommands()->moveChannelUp();
         f->grid->setCurrentCell(128, 3);
-        f->grid->moveChannelDown();
+        f->grid->rowCommands()->moveChannelDown();
         QVERIFY(f->image.bytes() == before);
-        QCOMPARE(f->grid->CurrentColumn(), 3);
+        QCOMPARE(f->grid->currentColumn(), 3);
         QCOMPARE(f->grid->selectionModel()->selectedIndexes().size(), 1);
     }
 
@@ -167,7 +166,7 @@ private slots:
             f->program(n, numberedRecord(n), numberedName(n).constData());
         ScriptedPrompter prompter;
         f->grid->setCurrentCell(1, 5);
-        f->grid->insertChannel();
+        f->grid->rowCommands()->insertChannel();
         QVERIFY(prompter.questions.empty());
         QCOMPARE(f->record(1), Bytes(16, 0xFF));
         QCOMPARE(f->name(1), Bytes(7, 0xFF));
@@ -189,7 +188,7 @@ private slots:
         ScriptedPrompter prompter;
         prompter.answers = {Answer::No};
         const MemoryImage::Bytes before = f->image.bytes();
-        f->grid->insertChannel();
+        f->grid->rowCommands()->insertChannel();
         QCOMPARE(int(prompter.questions.size()), 1);
         const auto &question = prompter.questions.front();
         QCOMPARE(question.title, QStringLiteral("Quillon"));
@@ -198,10 +197,10 @@ private slots:
         QCOMPARE(question.buttons, Buttons::YesNo);
         QCOMPARE(question.defaultButton, Answer::Yes);
         QVERIFY(f->image.bytes() == before);
-        QCOMPARE(f->grid->CurrentColumn(), 2);
+        QCOMPARE(f->grid->currentColumn(), 2);
 
         prompter.answers = {Answer::Yes};
-        f->grid->insertChannel();
+        f->grid->rowCommands()->insertChannel();
         QCOMPARE(f->record(127), Bytes(16, 0xFF));
         QCOMPARE(hexText(f->record(128)), hexText(numberedRecord(7)));
         QCOMPARE(f->cell(128, 8), QStringLiteral("LAST1"));
@@ -213,7 +212,7 @@ private slots:
         for (int n : {1, 2, 3, 128})
             f->program(n, numberedRecord(n % 20), numberedName(n).constData());
         f->grid->setCurrentCell(1, 8);
-        f->grid->deleteChannel();
+        f->grid->rowCommands()->deleteChannel();
         QCOMPARE(hexText(f->record(1)), hexText(numberedRecord(2)));
         QCOMPARE(f->cell(2, 8), QStringLiteral("CH3"));
         QCOMPARE(f->cell(127, 8), QStringLiteral("CH128"));
@@ -228,17 +227,17 @@ private slots:
         f->program(5, numberedRecord(5), "NAMED");
         f->program(6, numberedRecord(6), "OTHER");
         f->grid->setCurrentCell(5, 8);
-        f->grid->clearCurrentChannel();
+        f->grid->rowCommands()->clearCurrentChannel();
         QCOMPARE(f->record(5), Bytes(16, 0xFF));
         QCOMPARE(f->name(5), Bytes(7, 0xFF));
         for (int c = 1; c < 15; ++c)
             QCOMPARE(f->cell(5, c), QString());
-        QCOMPARE(f->grid->CurrentColumn(), 8);
+        QCOMPARE(f->grid->currentColumn(), 8);
         QCOMPARE(f->grid->selectionModel()->selectedIndexes().size(), 1);
 
         // The Clear channel button selects the row like the other channel operations.
         f->grid->setCurrentCell(6, 3);
-        f->grid->clearChannelRow();
+        f->grid->rowCommands()->clearChannelRow();
         QCOMPARE(f->record(6), Bytes(16, 0xFF));
         QCOMPARE(f->name(6), Bytes(7, 0xFF));
         verifyWholeRowSelected(6);
@@ -249,7 +248,7 @@ private slots:
     {
         f->grid->setCurrentCell(2, 1);
         f->type(QStringLiteral("146.525"));
-        f->grid->moveChannelUp();
+        f->grid->rowCommands()->moveChannelUp();
         QCOMPARE(hexText(f->record(1)), hexText(standardRecord()));
         QCOMPARE(f->record(2), Bytes(16, 0xFF));
         QVERIFY(!f->grid->isEditing());
@@ -258,8 +257,8 @@ private slots:
 private:
     void verifyWholeRowSelected(int channel)
     {
-        QCOMPARE(f->grid->CurrentChannel(), channel);
-        QCOMPARE(f->grid->CurrentColumn(), 0);
+        QCOMPARE(f->grid->currentChannel(), channel);
+        QCOMPARE(f->grid->currentColumn(), 0);
         const auto selected = f->grid->selectionModel()->selectedIndexes();
         QCOMPARE(selected.size(), 15);
         for (const QModelIndex &index : selected)

@@ -28,12 +28,12 @@ private slots:
     {
         f->program(3, standardRecord(), "AB");
         QAbstractItemModelTester tester(f->grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        f->grid->RefreshChannelTable();
+        f->reload();
         f->program(4, standardRecord());
-        f->grid->moveChannelDown();
+        f->grid->rowCommands()->moveChannelDown();
         SetLanguageIndex(kChinese);
         f->grid->applyLanguageTexts();
-        f->grid->RefreshChannelTable();
+        f->reload();
     }
 
     void defaultImageShowsNumberedEmptyRows()
@@ -80,12 +80,11 @@ private slots:
     {
         f->program(5, hex("00 00 00 00 14 65 25 00 FF FF FF FF 04 00 46 00"), "KEEP");
         f->program(6, hex("14 65 25 00 00 00 00 00 70 06 70 06 04 00 46 00"));
+        QSignalSpy manual(f->grid, &ChannelGrid::manualFlagChanged);
         f->image.setBit(0x831, 4, true);
         f->grid->setCurrentCell(40, 7);
-        QSignalSpy manual(f->grid, &ChannelGrid::manualFlagChanged);
 
         f->reload();
-        f->grid->RefreshChannelTable();
 
         QCOMPARE(hexText(f->record(5)), hexText(Bytes(16, 0xFF)));
         QCOMPARE(hexText(f->name(5)), QStringLiteral("4B 45 45 50 FF FF FF"));
@@ -94,8 +93,8 @@ private slots:
         QCOMPARE(f->cell(6, 4), QString());
         QCOMPARE(manual.count(), 1);
         QCOMPARE(manual.at(0).at(0).toBool(), true);
-        QCOMPARE(f->grid->CurrentChannel(), 1);
-        QCOMPARE(f->grid->CurrentColumn(), 1);
+        QCOMPARE(f->grid->currentChannel(), 1);
+        QCOMPARE(f->grid->currentColumn(), 1);
     }
 
     // The table follows the document with no refresh: an edit group, its undo and its redo show
@@ -140,24 +139,24 @@ private slots:
         QCOMPARE(manual.count(), 4);
         QCOMPARE(manual.last().at(0).toBool(), true);
         QCOMPARE(refreshed.count(), 1);
-        QCOMPARE(f->grid->CurrentChannel(), 1);
-        QCOMPARE(f->grid->CurrentColumn(), 1);
+        QCOMPARE(f->grid->currentChannel(), 1);
+        QCOMPARE(f->grid->currentColumn(), 1);
     }
 
     void columnWidthsAndHiddenColumns()
     {
         // CH.Name (8) is as wide as a name needs (nameColumnHoldsSevenOfTheWidestCharacters).
-        const int name = f->grid->SavedColumnWidth(8);
+        const int name = f->grid->savedColumnWidth(8);
         QVERIFY(name >= 67);
         const int expected[15] = {40, 80, 80, 67, 67, 67, 67, 67, name, 67, 67, 67, 67, 67, 67};
         for (int c = 0; c < 15; ++c) {
-            QCOMPARE(f->grid->SavedColumnWidth(c), expected[c]);
+            QCOMPARE(f->grid->savedColumnWidth(c), expected[c]);
             QCOMPARE(f->grid->columnWidth(c), expected[c]);
-            QVERIFY(f->grid->ColumnVisible(c));
+            QVERIFY(f->grid->columnVisible(c));
         }
         f->grid->setColumnVisible(5, false);
         QCOMPARE(f->grid->columnWidth(5), 0);
-        QVERIFY(!f->grid->ColumnVisible(5));
+        QVERIFY(!f->grid->columnVisible(5));
         f->grid->setColumnVisible(5, true);
         QCOMPARE(f->grid->columnWidth(5), 67);
         QVERIFY(f->grid->verticalHeader()->defaultSectionSize() >= 20);
@@ -227,7 +226,7 @@ private slots:
             f->grid->applyLanguageTexts();
             const QString fullWidth = QStringLiteral("信道名称中文字");
             QVERIFY2(fits(fullWidth), qPrintable(QStringLiteral("%1 px: %2").arg(pixels).arg(fullWidth)));
-            QCOMPARE(f->grid->SavedColumnWidth(8), f->grid->columnWidth(8));
+            QCOMPARE(f->grid->savedColumnWidth(8), f->grid->columnWidth(8));
             for (int c = 0; c < 15; ++c) {
                 if (c != 8)
                     QCOMPARE(f->grid->columnWidth(c), english[c]);
@@ -277,15 +276,15 @@ private slots:
         // Home goes to column 0 without scrolling sideways; Right comes back beside it.
         const int across = f->grid->horizontalScrollBar()->value();
         f->type(QStringLiteral("<Home>"));
-        QCOMPARE(f->grid->CurrentColumn(), 0);
+        QCOMPARE(f->grid->currentColumn(), 0);
         QCOMPARE(f->grid->horizontalScrollBar()->value(), across);
         QCOMPARE(f->grid->horizontalHeader()->offset(), across);
         f->type(QStringLiteral("<Right>"));
         QCOMPARE(f->grid->horizontalHeader()->offset(), f->grid->horizontalScrollBar()->value());
-        QCOMPARE(f->grid->CurrentColumn(), 1);
+        QCOMPARE(f->grid->currentColumn(), 1);
         QCOMPARE(f->grid->cellRect(100, 1).left(), frozen->width());
         f->type(QStringLiteral("<Left>"));
-        QCOMPARE(f->grid->CurrentColumn(), 0);
+        QCOMPARE(f->grid->currentColumn(), 0);
 
         // A click on the frozen column while an editor is open: the edit is written, the clicked
         // row's column 0 becomes current and the grid has the focus.
@@ -331,12 +330,10 @@ private slots:
     {
         f->program(1, standardRecord(), "AB");
         f->program(2, hex("14 65 25 00 14 65 25 00 FF FF FF FF 00 00 06 00"));
-        f->grid->RefreshChannelTable();
         const MemoryImage::Bytes before = f->image.bytes();
 
         SetLanguageIndex(kChinese);
         f->grid->applyLanguageTexts();
-        f->grid->RefreshChannelTable();
 
         auto header = [this](int c) { return f->grid->model()->headerData(c, Qt::Horizontal).toString(); };
         QCOMPARE(header(5), QString::fromStdString(StringTable::instance().text(1213, kChinese)));
@@ -351,7 +348,6 @@ private slots:
 
         SetLanguageIndex(kEnglish);
         f->grid->applyLanguageTexts();
-        f->grid->RefreshChannelTable();
         QCOMPARE(header(5), QStringLiteral("TX Power"));
         QCOMPARE(f->cell(1, 5), QStringLiteral("High"));
     }

@@ -84,7 +84,7 @@ private slots:
         f->grid->setCurrentCell(3, static_cast<int>(Column::Encode));
         f->grid->setFocus();
         f->type(QStringLiteral("<Enter><Enter>"));
-        QCOMPARE(f->grid->CurrentColumn(), static_cast<int>(Column::ScanAdd));
+        QCOMPARE(f->grid->currentColumn(), static_cast<int>(Column::ScanAdd));
         QVERIFY(f->image.bytes() == before);
     }
 

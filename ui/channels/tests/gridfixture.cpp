@@ -56,7 +56,6 @@ GridFixture::GridFixture()
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("the test window did not become active: focus tests will fail");
-    grid->RefreshChannelTable();
     grid->setFocus();
 }
 

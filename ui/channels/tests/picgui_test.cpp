@@ -54,11 +54,11 @@ private slots:
     void showingWithoutCurrentChannelShowsChannelOne()
     {
         f->grid->setCurrentIndex(QModelIndex());
-        QCOMPARE(f->grid->CurrentChannel(), 0);
+        QCOMPARE(f->grid->currentChannel(), 0);
         const auto before = f->image.bytes();
         panel->setShown(true);
         QCOMPARE(box("TxtChannelGUI")->text(), QStringLiteral("1"));
-        QCOMPARE(f->grid->CurrentChannel(), 1);
+        QCOMPARE(f->grid->currentChannel(), 1);
         compareImages(f->image.bytes(), before);
     }
 
@@ -136,15 +136,15 @@ private slots:
         channel->setFocus();
         f->type(QStringLiteral("<Down>"));
         QCOMPARE(channel->text(), QStringLiteral("128"));
-        QCOMPARE(f->grid->CurrentChannel(), 128);
+        QCOMPARE(f->grid->currentChannel(), 128);
         f->type(QStringLiteral("<Up>"));
-        QCOMPARE(f->grid->CurrentChannel(), 1);
+        QCOMPARE(f->grid->currentChannel(), 1);
         f->type(QStringLiteral("<Back>x300"));
         QCOMPARE(channel->text(), QStringLiteral("300"));
-        QCOMPARE(f->grid->CurrentChannel(), 30);
+        QCOMPARE(f->grid->currentChannel(), 30);
         f->type(QStringLiteral("<Enter>"));
         QCOMPARE(channel->text(), QStringLiteral("128"));
-        QCOMPARE(f->grid->CurrentChannel(), 128);
+        QCOMPARE(f->grid->currentChannel(), 128);
         // The up-down arrows stop at the ends.
         panel->findChild<QWidget *>(QStringLiteral("UDChannelGUI"))->findChildren<QToolButton *>().at(0)->click();
         QCOMPARE(channel->text(), QStringLiteral("128"));
@@ -292,6 +292,34 @@ private slots:
         compareImages(f->image.bytes(), after);
         if (panel->isShown())
             QCOMPARE(box("TxtRxFreqGUI")->text(), f->cell(2, 1));
+    }
+
+    // The panel is a view of the document: another window's write shows at once, and a box
+    // committed with a text that changes no byte writes no step and shows the stored form.
+    void followsTheDocument()
+    {
+        f->program(2, standardRecord(), "AB");
+        f->grid->setCurrentCell(2, 1);
+        panel->setShown(true);
+        {
+            auto group = f->document.edit({});
+            WriteChannelName(group.image(), 2, "CD");
+            SetTxFrequency(group.image(), group.bands(), 2, "147");
+        }
+        QCOMPARE(box("TxtChNameGUI")->text(), QStringLiteral("CD"));
+        QCOMPARE(box("TxtTxFreqGUI")->text(), QStringLiteral("147.00000"));
+
+        const std::size_t steps = f->document.undoCount();
+        for (const char *name : {"TxtRxFreqGUI", "TxtTxFreqGUI"}) {
+            QLineEdit *frequency = box(name);
+            frequency->setFocus();
+            frequency->selectAll();
+            f->type(name == QLatin1String("TxtRxFreqGUI") ? QStringLiteral("146.525<Enter>")
+                                                          : QStringLiteral("147<Enter>"));
+            QCOMPARE(frequency->text(), name == QLatin1String("TxtRxFreqGUI") ? QStringLiteral("146.52500")
+                                                                             : QStringLiteral("147.00000"));
+        }
+        QCOMPARE(f->document.undoCount(), steps);
     }
 
     // Random images, opened as a file would be: stepping through every channel shows each one as
@@ -485,7 +513,7 @@ private slots:
         QCOMPARE(f->cell(2, column), stored);
         QCOMPARE(f->document.undoCount(), steps + 1);
         QCOMPARE(box("TxtChannelGUI")->text(), QString::number(shownAfter));
-        QCOMPARE(f->grid->CurrentChannel(), shownAfter);
+        QCOMPARE(f->grid->currentChannel(), shownAfter);
         if (shownAfter == 2)
             QCOMPARE(typedBox->text(), stored);
         // Leaving the box for real afterwards writes nothing more.

@@ -50,7 +50,6 @@ int main(int argc, char **argv)
     ChannelGrid grid(document);
     grid.setWindowTitle(QStringLiteral("Channel table"));
     grid.resize(args.contains(QStringLiteral("big")) ? 1580 : 1080, 420);
-    grid.RefreshChannelTable();
     grid.show();
     if (args.contains(QStringLiteral("edit"))) {
         QTimer::singleShot(300, &grid, [&grid] {

@@ -107,6 +107,8 @@ private slots:
     void openRuleRedirectsOrRefuses();
     void scrollingAbandonsTheEdit();
     void listColumnOpensOnClickAndEnterOnly();
+    void bothEditorKindsFollowTheirCellAndTheScrolling_data();
+    void bothEditorKindsFollowTheirCellAndTheScrolling();
     void clickOpeningRules();
     void keyClaimHoldsTheWindowShortcutBack();
     void typingOnlyEditorAndScrollCommit();
@@ -376,6 +378,52 @@ void GridEditingTest::listColumnOpensOnClickAndEnterOnly()
     QVERIFY(!g.controller->isEditing());
     QVERIFY(g.view->hasFocus());
     QCOMPARE(g.model->text(3, 2), QStringLiteral("00"));
+}
+
+// The text box and the list share their steps: laid over their cell again when the columns
+// move; when the grid scrolls under them the text box gives the edit up, the list commits its
+// chosen entry, and the grid has the focus.
+void GridEditingTest::bothEditorKindsFollowTheirCellAndTheScrolling_data()
+{
+    QTest::addColumn<bool>("isList");
+    QTest::addColumn<QString>("afterScrolling");
+    QTest::newRow("text box") << false << QStringLiteral("FF");
+    QTest::newRow("list") << true << QStringLiteral("7F");
+}
+
+void GridEditingTest::bothEditorKindsFollowTheirCellAndTheScrolling()
+{
+    QFETCH(bool, isList);
+    QFETCH(QString, afterScrolling);
+    HexGrid g;
+    auto *list = new CellList(g.view, QStringLiteral("lstByte"));
+    if (isList) {
+        ColumnRule rule;
+        rule.list = list;
+        rule.entries = [] { return QStringList{QStringLiteral("00"), QStringLiteral("7F"), QStringLiteral("FF")}; };
+        g.controller->setColumnRule(2, rule);
+    }
+    QWidget *editor = isList ? static_cast<QWidget *>(list) : g.editor;
+    g.view->setFixedHeight(g.view->horizontalHeader()->height() + g.view->rowHeight(0) + 4);
+    QApplication::processEvents();
+    QVERIFY(g.view->verticalScrollBar()->maximum() > 0);
+
+    g.view->setCurrentCell(1, 2);
+    g.type(QStringLiteral("\n"));
+    QVERIFY(editor->isVisible() && editor->hasFocus());
+    g.view->setColumnWidth(1, g.view->columnWidth(1) + 30);
+    g.controller->placeEditor();
+    QCOMPARE(editor->geometry(), g.view->cellRect(1, 2));
+
+    if (isList)
+        QTest::keyClick(list, Qt::Key_Up);
+    else
+        g.type(QStringLiteral("7F"));
+    g.view->verticalScrollBar()->setValue(g.view->verticalScrollBar()->maximum());
+    QVERIFY(!editor->isVisible());
+    QVERIFY(!g.controller->isEditing());
+    QVERIFY(g.view->hasFocus());
+    QCOMPARE(g.model->text(1, 2), afterScrolling);
 }
 
 // Click opens on a press and release on the same cell, DoubleClick on a double click only;

@@ -58,7 +58,7 @@ private slots:
         QVERIFY(
             !w.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled()); // nothing copied yet
 
-        w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->copyChannel();
+        w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->rowCommands()->copyChannel();
         w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(2, static_cast<int>(Column::More));
         w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setFocus();
         QTest::keyClick(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid")), Qt::Key_Return);
@@ -101,7 +101,7 @@ private slots:
                      ->findChild<QLineEdit *>(QStringLiteral("TxtChannelGUI"))
                      ->text(),
                  QStringLiteral("2"));
-        QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentChannel(), 2);
+        QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->currentChannel(), 2);
         QVERIFY(w.document().image().bytes() == before);
         w.switchLanguage(kEnglish);
     }

@@ -254,10 +254,10 @@ void FileCommandsTest::openReplacesTheDocument()
 
     f.window()
         .findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))
-        ->copyChannel(); // channel 1 of the default image is empty: no copy
+        ->rowCommands()->copyChannel(); // channel 1 of the default image is empty: no copy
     f.programChannels(10, 10);
     f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(10, 1);
-    f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->copyChannel();
+    f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->rowCommands()->copyChannel();
     QVERIFY(pasteEnabled(f.window()));
     f.window().document().takeSnapshot(); // not modified: Open asks nothing
 
@@ -441,7 +441,7 @@ void FileCommandsTest::newAsksOnlyToClear()
     f.programChannels(1, 4);
     f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->save();
     f.programChannels(5, 6);
-    f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->copyChannel();
+    f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->rowCommands()->copyChannel();
     QVERIFY(pasteEnabled(f.window()));
     const MemoryImage::Bytes edited = f.window().document().image().bytes();
 
@@ -466,8 +466,8 @@ void FileCommandsTest::newAsksOnlyToClear()
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
     QVERIFY(pasteDisabled(f.window()));
     QCOMPARE(f.cell(1, 1), QString());
-    QCOMPARE(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentChannel(), 1);
-    QCOMPARE(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentColumn(), 1);
+    QCOMPARE(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->currentChannel(), 1);
+    QCOMPARE(f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->currentColumn(), 1);
 }
 
 void FileCommandsTest::closeSequence_data()

@@ -1,5 +1,5 @@
 // Timings of the main window on this machine (a benchmark, not a test): the language switch with 128
-// programmed channels (RefreshChannelTable and the repaint of the table) and start-up until the
+// programmed channels (the table rebuilt for a replaced document and repainted) and start-up until the
 // window is shown; opening the manual. Prints medians in milliseconds (print_bench times the print
 // preview).
 //   mainwindow_bench [RUNS]
@@ -57,7 +57,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer clock;
         clock.start();
-        grid->RefreshChannelTable();
+        f.window().document().replace(f.window().document().image().bytes(), kUntitled);
         grid->viewport()->repaint();
         refresh.push_back(clock.nsecsElapsed() / 1e6);
 
@@ -81,10 +81,10 @@ int main(int argc, char **argv)
     std::printf("runs %d\n", runs);
     std::printf("manual opened (contents shown): median %.2f ms\n", median(manual));
     std::printf("start-up to window shown: median %.2f ms\n", median(startUp));
-    std::printf("RefreshChannelTable + repaint (128 channels): median %.2f ms\n", median(refresh));
+    std::printf("replaced document + repaint (128 channels): median %.2f ms\n", median(refresh));
     std::printf("language switch (all texts + refresh + repaint): median %.2f ms\n", median(languageSwitch));
     std::printf("BENCH main window built and shown, in process|%.1f|ms|-|-\n", median(startUp));
-    std::printf("BENCH RefreshChannelTable and repaint, 128 channels|%.2f|ms|-|-\n", median(refresh));
+    std::printf("BENCH table rebuilt for a replaced document and repainted, 128 channels|%.2f|ms|-|-\n", median(refresh));
     std::printf("BENCH language switch, 128 channels|%.2f|ms|-|-\n", median(languageSwitch));
     std::printf("BENCH manual opened|%.1f|ms|-|-\n", median(manual));
     return 0;

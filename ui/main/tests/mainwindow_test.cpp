@@ -271,7 +271,7 @@ void MainWindowTest::menuAndToolbarShareOneAction()
 
     // Copy once: the clipboard is filled once (Copy is wired once, not once per place).
     f.programChannels(1, 2);
-    QSignalSpy copied(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid")), &ChannelGrid::channelCopied);
+    QSignalSpy copied(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->rowCommands(), &ChannelRowCommands::channelCopied);
     w.findChild<QToolButton *>(QStringLiteral("Copy"))->defaultAction()->trigger();
     QCOMPARE(copied.count(), 1);
 }
@@ -287,7 +287,7 @@ void MainWindowTest::startState()
     QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuEdit_Paste"))->isEnabled());
     QVERIFY(!w.findChild<QToolButton *>(QStringLiteral("Paste"))->defaultAction()->isEnabled());
     QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuSet_SingleClick"))->isChecked());
-    QVERIFY(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->SingleClickEditing());
+    QVERIFY(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->singleClickEditing());
     QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuView_Status"))->isChecked());
     QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuView_Buttons"))->isChecked());
     QCOMPARE(w.findChild<QAction *>(QStringLiteral("mnuSet_Manual"))->isChecked(), w.document().image().bit(0x831, 4));
@@ -301,8 +301,8 @@ void MainWindowTest::startState()
     QVERIFY(w.statusLog().isEmpty());
     QVERIFY(w.findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->isReadOnly());
     QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("TxtStatus"))->objectName(), QStringLiteral("TxtStatus"));
-    QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentChannel(), 1);
-    QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentColumn(), 1);
+    QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->currentChannel(), 1);
+    QCOMPARE(w.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->currentColumn(), 1);
     QCOMPARE(w.findChild<MainHelp *>(QStringLiteral("MainHelp"))->applicationFolder().right(1), QStringLiteral("/"));
     QVERIFY(
         w.findChild<MainHelp *>(QStringLiteral("MainHelp"))->helpFilePath().endsWith(QStringLiteral("/Halvex_e.chm")));
@@ -590,10 +590,9 @@ void MainWindowTest::manualItem()
     WindowFixture f;
     QAction *manual = f.window().findChild<QAction *>(QStringLiteral("mnuSet_Manual"));
     MemoryImage &image = test::SetUpImage(f.window().document());
-    // The check mark follows the image at every refresh of the table.
+    // The check mark follows the image, whoever writes it.
     for (const bool on : {false, true}) {
         image.setBit(0x831, 4, on);
-        f.window().findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->RefreshChannelTable();
         QCOMPARE(manual->isChecked(), on);
     }
     image.setByte(0x831, 0xFF);
@@ -618,11 +617,11 @@ void MainWindowTest::channelButtonsAndToolbar()
     f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(0)->click(); // CH-Up
     QCOMPARE(f.cell(4, 1), QStringLiteral("146.05000"));
     QCOMPARE(f.cell(5, 1), QStringLiteral("146.03750"));
-    QCOMPARE(grid->CurrentChannel(), 4);
+    QCOMPARE(grid->currentChannel(), 4);
 
     f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(1)->click(); // CH-Down
     QCOMPARE(f.cell(5, 1), QStringLiteral("146.05000"));
-    QCOMPARE(grid->CurrentChannel(), 5);
+    QCOMPARE(grid->currentChannel(), 5);
 
     f.window().findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction()->trigger();
     QCOMPARE(f.window().findChild<QToolButton *>(QStringLiteral("Delete"))->defaultAction()->toolTip(),

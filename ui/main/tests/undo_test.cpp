@@ -334,8 +334,8 @@ void UndoTest::tableAndManualMarkFollowUndoRedoAndOpen()
     QCOMPARE(f.cell(3, 1), QString());
     QCOMPARE(f.cell(9, 1), QStringLiteral("147.00000"));
     QVERIFY(manual->isChecked());
-    QCOMPARE(window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentChannel(), 1);
-    QCOMPARE(window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->CurrentColumn(), 1);
+    QCOMPARE(window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->currentChannel(), 1);
+    QCOMPARE(window.findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->currentColumn(), 1);
 }
 
 } // namespace quillon

@@ -52,7 +52,6 @@ void WindowFixture::programChannels(int first, int last)
         image.setBit(Channels::recordAddress(channel) + 12, 2, channel % 2 == 0); // High on even channels
     }
     WriteChannelName(image, first, "CH1");
-    m_window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->RefreshChannelTable();
 }
 
 QString WindowFixture::cell(int channel, int column) const
