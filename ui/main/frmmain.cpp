@@ -124,7 +124,7 @@ void frmMain::buildWindow(const StartupOptions &options)
     m_parts.buttons = m_buttons;
     m_parts.workArea = m_workArea;
     m_parts.fileCommands = m_fileCommands;
-    m_parts.transfer = new TransferCommands(m_parts, options.portDevices, options.transferWaitMs, this);
+    m_parts.transfer = new TransferCommands(m_parts, options.portDevices, options.transfers, this);
     m_parts.printing = new PrintCommands(m_parts, this);
     m_parts.recent = new RecentMenu(m_parts, this);
     m_parts.help = new MainHelp(m_parts, this);

@@ -36,8 +36,8 @@ const QString kVerifyValue = QStringLiteral("Transfer/VerifyAfterWrite");
 
 } // namespace
 
-TransferCommands::TransferCommands(const MainParts &parts, const QMap<int, QString> &portDevices, int transferWaitMs,
-                                   QObject *parent)
+TransferCommands::TransferCommands(const MainParts &parts, const QMap<int, QString> &portDevices,
+                                   const TransferEnvironment &transfers, QObject *parent)
     : QObject(parent),
       m_parts(parts),
       m_window(parts.window),
@@ -51,7 +51,7 @@ TransferCommands::TransferCommands(const MainParts &parts, const QMap<int, QStri
       m_panel(parts.panel),
       m_buttons(parts.buttons),
       m_fileCommands(parts.fileCommands),
-      m_transferWaitMs(transferWaitMs)
+      m_transfers(transfers)
 {
     setObjectName(QStringLiteral("TransferCommands"));
     m_ports = new SerialPorts(*m_settings, portDevices, this);
@@ -87,7 +87,7 @@ void TransferCommands::buildRadioTransfer()
     hooks.focusTable = [this] { m_grid->setFocus(); };
     hooks.keepBackup = [this](const MemoryImage::Bytes &image, BackupStore::Kind kind) { keepBackup(image, kind); };
     hooks.verifyAfterWrite = [this] { return verifyAfterWrite(); };
-    m_transfer = new RadioTransfer(m_window, m_document, std::move(hooks), this, m_transferWaitMs);
+    m_transfer = new RadioTransfer(m_window, m_document, std::move(hooks), this, m_transfers);
     auto *progress = new QProgressBar(m_statusBar);
     progress->setObjectName(QStringLiteral("TransferProgress"));
     progress->setMaximumWidth(160);

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "files/backupstore.h"
-#include "link/clonetransfer.h"
+#include "link/transferenvironment.h"
 #include "model/memoryimage.h"
 
 class QWidget;
@@ -39,8 +39,8 @@ class TransferCommands : public QObject {
 
 public:
     /// `portDevices`: the devices given with --port for this run.
-    TransferCommands(const MainParts &parts, const QMap<int, QString> &portDevices, int transferWaitMs = kProtocolWaitMs,
-                     QObject *parent = nullptr);
+    TransferCommands(const MainParts &parts, const QMap<int, QString> &portDevices,
+                     const TransferEnvironment &transfers = {}, QObject *parent = nullptr);
 
     RadioTransfer &radioTransfer() const { return *m_transfer; }
     /// True from the first question of a transfer until it has ended.
@@ -95,7 +95,7 @@ private:
     SerialPorts *m_ports = nullptr;
     RadioTransfer *m_transfer = nullptr;
     int m_commPortNumber = 1;
-    int m_transferWaitMs = kProtocolWaitMs;
+    TransferEnvironment m_transfers;
 };
 
 } // namespace quillon

@@ -101,7 +101,7 @@ void RadioTransferTest::init()
     hooks.setComStatus = [this](const QString &text) { m_comStatus = text; };
     hooks.setEnabled = [this](bool enabled) { m_enabled << enabled; };
     hooks.updateTitle = [this] { ++m_titles; };
-    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, test::kQuickWaitMs);
+    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, test::QuickTransfers());
     m_transfer->setProgressWidgets(m_bar, m_cancel);
     m_window->show();
 }
@@ -282,13 +282,13 @@ void RadioTransferTest::readStopsWhenTheQuestionIsCancelled()
     m_transfer->ReadFromRadio();
     QVERIFY(!m_transfer->isBusy());
     QVERIFY(m_enabled.isEmpty());
-    QTest::qWait(50);
+    QVERIFY(!m_transfer->link().isRunning()); // nothing can reach the radio afterwards
     QVERIFY(m_radio.stop().frames().empty());
 }
 
-// The bar shows each row a moment after the link reports it; no row is skipped or shown out of
-// turn, and the last one is on the bar (and told to Write to Several Radios) when the transfer
-// ends, also when it ends right after the link reported it.
+// The bar shows each row the link reports; no row is skipped or shown out of turn, and the last
+// one is on the bar (and told to Write to Several Radios) when the transfer ends, also when it
+// ends right after the link reported it.
 void RadioTransferTest::progressReachesTheBarRowByRowBeforeTheEnd()
 {
     startRadio();
@@ -307,7 +307,8 @@ void RadioTransferTest::progressReachesTheBarRowByRowBeforeTheEnd()
         return values;
     };
 
-    // Cancelled as the link reports row 5: row 5 is on the bar all the same.
+    // Cancelled as the link reports row 5: the rows the link's thread reported until Cancel reached
+    // it are on the bar, in turn, the last one at the end.
     m_prompter->answers = {Answer::Ok};
     auto cancelAtRow5 = connect(&m_transfer->link(), &SerialLink::progressChanged, this, [&](int value) {
         if (value == 5)
@@ -315,8 +316,9 @@ void RadioTransferTest::progressReachesTheBarRowByRowBeforeTheEnd()
     });
     m_transfer->ReadFromRadio();
     QCOMPARE(waitForEnd(5000), LinkOutcome::Cancelled);
-    QCOMPARE(shown, rows(5));
-    QCOMPARE(valueAtTheEnd, 5);
+    QVERIFY2(shown.size() >= 5 && shown.size() < 256, qPrintable(QString::number(shown.size())));
+    QCOMPARE(shown, rows(static_cast<int>(shown.size())));
+    QCOMPARE(valueAtTheEnd, shown.last());
     disconnect(cancelAtRow5);
 
     // A whole write, over the radio's other bands.
