@@ -24,8 +24,8 @@
 namespace quillon::cli {
 namespace {
 
-// The live row count on a terminal is written this long after the link reports a row: in the
-// pause after the exchange, not between the pause's end and the next frame.
+// The live row count on a terminal is written at most this often: a write to a terminal costs
+// tens of microseconds, and the count shows the latest row.
 constexpr int kRowCountDelayMs = 5;
 
 const QCommandLineOption &portOption()
@@ -108,7 +108,6 @@ public:
     {
         QEventLoop loop;
         QObject::connect(&m_link, &SerialLink::logAppended, &loop, [this](const QString &line) { print(line); });
-        // A write to a terminal costs tens of microseconds; the count shows the latest row.
         QObject::connect(&m_link, &SerialLink::progressChanged, &loop, [this](int value, int maximum) {
             m_count = value;
             m_countMaximum = maximum;

@@ -51,7 +51,9 @@ public:
         m_ticks.setInterval(1);
         QObject::connect(&m_ticks, &QTimer::timeout, &m_ticks, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
+            const qint64 gap = now - m_last;
+            m_longest = std::max(m_longest, gap);
+            m_over5ms += gap > 5000000;
             m_last = now;
         });
     }
@@ -60,8 +62,11 @@ public:
         m_clock.start();
         m_last = 0;
         m_longest = 0;
+        m_over5ms = 0;
         m_ticks.start();
     }
+    /// The gaps of this dialogue: the longest, and how many were over 5 ms.
+    void print() const { std::printf("          longest gap %.2f ms, %d gaps over 5 ms\n", m_longest / 1e6, m_over5ms); }
     /// The dialogue has reported: the gaps so far, and the one running now, count.
     void mark() { m_marked = std::max({m_marked, m_longest, m_clock.nsecsElapsed() - m_last}); }
     void stop() { m_ticks.stop(); }
@@ -72,6 +77,7 @@ private:
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    int m_over5ms = 0;
     qint64 m_marked = 0;
 };
 
@@ -100,8 +106,10 @@ double timeCommand(frmMain &window, RadioTransfer &transfer, const char *action,
     };
     window.findChild<QAction *>(QLatin1String(action))->trigger();
     loop.exec();
-    if (stalls)
+    if (stalls) {
         stalls->stop();
+        stalls->print();
+    }
     for (const auto &connection : connections)
         QObject::disconnect(connection);
     return link.transfer().outcome() == LinkOutcome::Completed ? lastReport / 1e9 : -1;
