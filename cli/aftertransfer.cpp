@@ -6,7 +6,6 @@
 
 #include "cli/command.h"
 #include "cli/fileio.h"
-#include "cli/linkwait.h"
 #include "cli/terminaltext.h"
 #include "link/verifysession.h"
 #include "link/writeverify.h"
@@ -61,10 +60,11 @@ void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind, const Q
     PrintError(path.isEmpty() ? TextOf(text::BackupNotWritten).arg(error) : BackupKeptText(path, kind, listing));
 }
 
-int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int> *differingRows)
+int VerifyWrite(const QString &device, const MemoryImage &sent, const TransferEnvironment &transfers,
+                std::vector<int> *differingRows)
 {
     PrintError(TextOf(text::VerifyingRows));
-    VerifySession session(sent, LinkWaitMs());
+    VerifySession session(sent, transfers);
     QEventLoop loop;
     QObject::connect(&session, &VerifySession::finished, &loop, &QEventLoop::quit);
     if (session.start(device))

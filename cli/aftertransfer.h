@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/backupstore.h"
+#include "link/transferenvironment.h"
 #include "model/memoryimage.h"
 
 namespace quillon::cli {
@@ -29,6 +30,7 @@ void KeepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind, const Q
 /// Returns the exit status: kOk when the radio holds every row, kFailed when rows differ (they
 /// go to `differingRows` when given), kNotVerified when the radio did not answer the read-back:
 /// the image was written, but what the radio holds is not known.
-int VerifyWrite(const QString &device, const MemoryImage &sent, std::vector<int> *differingRows = nullptr);
+int VerifyWrite(const QString &device, const MemoryImage &sent, const TransferEnvironment &transfers,
+                std::vector<int> *differingRows = nullptr);
 
 } // namespace quillon::cli

@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
+
+#include "link/transferenvironment.h"
 
 namespace quillon::cli {
 
@@ -25,8 +28,9 @@ struct Command {
     int maxArgs;
 };
 
-/// The commands, in the order `--help` lists them.
-const std::vector<Command> &Commands();
+/// The commands, in the order `--help` lists them; those that talk to a radio time their
+/// exchanges by `transfers`.
+std::vector<Command> Commands(const TransferEnvironment &transfers = {});
 
 /// -h, --help of every command.
 const QCommandLineOption &CommandHelpOption();

@@ -8,21 +8,18 @@ const QCommandLineOption &CommandHelpOption()
     return help;
 }
 
-const std::vector<Command> &Commands()
+std::vector<Command> Commands(const TransferEnvironment &transfers)
 {
-    static const std::vector<Command> all = [] {
-        std::vector<Command> list = FileCommands();
-        for (auto &command : CsvCommands())
-            list.push_back(std::move(command));
-        for (auto &command : TransferCommands())
-            list.push_back(std::move(command));
-        for (auto &command : DiffCommands())
-            list.push_back(std::move(command));
-        for (auto &command : ServiceCommands())
-            list.push_back(std::move(command));
-        return list;
-    }();
-    return all;
+    std::vector<Command> list = FileCommands();
+    for (auto &command : CsvCommands())
+        list.push_back(std::move(command));
+    for (auto &command : TransferCommands(transfers))
+        list.push_back(std::move(command));
+    for (auto &command : DiffCommands())
+        list.push_back(std::move(command));
+    for (auto &command : ServiceCommands())
+        list.push_back(std::move(command));
+    return list;
 }
 
 } // namespace quillon::cli

@@ -8,7 +8,7 @@ namespace quillon::cli {
 
 std::vector<Command> FileCommands();
 std::vector<Command> CsvCommands();
-std::vector<Command> TransferCommands();
+std::vector<Command> TransferCommands(const TransferEnvironment &transfers);
 std::vector<Command> DiffCommands();
 std::vector<Command> ServiceCommands();
 

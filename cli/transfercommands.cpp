@@ -16,7 +16,6 @@
 #include "cli/commands.h"
 #include "cli/fileio.h"
 #include "cli/fleetwrite.h"
-#include "cli/linkwait.h"
 #include "link/seriallink.h"
 #include "model/bandtable.h"
 #include "text/stringtable.h"
@@ -25,15 +24,9 @@
 namespace quillon::cli {
 namespace {
 
-// The live row count on a terminal is written this long after the link reports a row: in the
-// pause after the exchange, not between the pause's end and the next frame.
+// The live row count on a terminal is written at most this often: a write to a terminal costs
+// tens of microseconds, and the count shows the latest row.
 constexpr int kRowCountDelayMs = 5;
-
-LinkOptions WithWait(LinkOptions options)
-{
-    options.waitMs = LinkWaitMs();
-    return options;
-}
 
 const QCommandLineOption &portOption()
 {
@@ -89,11 +82,12 @@ QString bandsText(const std::vector<std::uint8_t> &bytes)
 }
 
 /// One transfer on the command line: questions are answered from the options, the log goes to
-/// stderr (with a live row count on a terminal).
+/// stderr (with a live row count on a terminal). The link runs in its own thread; this thread
+/// runs an event loop for its signals until it ends.
 class Session {
 public:
-    Session(const MemoryImage &image, int retries, bool yes)
-        : m_image(image), m_link(image, WithWait(LinkOptions::Clone())), m_retries(retries), m_yes(yes)
+    Session(const MemoryImage &image, const TransferEnvironment &transfers, int retries, bool yes)
+        : m_image(image), m_link(image, transfers.clone()), m_retries(retries), m_yes(yes)
     {
 #ifndef _WIN32
         m_live = ::isatty(2) != 0;
@@ -114,7 +108,6 @@ public:
     {
         QEventLoop loop;
         QObject::connect(&m_link, &SerialLink::logAppended, &loop, [this](const QString &line) { print(line); });
-        // A write to a terminal costs tens of microseconds; the count shows the latest row.
         QObject::connect(&m_link, &SerialLink::progressChanged, &loop, [this](int value, int maximum) {
             m_count = value;
             m_countMaximum = maximum;
@@ -204,7 +197,7 @@ bool transferOptions(const QCommandLineParser &parser, QString *device, int *ret
     return true;
 }
 
-int runRead(const QCommandLineParser &parser)
+int runRead(const QCommandLineParser &parser, const TransferEnvironment &transfers)
 {
     QString device;
     int retries = 0;
@@ -218,7 +211,7 @@ int runRead(const QCommandLineParser &parser)
     if (backup)
         PruneBackups(path);
     const MemoryImage blank;
-    Session session(blank, retries, false);
+    Session session(blank, transfers, retries, false);
     if (!session.run(device, LinkDirection::Read))
         return kFailed; // a failed or cancelled read writes no file
     MemoryImage image;
@@ -229,10 +222,11 @@ int runRead(const QCommandLineParser &parser)
 }
 
 /// One write as `write` does it: the transfer, the backup of what was sent, the verification.
-RadioWrite writeRadio(const QCommandLineParser &parser, const QString &device, int retries, const MemoryImage &image)
+RadioWrite writeRadio(const QCommandLineParser &parser, const TransferEnvironment &transfers, const QString &device,
+                      int retries, const MemoryImage &image)
 {
     RadioWrite write;
-    Session session(image, retries, parser.isSet(yesOption()));
+    Session session(image, transfers, retries, parser.isSet(yesOption()));
     const LinkOutcome outcome = session.runTo(device, LinkDirection::Write);
     write.partlyWritten = session.transfer().partlyWritten();
     if (outcome != LinkOutcome::Completed) {
@@ -245,7 +239,7 @@ RadioWrite writeRadio(const QCommandLineParser &parser, const QString &device, i
         write.result = FleetResult::Written;
         return write;
     }
-    switch (VerifyWrite(device, image, &write.differingRows)) {
+    switch (VerifyWrite(device, image, transfers, &write.differingRows)) {
     case kOk: write.result = FleetResult::Verified; break;
     case kNotVerified: write.result = FleetResult::NotVerified; break;
     default: write.result = FleetResult::Differs; break;
@@ -253,7 +247,7 @@ RadioWrite writeRadio(const QCommandLineParser &parser, const QString &device, i
     return write;
 }
 
-int runWrite(const QCommandLineParser &parser)
+int runWrite(const QCommandLineParser &parser, const TransferEnvironment &transfers)
 {
     QString device;
     int retries = 0;
@@ -280,7 +274,7 @@ int runWrite(const QCommandLineParser &parser)
     const bool backup = !parser.isSet(NoBackupOption());
     if (backup)
         PruneBackups(parser.positionalArguments().at(0));
-    auto write = [&] { return writeRadio(parser, device, retries, image); };
+    auto write = [&] { return writeRadio(parser, transfers, device, retries, image); };
     if (repeat) {
         // The fleet log is kept beside the backups (unless --no-backup).
         const QStringList folders = backup ? QStringList{BackupStore().folder()} : QStringList{};
@@ -296,7 +290,7 @@ int runWrite(const QCommandLineParser &parser)
 
 } // namespace
 
-std::vector<Command> TransferCommands()
+std::vector<Command> TransferCommands(const TransferEnvironment &transfers)
 {
     return {
         {"read", "--port DEVICE FILE.dat", "Reads the whole image from the radio into a data file.",
@@ -306,7 +300,7 @@ std::vector<Command> TransferCommands()
              p.addOption(NoReadBackupOption());
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to write."));
          },
-         runRead, 1, 1},
+         [transfers](const QCommandLineParser &parser) { return runRead(parser, transfers); }, 1, 1},
         {"write", "--port DEVICE FILE.dat [--yes] [--verify] [--repeat [--fleet-log FILE.csv]]",
          "Writes rows 0-239 of a data file's image to the radio; --repeat to several radios one after another.",
          [](QCommandLineParser &p) {
@@ -319,7 +313,7 @@ std::vector<Command> TransferCommands()
              p.addOption(NoBackupOption());
              p.addPositionalArgument(QStringLiteral("FILE.dat"), QStringLiteral("Data file to read."));
          },
-         runWrite, 1, 1},
+         [transfers](const QCommandLineParser &parser) { return runWrite(parser, transfers); }, 1, 1},
     };
 }
 

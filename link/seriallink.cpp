@@ -2,231 +2,77 @@
 
 #include <QMetaObject>
 
-#include <algorithm>
-#include <thread>
-
-#include "link/porterror.h"
-
 namespace quillon {
-namespace {
-
-constexpr int kWaitLeadMs = 2;
-// A sleep may end a tenth of a millisecond or more after the time asked for; the last part of a
-// pause is therefore watched on the clock instead of slept.
-constexpr std::chrono::microseconds kWaitWatchTail(250);
-
-} // namespace
 
 SerialLink::SerialLink(const MemoryImage &image, LinkOptions options, QObject *parent)
-    : QObject(parent), m_transfer(image, options)
+    : QObject(parent), m_idle(image, options), m_worker(new LinkWorker(options)), m_image(image)
 {
-    m_sendTimer.setTimerType(Qt::PreciseTimer);
-    for (QTimer *single : {&m_replyTimer, &m_waitTimer, &m_patienceTimer}) {
-        single->setSingleShot(true);
-        single->setTimerType(Qt::PreciseTimer);
-    }
-    connect(&m_sendTimer, &QTimer::timeout, this, [this] { run(m_transfer.sendTimerTick()); });
-    // The bytes of a reply that did not come whole tell a reply cut short from silence.
-    connect(&m_replyTimer, &QTimer::timeout, this, [this] {
-        const auto waiting = m_port.isOpen() ? m_port.bytesAvailable() : 0;
-        run(m_transfer.timerExpired(LinkTimer::Reply, static_cast<int>(std::min<qint64>(waiting, 1 << 20))));
-    });
-    connect(&m_waitTimer, &QTimer::timeout, this, &SerialLink::endWait);
-    connect(&m_patienceTimer, &QTimer::timeout, this,
-            [this] { run(m_transfer.timerExpired(LinkTimer::Patience)); });
-    connect(&m_port, &QSerialPort::readyRead, this, &SerialLink::deliverReply);
-    connect(&m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        // The device went away: the reply timer runs out and the failure prompt follows.
-        if (error == QSerialPort::ResourceError && m_port.isOpen())
-            m_port.close();
-    });
+    m_thread.setObjectName(QStringLiteral("SerialLink"));
+    m_worker->moveToThread(&m_thread);
+    // The worker, with its port and timers, is destroyed in its own thread as the thread ends.
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+
+    // The worker's signals cross to this object's thread queued, in the order they were sent.
+    connect(m_worker, &LinkWorker::logCleared, this, &SerialLink::logCleared);
+    connect(m_worker, &LinkWorker::logAppended, this, &SerialLink::logAppended);
+    connect(m_worker, &LinkWorker::comStatusChanged, this, &SerialLink::comStatusChanged);
+    connect(m_worker, &LinkWorker::progressChanged, this, &SerialLink::progressChanged);
+    connect(m_worker, &LinkWorker::questionAsked, this,
+            [this](LinkQuestion question, const QString &text, const QByteArray &bands, const LinkState &state) {
+                m_state = state;
+                // After Cancel the worker answers the question itself and ends the transfer.
+                if (!m_cancelled)
+                    emit questionAsked(question, text, bands);
+            });
+    connect(m_worker, &LinkWorker::finished, this,
+            [this](LinkOutcome outcome, const QString &error, const LinkState &state) {
+                m_state = state;
+                if (!error.isEmpty())
+                    m_error = error;
+                m_running = false;
+                emit finished(outcome);
+            });
 }
 
 SerialLink::~SerialLink()
 {
-    closePort();
+    if (!m_thread.isRunning()) {
+        delete m_worker; // it never ran: no port, no timers
+        return;
+    }
+    // A transfer still running stops where it is: the worker closes the port as it goes.
+    m_thread.quit();
+    m_thread.wait();
 }
 
 bool SerialLink::start(const QString &device, LinkDirection direction)
 {
-    if (m_transfer.running())
+    if (m_running)
         return false;
-    m_device = device;
-    m_error.clear();
-    if (!openPort(false))
-        return false;
-    run(m_transfer.start(direction));
-    return true;
+    m_cancelled = false;
+    if (!m_thread.isRunning())
+        m_thread.start();
+    // The port is opened where it is used; the host waits for that alone, so that it knows at
+    // once whether the transfer runs.
+    QMetaObject::invokeMethod(
+        m_worker, [this, device, direction, image = m_image.bytes()] { m_error = m_worker->start(device, direction, image); },
+        Qt::BlockingQueuedConnection);
+    m_running = m_error.isEmpty();
+    return m_running;
 }
 
 void SerialLink::answer(LinkAnswer answer)
 {
-    run(m_transfer.answer(answer));
+    if (m_running)
+        QMetaObject::invokeMethod(m_worker, [worker = m_worker, answer] { worker->answer(answer); }, Qt::QueuedConnection);
 }
 
 void SerialLink::cancel()
 {
-    run(m_transfer.cancel());
-}
-
-QTimer &SerialLink::timer(LinkTimer which)
-{
-    switch (which) {
-    case LinkTimer::Send: return m_sendTimer;
-    case LinkTimer::Reply: return m_replyTimer;
-    case LinkTimer::Wait: return m_waitTimer;
-    case LinkTimer::Patience: return m_patienceTimer;
-    }
-    return m_replyTimer;
-}
-
-void SerialLink::run(LinkActions actions)
-{
-    // A question or the end is the last action of a batch; it is announced after the batch, so
-    // that a host may answer (or start again) from its slot. A host that calls in while the
-    // batch runs (Cancel from a progress slot) gets the engine's newer actions carried out; what
-    // is left of this batch is then out of date and dropped.
-    if (actions.empty())
+    if (!m_running)
         return;
-    const quint64 batch = ++m_batch;
-    std::optional<LinkAction> announce;
-    while (!actions.empty()) {
-        LinkActions current = std::move(actions);
-        actions.clear();
-        for (const LinkAction &a : current) {
-            const bool done = perform(a, &announce);
-            if (m_batch != batch)
-                return;
-            if (!done) {
-                // The port could not be opened again: the transfer ends instead.
-                announce.reset();
-                actions = m_transfer.portFailed(m_error.toStdString());
-                break;
-            }
-        }
-    }
-    if (!announce)
-        return;
-    if (announce->kind == LinkAction::Kind::Finish) {
-        if (!announce->text.empty())
-            m_error = QString::fromStdString(announce->text);
-        emit finished(announce->outcome);
-    } else {
-        const QByteArray bands(reinterpret_cast<const char *>(announce->bytes.data()),
-                               static_cast<qsizetype>(announce->bytes.size()));
-        emit questionAsked(announce->question, QString::fromStdString(announce->text), bands);
-    }
-}
-
-bool SerialLink::perform(const LinkAction &a, std::optional<LinkAction> *announce)
-{
-    switch (a.kind) {
-    case LinkAction::Kind::OpenPort:
-    case LinkAction::Kind::ReopenPort:
-        return openPort(a.kind == LinkAction::Kind::ReopenPort);
-    case LinkAction::Kind::ClosePort:
-        closePort();
-        break;
-    case LinkAction::Kind::Send:
-        m_port.write(reinterpret_cast<const char *>(a.bytes.data()), static_cast<qint64>(a.bytes.size()));
-        m_port.flush();
-        break;
-    case LinkAction::Kind::ArmReceiver:
-        m_armed = a.count;
-        // Bytes that are waiting already are handed over from the event loop; otherwise the next
-        // readyRead hands them over as they come, without an extra turn of the loop per frame.
-        if (m_port.isOpen() && m_port.bytesAvailable() >= m_armed)
-            QMetaObject::invokeMethod(this, &SerialLink::deliverReply, Qt::QueuedConnection);
-        break;
-    case LinkAction::Kind::DisarmReceiver:
-        m_armed = 0;
-        break;
-    case LinkAction::Kind::StartTimer:
-        if (a.timer == LinkTimer::Wait)
-            startWait(a.count);
-        else
-            timer(a.timer).start(a.count);
-        break;
-    case LinkAction::Kind::StopTimer:
-        timer(a.timer).stop();
-        break;
-    case LinkAction::Kind::ClearLog:
-        emit logCleared();
-        break;
-    case LinkAction::Kind::AppendLog:
-        emit logAppended(QString::fromStdString(a.text));
-        break;
-    case LinkAction::Kind::SetComStatus:
-        emit comStatusChanged(QString::fromStdString(a.text));
-        break;
-    case LinkAction::Kind::Progress:
-        emit progressChanged(a.count, a.maximum);
-        break;
-    case LinkAction::Kind::Ask:
-    case LinkAction::Kind::Finish:
-        *announce = a;
-        break;
-    }
-    return true;
-}
-
-bool SerialLink::openPort(bool reopen)
-{
-    if (reopen)
-        closePort();
-    if (!m_port.isOpen()) {
-        m_port.setPortName(m_device);
-        ConfigureClonePort(m_port);
-        m_port.setReadBufferSize(kReceiveBufferSize);
-        if (!m_port.open(QIODevice::ReadWrite)) {
-            m_error = PortOpenErrorText(m_device, m_port.error(), m_port.errorString());
-            return false;
-        }
-    }
-    m_port.clear(QSerialPort::AllDirections);
-    m_armed = 0;
-    return true;
-}
-
-void SerialLink::closePort()
-{
-    m_armed = 0;
-    if (m_port.isOpen())
-        m_port.close();
-}
-
-// The 20 ms pauses after each reply and after the end frame are most of a transfer's time, and
-// they are to be exact. The event loop sleeps in whole milliseconds and may wake a timer up to a
-// millisecond late, which would add some 4 % to every transfer, and a window that is painting
-// (the progress bar, the status log, the display server) later still; so the timer goes off two
-// milliseconds early (kWaitLeadMs) and the rest of the pause is slept out here, but for its last
-// quarter of a millisecond (kWaitWatchTail): a sleep on a busy machine often ends a tenth of a
-// millisecond late, so that part is watched on the clock and the next frame leaves on time.
-void SerialLink::startWait(int ms)
-{
-    m_waitEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    m_waitTimer.start(std::max(0, ms - kWaitLeadMs));
-}
-
-void SerialLink::endWait()
-{
-    const auto watchFrom = m_waitEnd - kWaitWatchTail;
-    if (std::chrono::steady_clock::now() < watchFrom)
-        std::this_thread::sleep_until(watchFrom);
-    while (std::chrono::steady_clock::now() < m_waitEnd) {
-    }
-    run(m_transfer.timerExpired(LinkTimer::Wait));
-}
-
-// "Notify when N bytes are waiting": once the armed number of bytes is there, exactly those are
-// taken; further bytes stay queued for the next reply.
-void SerialLink::deliverReply()
-{
-    if (m_armed <= 0 || !m_port.isOpen() || m_port.bytesAvailable() < m_armed)
-        return;
-    const QByteArray data = m_port.read(m_armed);
-    m_armed = 0;
-    run(m_transfer.replyArrived(std::vector<std::uint8_t>(data.begin(), data.end())));
+    m_cancelled = true;
+    QMetaObject::invokeMethod(m_worker, &LinkWorker::cancel, Qt::QueuedConnection);
 }
 
 } // namespace quillon

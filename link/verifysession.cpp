@@ -12,17 +12,10 @@ namespace {
 /// write.
 constexpr qint64 kHandshakeWindowMs = 10000;
 
-LinkOptions readBackOptions(int waitMs)
-{
-    LinkOptions options = WriteVerify::ReadBackOptions();
-    options.waitMs = waitMs;
-    return options;
-}
-
 } // namespace
 
-VerifySession::VerifySession(const MemoryImage &sent, int waitMs, QObject *parent)
-    : QObject(parent), m_sent(sent), m_link(sent, readBackOptions(waitMs))
+VerifySession::VerifySession(const MemoryImage &sent, const TransferEnvironment &environment, QObject *parent)
+    : QObject(parent), m_sent(sent), m_link(sent, environment.readBack())
 {
     connect(&m_link, &SerialLink::progressChanged, this, &VerifySession::progressChanged);
     connect(&m_link, &SerialLink::finished, this, &VerifySession::onFinished);

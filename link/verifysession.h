@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "link/seriallink.h"
+#include "link/transferenvironment.h"
 
 namespace quillon {
 
@@ -20,9 +21,9 @@ class VerifySession : public QObject {
 public:
     enum class Result { Matches, Differs, NotPossible };
 
-    /// `sent`: the image the write took its rows from; it must outlive the session. `waitMs`: the
-    /// pause of each exchange (LinkOptions::waitMs), the protocol's unless a test passes less.
-    explicit VerifySession(const MemoryImage &sent, int waitMs = kProtocolWaitMs, QObject *parent = nullptr);
+    /// `sent`: the image the write took its rows from; it must outlive the session.
+    explicit VerifySession(const MemoryImage &sent, const TransferEnvironment &environment = {},
+                           QObject *parent = nullptr);
 
     /// Starts reading back from `device`; false (the result is then NotPossible) when the port
     /// cannot be opened.

@@ -47,9 +47,6 @@ double timeTransfer(const QString &device, MemoryImage &image, LinkDirection dir
 double timeCli(const QStringList &arguments)
 {
     QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QUILLON_LINK_WAIT_MS")); // the protocol's pauses
-    cli.setProcessEnvironment(environment);
     cli.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     cli.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;

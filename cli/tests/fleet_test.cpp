@@ -68,7 +68,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
         m_cli.setProcessEnvironment(environment);
-        m_cli.start(QStringLiteral(QUILLON_CLI),
+        m_cli.start(QStringLiteral(QUILLON_QUICK_CLI),
                     QStringList{"write", "--repeat", "--port", path("radio"), path("file.dat")} + extra);
         ASSERT_TRUE(m_cli.waitForStarted(10000));
         m_cli.setReadChannel(QProcess::StandardError); // the questions come on stderr
@@ -213,7 +213,7 @@ TEST_F(FleetWrite, EachFleetKeepsItsOwnLogAndAWrongRadioNumberIsNamedAsSuch)
     QProcess fleets[2];
     for (QProcess &fleet : fleets) {
         fleet.setProcessEnvironment(environment);
-        fleet.start(QStringLiteral(QUILLON_CLI), {"write", "--repeat", "--port", path("no-radio"), path("file.dat")});
+        fleet.start(QStringLiteral(QUILLON_QUICK_CLI), {"write", "--repeat", "--port", path("no-radio"), path("file.dat")});
         fleet.write("r abc\nr 0\nr 999\nq\n");
         fleet.closeWriteChannel();
     }

@@ -43,7 +43,7 @@ protected:
     CliRun cli(const QStringList &args)
     {
         QProcess process;
-        process.start(QStringLiteral(QUILLON_CLI), args);
+        process.start(QStringLiteral(QUILLON_QUICK_CLI), args);
         process.waitForFinished(60000);
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromUtf8(process.readAllStandardError())};

@@ -50,7 +50,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUILLON_CLI), args);
+        process.start(QStringLiteral(QUILLON_QUICK_CLI), args);
         process.waitForFinished(60000);
         *err = QString::fromUtf8(process.readAllStandardError());
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

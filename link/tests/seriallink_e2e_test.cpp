@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMutex>
 #include <QSerialPort>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -30,13 +31,17 @@
 namespace quillon {
 namespace {
 
-// Qt's warnings, e.g. a write on a closed port.
+// Qt's warnings, e.g. a write on a closed port or a timer used from another thread; they come
+// from the link's thread too.
 QStringList g_warnings;
+QMutex g_warningsLock;
 
 void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        g_warnings << message;
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    const QMutexLocker lock(&g_warningsLock);
+    g_warnings << message;
 }
 
 MemoryImage::Bytes radioMemory()
@@ -63,7 +68,14 @@ protected:
     void SetUp() override
     {
         SetLanguageIndex(kEnglish);
+        const QMutexLocker lock(&g_warningsLock);
         g_warnings.clear();
+    }
+    // The port and timers are used in the link's thread alone: Qt warns of any use from another.
+    void TearDown() override
+    {
+        const QMutexLocker lock(&g_warningsLock);
+        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
     }
     void startRadio(const MemoryImage::Bytes &memory, const RadioFaults &faults = {})
     {
@@ -274,16 +286,15 @@ TEST_F(SerialLinkE2E, HandshakeNoiseIsWaitedThroughAndCancelStopsTheRead)
     });
     EXPECT_TRUE(r.questions.empty());
     ASSERT_EQ(r.outcome, LinkOutcome::Cancelled);
-    // Cancel came from a progress slot: nothing of the batch it cut short went on afterwards.
-    QEventLoop pause;
-    QTimer::singleShot(30, &pause, &QEventLoop::quit);
-    pause.exec();
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(link.isRunning());
     EXPECT_EQ(r.log.last(), QStringLiteral("Port Closed."));
     link.transfer().applyReceived(image);
     EXPECT_EQ(image.bytes(), before);
-    EXPECT_EQ(frameKinds(), "TQARARAR");
+    // The link's thread went on while Cancel was on its way from this one, but the dialogue
+    // stopped among the rows: no end frame.
+    const std::string kinds = frameKinds();
+    EXPECT_EQ(kinds.rfind("TQARARAR", 0), 0u) << kinds;
+    EXPECT_EQ(kinds.find('E'), std::string::npos) << kinds;
 }
 
 // A read-back that gives no verdict says why: a NAK and a reply cut short as what they were, a
@@ -316,7 +327,7 @@ TEST_F(SerialLinkE2E, VerifyReadBackNamesWhatEndedIt)
         MemoryImage sent;
         sent.assign(radioMemory());
         sent.setByte(0x35, static_cast<std::uint8_t>(sent.byte(0x35) ^ 0xFF)); // row 3
-        VerifySession session(sent, 1);
+        VerifySession session(sent, TransferEnvironment{1});
         QEventLoop loop;
         QObject::connect(&session, &VerifySession::finished, &loop, &QEventLoop::quit);
         QObject::connect(&session, &VerifySession::progressChanged, &loop, [&](int value, int) {
@@ -327,7 +338,7 @@ TEST_F(SerialLinkE2E, VerifyReadBackNamesWhatEndedIt)
         ASSERT_TRUE(session.start(device()));
         loop.exec();
         EXPECT_EQ(session.result(), c.result);
-        EXPECT_EQ(session.summary(kEnglish), c.summary);
+        EXPECT_EQ(session.summary(kEnglish), c.summary) << session.errorText().toStdString();
         radio();
     }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "link/transferenvironment.h"
 #include "model/memoryimage.h"
 #include "tools/radiosimulator.h"
 
@@ -24,6 +25,14 @@ constexpr int kWriteFrames = 3 + 240 + 1;
 /// The pause after each exchange that whole-transfer tests pass: the virtual radio answers at
 /// once, so the protocol's 20 ms would only make them slow.
 constexpr int kQuickWaitMs = 2;
+
+/// The transfer environment of those tests: the pauses are kQuickWaitMs.
+inline TransferEnvironment QuickTransfers()
+{
+    TransferEnvironment transfers;
+    transfers.waitMs = kQuickWaitMs;
+    return transfers;
+}
 
 /// The default image with the default band table: what a radio holds when a test gives it nothing
 /// else.

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 #include <utility>
 
 namespace quillon {
@@ -41,16 +40,6 @@ private:
 void AfterFirstShown(QWidget *window, std::function<void()> action)
 {
     new FirstPaintWatcher(window, std::move(action));
-}
-
-void ReportWhenShown(QWidget *window)
-{
-    if (qEnvironmentVariableIsEmpty("QUILLON_REPORT_SHOWN"))
-        return;
-    AfterFirstShown(window, [] {
-        std::fputs("shown\n", stdout);
-        std::fflush(stdout);
-    });
 }
 
 } // namespace quillon

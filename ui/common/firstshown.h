@@ -11,8 +11,4 @@ namespace quillon {
 /// for the same window, the one asked for last runs first (the order of Qt's event filters).
 void AfterFirstShown(QWidget *window, std::function<void()> action);
 
-/// For the start-up benchmark: when the environment holds QUILLON_REPORT_SHOWN, prints the line
-/// "shown" on standard output once `window` has been shown and painted. Does nothing otherwise.
-void ReportWhenShown(QWidget *window);
-
 } // namespace quillon

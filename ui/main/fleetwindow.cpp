@@ -167,7 +167,7 @@ void FleetWindow::startWrite(int radio)
     updateControls();
     // The window keeps the keys (Esc stops the write) while its buttons are off.
     setFocus();
-    m_transfer.WriteToRadio(RadioTransfer::Confirmation::Given);
+    m_transfer.writeToRadio(RadioTransfer::Confirmation::Given);
 }
 
 void FleetWindow::writeEnded(const RadioTransfer::WriteReport &report)

@@ -194,7 +194,7 @@ void frmMain::buildControllers(const StartupOptions &options)
     for (int com = 1; com <= 4; ++com)
         transfer.ports << m_menus->portItem(com);
     m_transfer = new TransferCommands(this, m_document, *m_settings, *m_backups, *m_files, *m_statusBar, transfer,
-                                      options.portDevices, options.transferWaitMs, this);
+                                      options.portDevices, options.transfers, this);
 
     auto *program = new ProgramCommands(
         this, m_document, *m_settings, [this] { return m_transfer->selectedDevice(); },

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "files/backupstore.h"
-#include "link/clonetransfer.h"
+#include "link/transferenvironment.h"
 #include "model/document.h"
 #include "model/subscription.h"
 
@@ -45,9 +45,9 @@ struct StartupOptions {
     /// probing the COM ports, pruning old backups) waits until it has been painted. Otherwise
     /// (tests, which look at the window without showing it) all of it is done at once.
     bool showFirst = false;
-    /// The pause of each exchange of Read and Write to Radio: the protocol's 20 ms. Tests of whole
-    /// transfers against the virtual radio, which answers at once, pass less.
-    int transferWaitMs = kProtocolWaitMs;
+    /// How Read and Write to Radio are timed: the protocol's. Tests of whole transfers against
+    /// the virtual radio, which answers at once, hand a shorter pause.
+    TransferEnvironment transfers;
 };
 
 /// The main window: the frame around the channel table with menus, toolbar, channel buttons,

@@ -10,7 +10,6 @@
 
 #include "files/filestore.h"
 #include "ui/common/applicationstyle.h"
-#include "ui/common/firstshown.h"
 #include "ui/main/commandline.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/serialports.h"
@@ -69,6 +68,5 @@ int main(int argc, char *argv[])
     options.showFirst = true;
     quillon::frmMain window(options);
     window.show();
-    quillon::ReportWhenShown(&window);
     return app.exec();
 }

@@ -19,9 +19,6 @@ namespace quillon {
 namespace {
 
 constexpr int kPortCheckMs = 5;
-// Progress is shown this long after the link reports it: in the 20 ms pause after the reply,
-// rather than between the pause's end and the next frame.
-constexpr int kProgressDelayMs = 5;
 constexpr int kPlacesShown = 16;               // places listed in the box; the status log has all
 
 QString rowHex(const MemoryImage::Bytes &bytes, int row)
@@ -35,27 +32,18 @@ QString textOf(int id)
     return QString::fromStdString(Text(id));
 }
 
-LinkOptions cloneOptions(int waitMs)
-{
-    LinkOptions options = LinkOptions::Clone();
-    options.waitMs = waitMs;
-    return options;
-}
-
 } // namespace
 
-RadioTransfer::RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent, int waitMs)
-    : QObject(parent), m_window(window), m_document(document), m_hooks(std::move(hooks)), m_waitMs(waitMs),
-      m_link(document.image(), cloneOptions(waitMs))
+RadioTransfer::RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent,
+                             const TransferEnvironment &environment)
+    : QObject(parent), m_window(window), m_document(document), m_hooks(std::move(hooks)), m_environment(environment),
+      m_link(document.image(), environment.clone())
 {
     connect(&m_link, &SerialLink::logCleared, this, [this] { m_hooks.clearLog(); });
     connect(&m_link, &SerialLink::logAppended, this,
             [this](const QString &line) { m_hooks.appendLog(line + QStringLiteral("\r\n")); });
     connect(&m_link, &SerialLink::comStatusChanged, this, [this](const QString &status) { m_hooks.setComStatus(status); });
     connect(&m_link, &SerialLink::progressChanged, this, &RadioTransfer::setProgress);
-    m_progressTimer.setSingleShot(true);
-    m_progressTimer.setInterval(kProgressDelayMs);
-    connect(&m_progressTimer, &QTimer::timeout, this, &RadioTransfer::showPendingProgress);
     connect(&m_link, &SerialLink::questionAsked, this,
             [this](LinkQuestion question, const QString &questionText) { answer(question, questionText); });
     connect(&m_link, &SerialLink::finished, this, &RadioTransfer::end);
@@ -77,7 +65,7 @@ void RadioTransfer::setProgressWidgets(QProgressBar *bar, QAbstractButton *cance
     showProgress(false);
 }
 
-void RadioTransfer::ReadFromRadio()
+void RadioTransfer::readFromRadio()
 {
     if (m_busy)
         return;
@@ -91,7 +79,7 @@ void RadioTransfer::ReadFromRadio()
     checkPort([this] { begin(LinkDirection::Read); });
 }
 
-void RadioTransfer::WriteToRadio(Confirmation confirmation)
+void RadioTransfer::writeToRadio(Confirmation confirmation)
 {
     // Write to Several Radios (the confirmation given) offers its own Repeat for a radio.
     startWrite(confirmation, confirmation == Confirmation::Ask);
@@ -180,10 +168,10 @@ void RadioTransfer::answer(LinkQuestion question, const QString &questionText)
 {
     Answer reply;
     if (question == LinkQuestion::BandsChanged)
-        reply = Prompter::current().ask(m_window, QStringLiteral("Warning"), questionText, Icon::Error,
+        reply = Prompter::current().ask(m_window, UiText(text::BoxTitleWarning), questionText, Icon::Error,
                                         Buttons::OkCancel, Answer::Ok);
     else
-        reply = Prompter::current().ask(m_window, QStringLiteral("Error"), questionText, Icon::Error,
+        reply = Prompter::current().ask(m_window, UiText(text::BoxTitleError), questionText, Icon::Error,
                                         Buttons::RetryCancel, Answer::Retry);
     m_link.answer(reply == Answer::Ok ? LinkAnswer::Ok : reply == Answer::Retry ? LinkAnswer::Retry : LinkAnswer::Cancel);
 }
@@ -196,37 +184,23 @@ void RadioTransfer::cancel()
         m_link.cancel();
 }
 
-// Each phase takes an equal share of the bar. The link reports a row's progress just before it
-// sends the next frame, and the bar repaints itself at once when its value changes, which takes
-// a good fraction of a millisecond on a busy machine. The value is therefore shown a moment later,
-// in the pause that follows the exchange: every value in turn, so that no step is skipped.
+// Each phase takes an equal share of the bar. The link's thread goes on with the dialogue while
+// the bar repaints here.
 void RadioTransfer::setProgress(int value, int maximum)
 {
-    if (maximum <= 0)
+    if (maximum <= 0 || !m_busy)
         return;
-    m_pendingProgress.emplace_back(m_phase * maximum + value, maximum * m_phaseCount);
-    if (!m_progressTimer.isActive())
-        m_progressTimer.start();
-}
-
-void RadioTransfer::showPendingProgress()
-{
-    m_progressTimer.stop();
-    // A slot may cancel the transfer, which empties the queue.
-    while (!m_pendingProgress.empty()) {
-        const auto [value, maximum] = m_pendingProgress.front();
-        m_pendingProgress.pop_front();
-        emit progressChanged(value, maximum);
-        if (m_bar) {
-            m_bar->setMaximum(maximum);
-            m_bar->setValue(value);
-        }
+    const int shownValue = m_phase * maximum + value;
+    const int shownMaximum = maximum * m_phaseCount;
+    emit progressChanged(shownValue, shownMaximum);
+    if (m_bar) {
+        m_bar->setMaximum(shownMaximum);
+        m_bar->setValue(shownValue);
     }
 }
 
 void RadioTransfer::end(LinkOutcome outcome)
 {
-    showPendingProgress();
     const LinkDirection direction = m_link.transfer().direction();
     const bool completed = outcome == LinkOutcome::Completed;
     if (completed && direction == LinkDirection::Read) {
@@ -301,7 +275,7 @@ void RadioTransfer::startVerify()
 {
     m_phase = 1;
     m_hooks.appendLog(textOf(text::VerifyingRows) + QStringLiteral("\r\n"));
-    m_verify = new VerifySession(m_document.image(), m_waitMs, this);
+    m_verify = new VerifySession(m_document.image(), m_environment, this);
     connect(m_verify, &VerifySession::progressChanged, this, &RadioTransfer::setProgress);
     connect(m_verify, &VerifySession::finished, this, &RadioTransfer::endVerify, Qt::QueuedConnection);
     if (!m_verify->start(m_hooks.device()))
@@ -312,7 +286,6 @@ void RadioTransfer::endVerify()
 {
     VerifySession *session = m_verify;
     m_verify = nullptr;
-    showPendingProgress();
     session->deleteLater();
     const MemoryImage::Bytes &sent = m_document.image().bytes();
     QStringList differences;
@@ -351,8 +324,6 @@ void RadioTransfer::endVerify()
 
 void RadioTransfer::showProgress(bool shown)
 {
-    m_pendingProgress.clear();
-    m_progressTimer.stop();
     if (m_bar) {
         m_bar->setRange(0, 1);
         m_bar->setValue(0);

@@ -4,15 +4,14 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "files/backupstore.h"
 #include "link/seriallink.h"
+#include "link/transferenvironment.h"
 #include "link/verifysession.h"
 
 class QAbstractButton;
@@ -29,6 +28,10 @@ class Document;
 /// with a Cancel button (and Esc) in the status bar, and at the end of a completed read the
 /// document replaced by the radio's image (the snapshot is the image of before), the table and
 /// the title.
+///
+/// The dialogue runs in the link's own thread (SerialLink); this object, on the window's thread,
+/// hears its progress, questions and end through queued signals, so the window keeps painting
+/// and answering while the link paces its pauses. Cancel and Esc reach the link at any moment.
 ///
 /// A read that fails or is cancelled leaves the image, its snapshot and the band table as they
 /// were: the rows reach the image only when the read completes. A read of a modified document
@@ -89,20 +92,20 @@ public:
         bool partlyWritten = false;
     };
 
-    /// `waitMs`: the pause of each exchange (LinkOptions::waitMs); the protocol's 20 ms unless a
-    /// test against the virtual radio passes less.
+    /// `environment`: the transfers' timing, the protocol's unless a test against the virtual
+    /// radio hands a shorter pause.
     RadioTransfer(QWidget *window, Document &document, Hooks hooks, QObject *parent = nullptr,
-                  int waitMs = kProtocolWaitMs);
+                  const TransferEnvironment &environment = {});
     ~RadioTransfer() override;
 
     /// The status bar's progress bar and Cancel button; hidden while no transfer runs.
     void setProgressWidgets(QProgressBar *bar, QAbstractButton *cancelButton);
 
     /// Transfer > Read from Radio (after the pending edit is committed).
-    void ReadFromRadio();
+    void readFromRadio();
     /// Transfer > Write to Radio (after the pending edit is committed). Every write, also one that
     /// could not start because the port would not open, ends with writeEnded.
-    void WriteToRadio(Confirmation confirmation = Confirmation::Ask);
+    void writeToRadio(Confirmation confirmation = Confirmation::Ask);
 
     /// True from the first question until the transfer has ended.
     bool isBusy() const { return m_busy; }
@@ -130,7 +133,6 @@ private:
     void end(LinkOutcome outcome);
     void showProgress(bool shown);
     void setProgress(int value, int maximum);
-    void showPendingProgress();
     void startVerify();
     void endVerify();
     void startWrite(Confirmation confirmation, bool offerWriteAgain);
@@ -141,7 +143,7 @@ private:
     QWidget *m_window;
     Document &m_document;
     Hooks m_hooks;
-    int m_waitMs;
+    TransferEnvironment m_environment;
     SerialLink m_link;
     QPointer<QProgressBar> m_bar;
     QPointer<QAbstractButton> m_cancelButton;
@@ -153,8 +155,6 @@ private:
     VerifySession *m_verify = nullptr;
     int m_phase = 0;      // 0 the transfer, 1 the verification
     int m_phaseCount = 1; // 2 for a write that is verified
-    std::deque<std::pair<int, int>> m_pendingProgress; // values and maximums not shown yet
-    QTimer m_progressTimer;
 };
 
 } // namespace quillon

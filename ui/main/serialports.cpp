@@ -16,6 +16,7 @@ constexpr int kProbeWaitMs = 200;
 SerialPorts::SerialPorts(const SettingsStore &settings, const QMap<int, QString> &overrides, QObject *parent)
     : QObject(parent)
 {
+    setObjectName(QStringLiteral("SerialPorts"));
     for (int com = kFirst; com <= kLast; ++com) {
         QString device = overrides.value(com);
         if (device.isEmpty())
@@ -64,8 +65,11 @@ bool SerialPorts::probePort(int comNumber)
     if (name.isEmpty())
         return false;
     const auto known = m_probed.constFind(name);
-    if (known != m_probed.constEnd())
+    if (known != m_probed.constEnd()) {
+        if (m_probes.isEmpty())
+            emit portsProbed();
         return *known;
+    }
 
     auto *port = new QSerialPort(name, this);
     port->setBaudRate(QSerialPort::Baud19200);
@@ -77,6 +81,8 @@ bool SerialPorts::probePort(int comNumber)
     m_probed.insert(name, available);
     if (!available) {
         delete port;
+        if (m_probes.isEmpty())
+            emit portsProbed();
         return false;
     }
     port->write("ATI1\r", 5);
@@ -95,6 +101,8 @@ void SerialPorts::endProbe(const QString &device)
         port->close();
     }
     port->deleteLater();
+    if (m_probes.isEmpty())
+        emit portsProbed();
 }
 
 void SerialPorts::closeProbes()

@@ -46,6 +46,10 @@ public:
     /// Parses "COMn=DEVICE" (COM in any case, n in 1-4). False for anything else.
     static bool parseOverride(const QString &text, int *comNumber, QString *device);
 
+signals:
+    /// A probe is over and no port is held open by one any more.
+    void portsProbed();
+
 private:
     QMap<int, QString> m_devices;
     QMap<QString, bool> m_probed;

@@ -28,7 +28,8 @@ const QString kVerifyValue = QStringLiteral("Transfer/VerifyAfterWrite");
 
 TransferCommands::TransferCommands(QWidget *window, Document &document, SettingsStore &settings, BackupStore &backups,
                                    FileCommands &files, MainStatusBar &statusBar, const Actions &actions,
-                                   const QMap<int, QString> &portDevices, int transferWaitMs, QObject *parent)
+                                   const QMap<int, QString> &portDevices, const TransferEnvironment &transfers,
+                                   QObject *parent)
     : QObject(parent),
       m_window(window),
       m_document(document),
@@ -36,14 +37,15 @@ TransferCommands::TransferCommands(QWidget *window, Document &document, Settings
       m_backups(backups),
       m_files(files),
       m_statusBar(statusBar),
-      m_actions(actions)
+      m_actions(actions),
+      m_transfers(transfers)
 {
     setObjectName(QStringLiteral("TransferCommands"));
     m_ports = new SerialPorts(m_settings, portDevices, this);
-    buildRadioTransfer(window, transferWaitMs);
+    buildRadioTransfer(window);
 
-    connect(m_actions.read, &QAction::triggered, m_transfer, [this] { m_transfer->ReadFromRadio(); });
-    connect(m_actions.write, &QAction::triggered, m_transfer, [this] { m_transfer->WriteToRadio(); });
+    connect(m_actions.read, &QAction::triggered, m_transfer, [this] { m_transfer->readFromRadio(); });
+    connect(m_actions.write, &QAction::triggered, m_transfer, [this] { m_transfer->writeToRadio(); });
     connect(m_actions.fleet, &QAction::triggered, this, &TransferCommands::writeToSeveralRadios);
     connect(m_actions.backups, &QAction::triggered, this, &TransferCommands::showBackups);
     connect(m_actions.portDevice, &QAction::triggered, this, [this] { choosePortDevices(); });
@@ -62,7 +64,7 @@ bool TransferCommands::isBusy() const
     return m_transfer->isBusy();
 }
 
-void TransferCommands::buildRadioTransfer(QWidget *window, int transferWaitMs)
+void TransferCommands::buildRadioTransfer(QWidget *window)
 {
     RadioTransfer::Hooks hooks;
     hooks.device = [this] { return selectedDevice(); };
@@ -77,7 +79,7 @@ void TransferCommands::buildRadioTransfer(QWidget *window, int transferWaitMs)
     hooks.focusTable = [this] { emit readCompleted(); };
     hooks.keepBackup = [this](const MemoryImage::Bytes &image, BackupStore::Kind kind) { keepBackup(image, kind); };
     hooks.verifyAfterWrite = [this] { return verifyAfterWrite(); };
-    m_transfer = new RadioTransfer(window, m_document, std::move(hooks), this, transferWaitMs);
+    m_transfer = new RadioTransfer(window, m_document, std::move(hooks), this, m_transfers);
     // The status window stays readable while a transfer runs (it is read-only); the status bar
     // holds the progress and Cancel.
     auto *progress = new QProgressBar(&m_statusBar);

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "files/backupstore.h"
-#include "link/clonetransfer.h"
+#include "link/transferenvironment.h"
 #include "model/memoryimage.h"
 
 class QAction;
@@ -50,7 +50,7 @@ public:
     /// given with --port for this run.
     TransferCommands(QWidget *window, Document &document, SettingsStore &settings, BackupStore &backups,
                      FileCommands &files, MainStatusBar &statusBar, const Actions &actions,
-                     const QMap<int, QString> &portDevices, int transferWaitMs = kProtocolWaitMs,
+                     const QMap<int, QString> &portDevices, const TransferEnvironment &transfers = {},
                      QObject *parent = nullptr);
 
     RadioTransfer &radioTransfer() const { return *m_transfer; }
@@ -92,7 +92,7 @@ signals:
     void readCompleted();
 
 private:
-    void buildRadioTransfer(QWidget *window, int transferWaitMs);
+    void buildRadioTransfer(QWidget *window);
     void keepBackup(const MemoryImage::Bytes &image, BackupStore::Kind kind);
     void showPortDevices();
 
@@ -106,6 +106,7 @@ private:
     SerialPorts *m_ports = nullptr;
     RadioTransfer *m_transfer = nullptr;
     int m_commPortNumber = 1;
+    TransferEnvironment m_transfers;
 };
 
 } // namespace quillon

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QTableWidget>
 
-#include "ui/common/firstshown.h"
 
 int main(int argc, char *argv[])
 {
@@ -16,6 +15,5 @@ int main(int argc, char *argv[])
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     table.resize(available.width() * 3 / 4, available.height() * 3 / 4);
     table.show();
-    quillon::ReportWhenShown(&table);
     return app.exec();
 }

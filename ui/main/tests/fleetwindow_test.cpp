@@ -89,7 +89,7 @@ void FleetWindowTest::init()
     hooks.updateTitle = [] {};
     hooks.keepBackup = [this](const MemoryImage::Bytes &, BackupStore::Kind) { ++m_backups; };
     hooks.verifyAfterWrite = [] { return true; };
-    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, test::kQuickWaitMs);
+    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, test::QuickTransfers());
     m_window->show();
     m_fleet = new FleetWindow(*m_transfer, m_document, m_dir.filePath(QStringLiteral("backups")), m_window.get());
     m_fleet->show();

@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +33,8 @@
 #include "ui/main/fleetwindow.h"
 #include "ui/main/frmmain.h"
 #include "ui/main/mainstatusbar.h"
+#include "ui/main/radiotransfer.h"
+#include "ui/main/serialports.h"
 #include "ui/main/transfercommands.h"
 #include "ui/main/tests/windowfixture.h"
 
@@ -82,23 +85,28 @@ struct RadioWindow {
         StartupOptions options = WindowFixture::options(dir.filePath(QStringLiteral("quillon.ini")));
         options.portDevices.insert(1, radio.port());
         backupFolder = options.backupFolder;
-        options.transferWaitMs = test::kQuickWaitMs;
+        options.transfers = test::QuickTransfers();
         window = std::make_unique<frmMain>(options);
+        portsProbed = std::make_unique<QSignalSpy>(window->findChild<SerialPorts *>(QStringLiteral("SerialPorts")),
+                                                   &SerialPorts::portsProbed);
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
             qFatal("window not active");
     }
-    // The port check takes 5 ms before the transfer disables the window; it is over once the
-    // window is enabled again.
+    /// The start-up probe has let go of the ports.
+    bool waitForProbe() { return waitUntil([this] { return portsProbed->count() > 0; }, 5000); }
+    /// The command is over (the port check, the transfer and its message boxes) and the window is
+    /// enabled again.
     bool waitForEnd(int timeoutMs = 20000)
     {
-        QTest::qWait(100);
-        return waitUntil([this] { return window->menuBar()->isEnabled(); }, timeoutMs);
+        auto *transfer = window->findChild<RadioTransfer *>();
+        return waitUntil([this, transfer] { return !transfer->isBusy() && window->menuBar()->isEnabled(); }, timeoutMs);
     }
 
     QTemporaryDir dir;
     test::RadioFixture radio;
     std::unique_ptr<frmMain> window;
+    std::unique_ptr<QSignalSpy> portsProbed;
     /// Where the window keeps its backups.
     QString backupFolder;
 };
@@ -182,7 +190,7 @@ void MainWindowRadioTest::readOfAModifiedDocumentAsksAsOpenDoes()
 
     ScriptedPrompter prompter;
     RadioWindow w;
-    QTest::qWait(300); // the probe is over
+    QVERIFY(w.waitForProbe());
     w.window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(1, 1);
     typeKeys(QStringLiteral("146.525"));
     QVERIFY(w.window->document().image().IsModified());
@@ -194,10 +202,12 @@ void MainWindowRadioTest::readOfAModifiedDocumentAsksAsOpenDoes()
     if (saveDialogGivesAName)
         prompter.fileNames.push_back(path);
     w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Read"))->trigger();
-    // A read that starts is stopped at once: that it started is what counts here.
-    QTest::qWait(300);
+    // A read that starts is stopped once its handshake has gone out: that it started is what
+    // counts here. One that does not start has been refused by the time the command returns.
     auto *cancel = w.window->findChild<QPushButton *>(QStringLiteral("TransferCancel"));
     QVERIFY(cancel);
+    if (reads)
+        QVERIFY(waitUntil([&w] { return w.window->statusLog().startsWith(QStringLiteral("Opening Port...")); }, 5000));
     QCOMPARE(cancel->isVisible(), reads);
     if (cancel->isVisible())
         cancel->click();
@@ -220,7 +230,7 @@ void MainWindowRadioTest::cancelledWriteSaysTheRadioIsPartlyWritten()
     RadioFaults faults;
     faults.silenceFrom = 30; // the radio stops answering among the rows
     RadioWindow w(faults);
-    QTest::qWait(300);
+    QVERIFY(w.waitForProbe());
     prompter.answers = {Answer::Ok, Answer::Cancel, Answer::Ok};
     w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Write"))->trigger();
     QVERIFY(w.waitForEnd());
@@ -272,7 +282,7 @@ void MainWindowRadioTest::readKeepsABackup()
     ScriptedPrompter prompter;
     prompter.answers = {Answer::Ok};
     RadioWindow w;
-    QTest::qWait(300);
+    QVERIFY(w.waitForProbe());
     const QDir backups(w.backupFolder);
     w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Read"))->trigger();
     QVERIFY(w.waitForEnd());
@@ -294,7 +304,7 @@ void MainWindowRadioTest::saveAfterReadKeepsTheReplacedFile()
     const QString club = w.dir.filePath(QStringLiteral("club.dat"));
     putFile(club, defaultDataFile());
     QVERIFY(w.window->openFile(club));
-    QTest::qWait(300);
+    QVERIFY(w.waitForProbe());
     w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Read"))->trigger();
     QVERIFY(w.waitForEnd());
     QVERIFY(w.window->findChild<FileCommands *>(QStringLiteral("FileCommands"))->save());
@@ -366,7 +376,7 @@ void MainWindowRadioTest::verifyAfterWriteFindsARowStoredWrongly()
     RadioFaults faults;
     faults.corruptRow = 5;
     RadioWindow w(faults);
-    QTest::qWait(300);
+    QVERIFY(w.waitForProbe());
     QVERIFY(w.window->findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->verifyAfterWrite());
     auto *bar = w.window->findChild<QProgressBar *>(QStringLiteral("TransferProgress"));
     QVERIFY(bar);
@@ -411,7 +421,7 @@ void MainWindowRadioTest::aFailedVerifyNamesTheChannelAndWriteAgainWritesAgain()
     RadioFaults faults;
     faults.corruptRow = 5; // channel 5's record
     RadioWindow w(faults);
-    QTest::qWait(300);
+    QVERIFY(w.waitForProbe());
     WriteChannelName(w.window->document().edit(test::kTestSetUp).image(), 5, "REPEAT1");
     w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Write"))->trigger();
     QVERIFY(waitUntil([&prompter] { return prompter.questions.size() == 3; }, 60000));
@@ -443,7 +453,7 @@ void MainWindowRadioTest::aWriteTheRadioDoesNotReadBackSaysWrittenNotVerified()
     RadioFaults faults;
     faults.silenceFrom = 3 + 240 + 1 + 1; // every frame after the write's end frame
     RadioWindow w(faults);
-    QTest::qWait(300);
+    QVERIFY(w.waitForProbe());
     w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Write"))->trigger();
     QVERIFY(w.waitForEnd(60000));
     QVERIFY(w.window->statusLog().contains(QStringLiteral("Verification not possible: the radio did not answer.")));
@@ -457,7 +467,7 @@ void MainWindowRadioTest::writeToSeveralRadiosKeepsItsLogBesideTheBackups()
 {
     ScriptedPrompter prompter;
     RadioWindow w;
-    QTest::qWait(300);
+    QVERIFY(w.waitForProbe());
     w.window->findChild<QAction *>(QStringLiteral("mnuSet_Verify"))->trigger();
     QVERIFY(!w.window->findChild<TransferCommands *>(QStringLiteral("TransferCommands"))->verifyAfterWrite());
     w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Fleet"))->trigger();

@@ -101,7 +101,7 @@ void RadioTransferTest::init()
     hooks.setComStatus = [this](const QString &text) { m_comStatus = text; };
     hooks.setEnabled = [this](bool enabled) { m_enabled << enabled; };
     hooks.updateTitle = [this] { ++m_titles; };
-    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, test::kQuickWaitMs);
+    m_transfer = std::make_unique<RadioTransfer>(m_window.get(), m_document, hooks, nullptr, test::QuickTransfers());
     m_transfer->setProgressWidgets(m_bar, m_cancel);
     m_window->show();
 }
@@ -148,7 +148,7 @@ void RadioTransferTest::readReplacesTheImageOnlyWhenItCompletes()
             QVERIFY(m_image.bytes() != radioMemory()); // collected aside until the end
         }
     });
-    m_transfer->ReadFromRadio();
+    m_transfer->readFromRadio();
     QCOMPARE(m_prompter->questions.size(), std::size_t(1));
     QCOMPARE(m_prompter->questions[0].title, QStringLiteral("Quillon"));
     QCOMPARE(m_prompter->questions[0].text, QStringLiteral("Read data from radio\nDo you wish to continue?"));
@@ -190,7 +190,7 @@ void RadioTransferTest::cancelLeavesTheImageItsSnapshotAndBandsAsTheyWere()
         if (value == 5)
             QTest::keyClick(m_window.get(), Qt::Key_Escape);
     });
-    m_transfer->ReadFromRadio();
+    m_transfer->readFromRadio();
     QCOMPARE(waitForEnd(5000), LinkOutcome::Cancelled);
     QVERIFY(m_image.bytes() == before);
     QVERIFY(m_image.IsModified());
@@ -208,7 +208,7 @@ void RadioTransferTest::cancelLeavesTheImageItsSnapshotAndBandsAsTheyWere()
         if (value == 2)
             m_cancel->click();
     });
-    m_transfer->ReadFromRadio();
+    m_transfer->readFromRadio();
     QCOMPARE(waitForEnd(5000), LinkOutcome::Cancelled);
     QVERIFY(m_image.bytes() == before);
 }
@@ -219,7 +219,7 @@ void RadioTransferTest::silenceAsksRetryOrCancel()
     faults.silenceFrom = 3;
     startRadio(faults);
     m_prompter->answers = {Answer::Ok, Answer::Cancel};
-    m_transfer->ReadFromRadio();
+    m_transfer->readFromRadio();
     QCOMPARE(waitForEnd(5000), LinkOutcome::Failed);
     QCOMPARE(m_prompter->questions.size(), std::size_t(2));
     const auto &prompt = m_prompter->questions[1];
@@ -236,7 +236,7 @@ void RadioTransferTest::silenceAsksRetryOrCancel()
 void RadioTransferTest::aPortThatCannotBeOpenedStopsBeforeTheTransfer()
 {
     // Write checks the port before it asks.
-    m_transfer->WriteToRadio();
+    m_transfer->writeToRadio();
     QCOMPARE(m_prompter->questions.size(), std::size_t(1));
     const auto &error = m_prompter->questions[0];
     QCOMPARE(error.title, QStringLiteral("Quillon"));
@@ -248,7 +248,7 @@ void RadioTransferTest::aPortThatCannotBeOpenedStopsBeforeTheTransfer()
 
     // Read asks first.
     m_prompter->answers = {Answer::Ok};
-    m_transfer->ReadFromRadio();
+    m_transfer->readFromRadio();
     QCOMPARE(m_prompter->questions.size(), std::size_t(3));
     QVERIFY(m_prompter->questions[2].text.startsWith(QStringLiteral("Cannot Open Communication Port.")));
     QVERIFY(!m_transfer->isBusy());
@@ -259,7 +259,7 @@ void RadioTransferTest::writeStopsAtTheBandWarningWhenCancelled()
     startRadio();
     const MemoryImage::Bytes before = m_image.bytes();
     m_prompter->answers = {Answer::Ok, Answer::Cancel};
-    m_transfer->WriteToRadio();
+    m_transfer->writeToRadio();
     QCOMPARE(waitForEnd(5000), LinkOutcome::Cancelled);
     QCOMPARE(m_prompter->questions.size(), std::size_t(2));
     QCOMPARE(m_prompter->questions[0].text, QStringLiteral("Write data to radio.\nDo you wish to continue?"));
@@ -279,16 +279,16 @@ void RadioTransferTest::readStopsWhenTheQuestionIsCancelled()
 {
     startRadio();
     m_prompter->answers = {Answer::Cancel};
-    m_transfer->ReadFromRadio();
+    m_transfer->readFromRadio();
     QVERIFY(!m_transfer->isBusy());
     QVERIFY(m_enabled.isEmpty());
-    QTest::qWait(50);
+    QVERIFY(!m_transfer->link().isRunning()); // nothing can reach the radio afterwards
     QVERIFY(m_radio.stop().frames().empty());
 }
 
-// The bar shows each row a moment after the link reports it; no row is skipped or shown out of
-// turn, and the last one is on the bar (and told to Write to Several Radios) when the transfer
-// ends, also when it ends right after the link reported it.
+// The bar shows each row the link reports; no row is skipped or shown out of turn, and the last
+// one is on the bar (and told to Write to Several Radios) when the transfer ends, also when it
+// ends right after the link reported it.
 void RadioTransferTest::progressReachesTheBarRowByRowBeforeTheEnd()
 {
     startRadio();
@@ -307,23 +307,25 @@ void RadioTransferTest::progressReachesTheBarRowByRowBeforeTheEnd()
         return values;
     };
 
-    // Cancelled as the link reports row 5: row 5 is on the bar all the same.
+    // Cancelled as the link reports row 5: the rows the link's thread reported until Cancel reached
+    // it are on the bar, in turn, the last one at the end.
     m_prompter->answers = {Answer::Ok};
     auto cancelAtRow5 = connect(&m_transfer->link(), &SerialLink::progressChanged, this, [&](int value) {
         if (value == 5)
             m_transfer->cancel();
     });
-    m_transfer->ReadFromRadio();
+    m_transfer->readFromRadio();
     QCOMPARE(waitForEnd(5000), LinkOutcome::Cancelled);
-    QCOMPARE(shown, rows(5));
-    QCOMPARE(valueAtTheEnd, 5);
+    QVERIFY2(shown.size() >= 5 && shown.size() < 256, qPrintable(QString::number(shown.size())));
+    QCOMPARE(shown, rows(static_cast<int>(shown.size())));
+    QCOMPARE(valueAtTheEnd, shown.last());
     disconnect(cancelAtRow5);
 
     // A whole write, over the radio's other bands.
     shown.clear();
     told.clear();
     m_prompter->answers = {Answer::Ok, Answer::Ok};
-    m_transfer->WriteToRadio();
+    m_transfer->writeToRadio();
     QCOMPARE(waitForEnd(20000), LinkOutcome::Completed);
     QCOMPARE(shown, rows(240));
     QCOMPARE(told, QList<int>{0} + rows(240));

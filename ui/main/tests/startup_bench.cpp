@@ -1,8 +1,10 @@
 // Start-up of the application against a bare Qt window with a 129 x 15 table (barewindow.cpp):
 // the time from starting the program until its window is painted on the screen, and the peak
 // memory (resident set) half a second later, when the work that waits for the shown window is
-// done. Both programs print "shown" when QUILLON_REPORT_SHOWN is set; they run in turns, and
-// the medians are compared.
+// done. Qt tells when a window's first painting is flushed to the screen: its logging category
+// qt.widgets.painting, switched on for the run through QT_LOGGING_RULES, writes "Flushing ..." on
+// stderr (both programs log the same way, so the logging costs both alike). The programs run in
+// turns, and the medians are compared.
 //   startup_bench [RUNS]
 
 #include <QCoreApplication>
@@ -11,7 +13,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,25 +41,36 @@ Sample measure(const QString &program, const QStringList &arguments, const QStri
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QUILLON_REPORT_SHOWN"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
     // Backups and settings of the run stay in the temporary folder.
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setReadChannel(QProcess::StandardError);
+    process.setStandardOutputFile(QProcess::nullDevice());
     Sample sample;
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
-    QByteArray output;
-    while (!output.contains("shown\n") && clock.elapsed() < 30000) {
+    const QByteArray flushed("qt.widgets.painting: Flushing ");
+    QByteArray log;
+    bool shown = false;
+    while (!shown && clock.elapsed() < 30000) {
         if (!process.waitForReadyRead(30000 - static_cast<int>(clock.elapsed())))
             break;
-        output += process.readAllStandardOutput();
+        log += process.readAllStandardError();
+        shown = log.contains(flushed);
+        log = log.right(flushed.size()); // a line may come in two reads
     }
-    if (output.contains("shown\n")) {
+    if (shown) {
         sample.milliseconds = clock.nsecsElapsed() / 1e6;
-        QThread::msleep(500);
+        // Half a second on, the painting log still drained so that the program never waits on it.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 500) {
+            process.waitForReadyRead(500 - static_cast<int>(settle.elapsed()));
+            process.readAllStandardError();
+        }
         sample.megabytes = peakMegabytes(process.processId());
     }
     process.kill();
