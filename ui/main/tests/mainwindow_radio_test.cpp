@@ -436,5 +436,9 @@ void MainWindowRadioTest::writeToSeveralRadiosKeepsItsLogBesideTheBackups()
     QVERIFY(w.window->menuBar()->isEnabled());
 }
 
-QTEST_MAIN(MainWindowRadioTest)
+std::unique_ptr<QObject> makeMainWindowRadioTest()
+{
+    return std::make_unique<MainWindowRadioTest>();
+}
+
 #include "mainwindow_radio_test.moc"

@@ -119,5 +119,9 @@ void SameOutputTest::saveAsRefusesTheBackupRecordButNotTheDocumentsFile()
     QVERIFY(prompter.questions.empty());
 }
 
-QTEST_MAIN(SameOutputTest)
+std::unique_ptr<QObject> makeSameOutputTest()
+{
+    return std::make_unique<SameOutputTest>();
+}
+
 #include "sameoutput_test.moc"
