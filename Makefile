@@ -15,7 +15,7 @@ DEBUG_INFO ?= OFF
 CONFIGURE = cmake -S . -B $(BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQUILLON_DEBUG_INFO=$(DEBUG_INFO)
 # A configured folder holds the generator's build file.
 CONFIGURED = [ -f $(BUILD)/build.ninja ] || [ -f $(BUILD)/Makefile ]
-PACKAGES := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev libgtest-dev \
+PACKAGES := cmake ninja-build g++ lld qt6-base-dev qt6-serialport-dev libgtest-dev \
             fonts-wqy-microhei qt6-translations-l10n xvfb xauth dpkg-dev poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -5,9 +5,9 @@
 #                       CI (CI=true), where no one debugs the programs, and in the folders the
 #                       Makefile configures: writing and linking it is about a third of a fresh
 #                       build's time. A Debug build always has it.
-#   QUILLON_GOLD        Links with gold (part of binutils) where the compiler takes -fuse-ld=gold;
+#   QUILLON_LLD         Links with lld (Debian package lld) where the compiler takes -fuse-ld=lld;
 #                       it links the Qt programs several times faster than the default linker.
-#   QUILLON_OWN_MOC     moc without the compiler's own include folders (see below).
+#                       Without lld the default linker links.
 #   CMAKE_UNITY_BUILD   The application's libraries and the GoogleTest programs compile their files in
 #                       batches, each batch as one translation unit, so that the Qt headers are
 #                       read a few times per target instead of once per file. On by default;
@@ -27,12 +27,12 @@ if(NOT QUILLON_DEBUG_INFO AND NOT MSVC AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug"
   add_compile_options(-g0)
 endif()
 
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+option(QUILLON_LLD "Link with lld where the compiler takes it" ON)
+if(QUILLON_LLD AND NOT MSVC)
   include(CheckLinkerFlag)
-  check_linker_flag(CXX -fuse-ld=gold QUILLON_HAVE_GOLD)
-  option(QUILLON_GOLD "Link with gold" ${QUILLON_HAVE_GOLD})
-  if(QUILLON_GOLD)
-    add_link_options(-fuse-ld=gold)
+  check_linker_flag(CXX -fuse-ld=lld QUILLON_HAVE_LLD)
+  if(QUILLON_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
   endif()
 endif()
 
@@ -47,66 +47,3 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 # end ("moc_<name>.cpp"), so it compiles within their unity batch instead of in a translation
 # unit of its own.
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
-
-# moc follows every #include of a header it reads, through the Qt headers down into the C++
-# library's (<string>, <memory>, <functional> ...), some 0.6 s for each class it reads: about 35 s
-# of a fresh build's processor time. What moc looks for is in our headers and Qt's (the Q_OS_ and
-# QT_CONFIG macros that may hide members from it come from Qt's); nothing it writes comes from the
-# C++ library's, and it skips an include it cannot find. So on Unix hosts it runs through a small
-# script (cmake/quillon-moc.in) that leaves out the compiler's own include folders
-# (CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES, except where Qt's headers live): for every class of
-# ours its output is the same, byte for byte, in a third of the time. A class whose members moc
-# could only see through a C++ library macro (an #if on __cpp_lib_...) would need every folder
-# again: -DQUILLON_OWN_MOC=OFF.
-if(CMAKE_HOST_UNIX)
-  option(QUILLON_OWN_MOC "moc without the compiler's own include folders" ON)
-else()
-  set(QUILLON_OWN_MOC OFF)
-endif()
-
-# Adds `directory`'s targets and those of the folders below it to the list `out`.
-function(quillon_collect_targets directory out)
-  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(folders DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-  foreach(folder IN LISTS folders)
-    quillon_collect_targets(${folder} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
-
-# Called once at the end of the top-level list file, when every target is known.
-function(quillon_finish_moc)
-  if(NOT QUILLON_OWN_MOC OR NOT TARGET Qt6::moc)
-    return()
-  endif()
-  # The case pattern of the folders left out: -I'<folder>' | -I'<folder>' ..., each quoted for sh
-  # (a ' in a path ends the quote, adds an escaped ' and opens another).
-  set(dropped ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
-  get_target_property(qt_folders Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
-  if(qt_folders)
-    list(REMOVE_ITEM dropped ${qt_folders})
-  endif()
-  set(patterns "")
-  foreach(folder IN LISTS dropped)
-    string(REPLACE "'" "'\\''" folder "${folder}")
-    list(APPEND patterns "-I'${folder}'")
-  endforeach()
-  if(NOT patterns)
-    return()
-  endif()
-  list(JOIN patterns " | " QUILLON_MOC_DROPPED)
-  # The Qt version is part of the text: a new Qt gives a new script, and the moc output of every
-  # target is made again with the new moc.
-  set(script ${PROJECT_BINARY_DIR}/quillon-moc)
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/quillon-moc.in ${script}.in @ONLY)
-  file(GENERATE OUTPUT ${script} INPUT ${script}.in FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  quillon_collect_targets(${PROJECT_SOURCE_DIR} targets)
-  foreach(target IN LISTS targets)
-    get_target_property(automoc ${target} AUTOMOC)
-    if(automoc)
-      set_property(TARGET ${target} PROPERTY AUTOMOC_EXECUTABLE ${script})
-    endif()
-  endforeach()
-endfunction()

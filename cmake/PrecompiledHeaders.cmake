@@ -5,7 +5,7 @@
 #   quillon_precompile(<target> <kind>)
 #
 #   WIDGETS       libraries of the desktop application (Qt Widgets)
-#   WIDGET_TESTS  widget test programs (Qt Widgets and QtTest; see ui/common/tests/qttestprogram.h)
+#   WIDGET_TESTS  widget test programs (Qt Widgets and QtTest; cmake/QtTests.cmake)
 #   GTEST         GoogleTest programs
 #
 # A compiler takes a precompiled header only when it was made with the same code options (-fPIC
@@ -57,14 +57,13 @@ add_library(quillon_pch_widgets STATIC ${QUILLON_PCH_DIR}/holder.cpp)
 target_link_libraries(quillon_pch_widgets PRIVATE Qt6::Widgets)
 target_precompile_headers(quillon_pch_widgets PRIVATE ${QUILLON_PCH_WIDGETS})
 
-# Widget test programs: -fPIE, and QtTest as well. The holder's header also carries the change of
-# QTEST_MAIN that lets several test files share one program.
+# Widget test programs: -fPIE, and QtTest as well.
 add_executable(quillon_pch_widget_tests ${QUILLON_PCH_DIR}/holder_main.cpp)
 target_link_libraries(quillon_pch_widget_tests PRIVATE Qt6::Widgets Qt6::Test)
 quillon_without_testcase_folders(quillon_pch_widget_tests)
 quillon_test_code(quillon_pch_widget_tests)
 target_precompile_headers(quillon_pch_widget_tests PRIVATE
-    ${QUILLON_PCH_WIDGETS} <QSignalSpy> <QTest> ${PROJECT_SOURCE_DIR}/ui/common/tests/qttestprogram.h)
+    ${QUILLON_PCH_WIDGETS} <QSignalSpy> <QTest>)
 endif()
 
 # GoogleTest programs. Qt asks the programs that use it for -fPIC (after CMake's -fPIE); the others

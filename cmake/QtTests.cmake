@@ -1,13 +1,16 @@
 # Widget tests (QtTest) grouped in one program per folder. Linking a program against Qt Widgets
-# with debug information takes as long as compiling a test file, so a folder's test files share
-# one program; ctest still has one entry per test file, named as before, which runs only that
-# file's test class (ui/common/tests/qttestprogram.h):
+# takes about as long as compiling a test file, so a folder's test files share one program; ctest
+# still has one entry per test file, which runs only that file's test class:
 #
-#   quillon_qt_test_program(<program> LIBS <target>... [SOURCES <shared file>...])
+#   quillon_qt_test_program(<program> LIBS <target>... SOURCES main.cpp [<shared file>...])
 #   quillon_qt_test(<program> <name> [PREFIX <ctest prefix>] [TIMEOUT <seconds>])
 #
-# quillon_qt_test adds <name>.cpp to the program and the ctest entry <prefix><name>, run without a
-# screen (QT_QPA_PLATFORM=offscreen), 60 s unless TIMEOUT says otherwise.
+# The folder's main.cpp lists the program's test classes by test file name and hands them to
+# quillon::testprogram::run (ui/common/tests/qttestprogram.h), which runs the one named by its first
+# argument. quillon_qt_test adds <name>.cpp to the program and the ctest entry <prefix><name>
+# (`<program> <name>`), run without a screen (QT_QPA_PLATFORM=offscreen), 60 s unless TIMEOUT says
+# otherwise. A test file that is not listed in main.cpp fails its ctest entry with the list of
+# names the program holds.
 
 function(quillon_qt_test_program program)
   cmake_parse_arguments(PARSE_ARGV 1 PROGRAM "" "" "LIBS;SOURCES")
@@ -17,14 +20,6 @@ function(quillon_qt_test_program program)
   # Test files compile in unity batches like the libraries: a file-local helper takes a name no
   # other test file of its folder uses (or moves into the folder's fixture).
   quillon_without_testcase_folders(${program})
-  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
-    # Without the precompiled header, its QTEST_MAIN is put in front of every file all the same.
-    if(MSVC)
-      target_compile_options(${program} PRIVATE /FI${PROJECT_SOURCE_DIR}/ui/common/tests/qttestprogram.h)
-    else()
-      target_compile_options(${program} PRIVATE -include ${PROJECT_SOURCE_DIR}/ui/common/tests/qttestprogram.h)
-    endif()
-  endif()
 endfunction()
 
 function(quillon_qt_test program name)

@@ -209,5 +209,9 @@ private:
     std::unique_ptr<frmMemoryMap> dialog;
 };
 
-QTEST_MAIN(FrmMemoryMapTest)
+std::unique_ptr<QObject> makeFrmMemoryMapTest()
+{
+    return std::make_unique<FrmMemoryMapTest>();
+}
+
 #include "frmmemorymap_test.moc"

@@ -228,5 +228,9 @@ private:
     std::unique_ptr<frmRadio> dialog;
 };
 
-QTEST_MAIN(FrmRadioTest)
+std::unique_ptr<QObject> makeFrmRadioTest()
+{
+    return std::make_unique<FrmRadioTest>();
+}
+
 #include "frmradio_test.moc"

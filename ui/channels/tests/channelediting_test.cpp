@@ -459,5 +459,9 @@ private:
     std::unique_ptr<GridFixture> f;
 };
 
-QTEST_MAIN(ChannelEditingTest)
+std::unique_ptr<QObject> makeChannelEditingTest()
+{
+    return std::make_unique<ChannelEditingTest>();
+}
+
 #include "channelediting_test.moc"

@@ -270,5 +270,9 @@ private:
     std::unique_ptr<GridFixture> f;
 };
 
-QTEST_MAIN(ChannelRowsTest)
+std::unique_ptr<QObject> makeChannelRowsTest()
+{
+    return std::make_unique<ChannelRowsTest>();
+}
+
 #include "channelrows_test.moc"

@@ -382,5 +382,9 @@ private:
     std::unique_ptr<GridFixture> f;
 };
 
-QTEST_MAIN(ChannelTableTest)
+std::unique_ptr<QObject> makeChannelTableTest()
+{
+    return std::make_unique<ChannelTableTest>();
+}
+
 #include "channeltable_test.moc"

@@ -146,5 +146,9 @@ private:
     std::unique_ptr<GridFixture> f;
 };
 
-QTEST_MAIN(FrmSelColumnsTest)
+std::unique_ptr<QObject> makeFrmSelColumnsTest()
+{
+    return std::make_unique<FrmSelColumnsTest>();
+}
+
 #include "frmselcolumns_test.moc"

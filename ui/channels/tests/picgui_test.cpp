@@ -551,5 +551,9 @@ private:
     PicGUI *panel = nullptr;
 };
 
-QTEST_MAIN(PicGuiTest)
+std::unique_ptr<QObject> makePicGuiTest()
+{
+    return std::make_unique<PicGuiTest>();
+}
+
 #include "picgui_test.moc"

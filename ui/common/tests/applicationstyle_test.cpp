@@ -32,5 +32,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(ApplicationStyleTest)
+std::unique_ptr<QObject> makeApplicationStyleTest()
+{
+    return std::make_unique<ApplicationStyleTest>();
+}
+
 #include "applicationstyle_test.moc"

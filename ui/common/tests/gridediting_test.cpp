@@ -555,5 +555,9 @@ void GridEditingTest::checks()
     QCOMPARE(rule(typed), committed);
 }
 
-QTEST_MAIN(GridEditingTest)
+std::unique_ptr<QObject> makeGridEditingTest()
+{
+    return std::make_unique<GridEditingTest>();
+}
+
 #include "gridediting_test.moc"

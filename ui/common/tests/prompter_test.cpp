@@ -150,5 +150,9 @@ void PrompterTest::listQuestionWrapsLongTexts()
     QCOMPARE(list->visualItemRect(shortRow).height(), lineHeight);
 }
 
-QTEST_MAIN(PrompterTest)
+std::unique_ptr<QObject> makePrompterTest()
+{
+    return std::make_unique<PrompterTest>();
+}
+
 #include "prompter_test.moc"

@@ -1,82 +1,58 @@
 #include "ui/common/tests/qttestprogram.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QTest>
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace quillon::testprogram {
 namespace {
 
-std::vector<TestFile> &testFiles()
+// What QTEST_MAIN (or QTEST_GUILESS_MAIN) does for one test class.
+int runClass(const TestClass &testClass, int argc, char **argv)
 {
-    static std::vector<TestFile> files;
-    return files;
-}
-
-QString testName(const TestFile &file)
-{
-    return QFileInfo(QString::fromLocal8Bit(file.path)).completeBaseName();
-}
-
-// What QTEST_MAIN does for one test class, with the application object of its own.
-int runTestFile(const TestFile &file, int argc, char **argv)
-{
-    file.initMain();
     std::unique_ptr<QCoreApplication> app;
-    if (file.application == Application::Widgets)
+    if (testClass.application == Application::Widgets)
         app = std::make_unique<QApplication>(argc, argv);
-    else if (file.application == Application::Core)
+    else
         app = std::make_unique<QCoreApplication>(argc, argv);
-    if (app)
-        app->setAttribute(Qt::AA_Use96Dpi, true);
-    const std::unique_ptr<QObject> test(file.create());
-    QTest::setMainSourcePath(file.path);
+    app->setAttribute(Qt::AA_Use96Dpi, true);
+    const std::unique_ptr<QObject> test = testClass.make();
     return QTest::qExec(test.get(), argc, argv);
 }
 
 } // namespace
 
-bool addTestFile(const TestFile &file)
+int run(int argc, char *argv[], std::initializer_list<TestClass> classes)
 {
-    testFiles().push_back(file);
-    return true;
-}
-
-} // namespace quillon::testprogram
-
-// program [TEST] [QtTest options]: TEST is a test file's name without extension; without it every
-// test file runs. The options (test functions, -o, -v2 ...) go to QTest::qExec.
-int main(int argc, char *argv[])
-{
-    using namespace quillon::testprogram;
     std::vector<char *> args(argv, argv + argc);
-    std::vector<const TestFile *> chosen;
+    std::vector<const TestClass *> chosen;
     if (argc > 1 && argv[1][0] != '-') {
-        for (const TestFile &file : testFiles()) {
-            if (testName(file) == QString::fromLocal8Bit(argv[1]))
-                chosen.push_back(&file);
+        for (const TestClass &testClass : classes) {
+            if (std::strcmp(testClass.name, argv[1]) == 0)
+                chosen.push_back(&testClass);
         }
         if (chosen.empty()) {
-            std::fprintf(stderr, "%s: no test file named %s; the program holds:\n", argv[0], argv[1]);
-            for (const TestFile &file : testFiles())
-                std::fprintf(stderr, "  %s\n", qPrintable(testName(file)));
+            std::fprintf(stderr, "%s: no test class named %s; the program holds:\n", argv[0], argv[1]);
+            for (const TestClass &testClass : classes)
+                std::fprintf(stderr, "  %s\n", testClass.name);
             return 2;
         }
         args.erase(args.begin() + 1);
     } else {
-        for (const TestFile &file : testFiles())
-            chosen.push_back(&file);
+        for (const TestClass &testClass : classes)
+            chosen.push_back(&testClass);
     }
     int failures = 0;
-    for (const TestFile *file : chosen) {
-        std::vector<char *> fileArgs = args; // QApplication may take its own options out
-        int fileArgc = static_cast<int>(fileArgs.size());
-        fileArgs.push_back(nullptr);
-        failures += runTestFile(*file, fileArgc, fileArgs.data());
+    for (const TestClass *testClass : chosen) {
+        std::vector<char *> classArgs = args; // QApplication may take its own options out
+        int classArgc = static_cast<int>(classArgs.size());
+        classArgs.push_back(nullptr);
+        failures += runClass(*testClass, classArgc, classArgs.data());
     }
     return failures > 255 ? 255 : failures;
 }
+
+} // namespace quillon::testprogram

@@ -1,53 +1,48 @@
 #pragma once
 
-// Several QtTest files in one program. A folder's widget tests are linked into one program (a
-// link of Qt Widgets with debug information costs as much as compiling a test file); each test
-// file keeps its QTEST_MAIN and its own entry in ctest:
+// Several QtTest classes in one program. A folder's widget tests are linked into one program (a
+// link of Qt Widgets costs about as much as compiling a test file), and each test file keeps its
+// own entry in ctest (cmake/QtTests.cmake):
 //
-//     channels_tests channeltable_test     runs channeltable_test.cpp's test class
+//     channels_tests channeltable_test     runs the test class of channeltable_test.cpp
 //     channels_tests                        runs every test class of the program, one after another
 //
-// This header is put in front of every file of such a program (cmake/QtTests.cmake): QTEST_MAIN
-// (and QTEST_GUILESS_MAIN, QTEST_APPLESS_MAIN) then adds the file's test class to the program's list
-// instead of defining main(), which qttestprogram.cpp defines once. A test name is the file's name without folder and extension.
+// Each test file ends with a function that makes its test class,
+//
+//     std::unique_ptr<QObject> makeChannelTableTest() { return std::make_unique<ChannelTableTest>(); }
+//
+// and the folder's main.cpp lists them by test file name and calls run():
+//
+//     std::unique_ptr<QObject> makeChannelTableTest();
+//     ...
+//     int main(int argc, char *argv[])
+//     {
+//         return quillon::testprogram::run(argc, argv, {
+//             {"channeltable_test", makeChannelTableTest},
+//             ...
+//         });
+//     }
 
 #include <QObject>
-#include <QTest>
+
+#include <initializer_list>
+#include <memory>
 
 namespace quillon::testprogram {
 
-/// The application object a test class runs with, as QTEST_MAIN, QTEST_GUILESS_MAIN and
-/// QTEST_APPLESS_MAIN make it.
-enum class Application { Widgets, Core, None };
+/// The application object a test class runs with: QApplication, as QTEST_MAIN gives it, or
+/// QCoreApplication, as QTEST_GUILESS_MAIN gives it.
+enum class Application { Widgets, Core };
 
-struct TestFile {
-    const char *path;  ///< __FILE__ of the test file
-    Application application;
-    void (*initMain)(); ///< the class's initMain, run before the application object exists
-    QObject *(*create)();
+struct TestClass {
+    const char *name;                    ///< the test file's name without extension
+    std::unique_ptr<QObject> (*make)();  ///< makes the test class
+    Application application = Application::Widgets;
 };
 
-/// Adds a test file to the program; returns true (for a static initialiser).
-bool addTestFile(const TestFile &file);
+/// program [TEST] [QtTest options]: runs the test class named TEST, or every class of `classes`
+/// without it; the options (test functions, -o, -v2 ...) go to QTest::qExec. Returns what main
+/// returns: the number of failed test functions (at most 255), 2 for an unknown TEST.
+int run(int argc, char *argv[], std::initializer_list<TestClass> classes);
 
 } // namespace quillon::testprogram
-
-// The registration's name is made unique with __COUNTER__, so that test files compiled together in
-// one batch each register their own class.
-#define QUILLON_TEST_CONCAT_(a, b) a##b
-#define QUILLON_TEST_CONCAT(a, b) QUILLON_TEST_CONCAT_(a, b)
-#define QUILLON_TEST_FILE(TestObject, kind)                                                                \
-    namespace {                                                                                             \
-    [[maybe_unused]] const bool QUILLON_TEST_CONCAT(quillonTestFileAdded, __COUNTER__) =                    \
-        ::quillon::testprogram::addTestFile(                                                                \
-        {__FILE__, ::quillon::testprogram::Application::kind,                                               \
-         [] { QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>(); },                         \
-         []() -> QObject * { return new TestObject; }});                                                    \
-    }
-
-#undef QTEST_MAIN
-#define QTEST_MAIN(TestObject) QUILLON_TEST_FILE(TestObject, Widgets)
-#undef QTEST_GUILESS_MAIN
-#define QTEST_GUILESS_MAIN(TestObject) QUILLON_TEST_FILE(TestObject, Core)
-#undef QTEST_APPLESS_MAIN
-#define QTEST_APPLESS_MAIN(TestObject) QUILLON_TEST_FILE(TestObject, None)

@@ -177,5 +177,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpTopicsTest)
+std::unique_ptr<QObject> makeHelpTopicsTest()
+{
+    return std::make_unique<HelpTopicsTest>();
+}
+
 #include "helptopics_test.moc"

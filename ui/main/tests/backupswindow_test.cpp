@@ -251,5 +251,9 @@ void BackupsWindowTest::showFolderWithoutAFileManagerShowsThePath()
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("CmdCompare"))->isEnabled());
 }
 
-QTEST_MAIN(BackupsWindowTest)
+std::unique_ptr<QObject> makeBackupsWindowTest()
+{
+    return std::make_unique<BackupsWindowTest>();
+}
+
 #include "backupswindow_test.moc"

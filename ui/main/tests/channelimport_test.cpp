@@ -235,5 +235,9 @@ void ChannelImportTest::tooLargeFileIsNamedWithTheLimit()
     QCOMPARE(window.document().undoCount(), std::size_t{0});
 }
 
-QTEST_MAIN(ChannelImportTest)
+std::unique_ptr<QObject> makeChannelImportTest()
+{
+    return std::make_unique<ChannelImportTest>();
+}
+
 #include "channelimport_test.moc"

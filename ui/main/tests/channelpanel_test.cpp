@@ -222,5 +222,9 @@ private:
     std::unique_ptr<WindowFixture> f;
 };
 
-QTEST_MAIN(ChannelPanelTest)
+std::unique_ptr<QObject> makeChannelPanelTest()
+{
+    return std::make_unique<ChannelPanelTest>();
+}
+
 #include "channelpanel_test.moc"

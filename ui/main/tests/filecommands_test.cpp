@@ -673,5 +673,9 @@ void FileCommandsTest::saveOntoAPipeOrFolder()
 
 #endif
 
-QTEST_MAIN(FileCommandsTest)
+std::unique_ptr<QObject> makeFileCommandsTest()
+{
+    return std::make_unique<FileCommandsTest>();
+}
+
 #include "filecommands_test.moc"

@@ -446,5 +446,9 @@ void FileWatchTest::commandLineImportIsNoticed()
     QVERIFY(onDisk == changed.bytes());
 }
 
-QTEST_MAIN(FileWatchTest)
+std::unique_ptr<QObject> makeFileWatchTest()
+{
+    return std::make_unique<FileWatchTest>();
+}
+
 #include "filewatch_test.moc"

@@ -209,5 +209,9 @@ void FleetWindowTest::writesRadiosOneAfterAnotherAndRepeatsAFailedOne()
     QCOMPARE(m_fleet->result(), int(QDialog::Rejected));
 }
 
-QTEST_MAIN(FleetWindowTest)
+std::unique_ptr<QObject> makeFleetWindowTest()
+{
+    return std::make_unique<FleetWindowTest>();
+}
+
 #include "fleetwindow_test.moc"

@@ -250,5 +250,9 @@ private:
     std::unique_ptr<WindowFixture> f;
 };
 
-QTEST_MAIN(FrequencyNoticesTest)
+std::unique_ptr<QObject> makeFrequencyNoticesTest()
+{
+    return std::make_unique<FrequencyNoticesTest>();
+}
+
 #include "frequencynotices_test.moc"

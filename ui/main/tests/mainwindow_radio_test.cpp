@@ -522,5 +522,9 @@ void MainWindowRadioTest::aTransferTakesTheWindowsInputUntilItEnds()
     QVERIFY(grid->isEnabled() && buttons->isEnabled());
 }
 
-QTEST_MAIN(MainWindowRadioTest)
+std::unique_ptr<QObject> makeMainWindowRadioTest()
+{
+    return std::make_unique<MainWindowRadioTest>();
+}
+
 #include "mainwindow_radio_test.moc"

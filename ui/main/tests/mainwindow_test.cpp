@@ -836,5 +836,9 @@ void MainWindowTest::aboutBox()
     QCOMPARE(frmAbout(&f.window()).windowTitle(), zh(1334) + QStringLiteral(" Quillon"));
 }
 
-QTEST_MAIN(MainWindowTest)
+std::unique_ptr<QObject> makeMainWindowTest()
+{
+    return std::make_unique<MainWindowTest>();
+}
+
 #include "mainwindow_test.moc"

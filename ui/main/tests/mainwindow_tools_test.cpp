@@ -535,5 +535,9 @@ void MainWindowToolsTest::manualAndF1()
     QVERIFY2(shown.endsWith(QStringLiteral("/en/features.html")), qPrintable(shown));
 }
 
-QTEST_MAIN(MainWindowToolsTest)
+std::unique_ptr<QObject> makeMainWindowToolsTest()
+{
+    return std::make_unique<MainWindowToolsTest>();
+}
+
 #include "mainwindow_tools_test.moc"

@@ -333,5 +333,9 @@ void RadioTransferTest::progressReachesTheBarRowByRowBeforeTheEnd()
     QVERIFY(!m_bar->isVisible());
 }
 
-QTEST_MAIN(RadioTransferTest)
+std::unique_ptr<QObject> makeRadioTransferTest()
+{
+    return std::make_unique<RadioTransferTest>();
+}
+
 #include "radiotransfer_test.moc"

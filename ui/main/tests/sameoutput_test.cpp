@@ -162,5 +162,9 @@ void SameOutputTest::outputsRefuseTheWindowsBackupRecord()
     QVERIFY(!QFileInfo::exists(record));
 }
 
-QTEST_MAIN(SameOutputTest)
+std::unique_ptr<QObject> makeSameOutputTest()
+{
+    return std::make_unique<SameOutputTest>();
+}
+
 #include "sameoutput_test.moc"

@@ -281,5 +281,9 @@ void SettingsStoreTest::probe()
     close(master);
 }
 
-QTEST_GUILESS_MAIN(SettingsStoreTest)
+std::unique_ptr<QObject> makeSettingsStoreTest()
+{
+    return std::make_unique<SettingsStoreTest>();
+}
+
 #include "settingsstore_test.moc"

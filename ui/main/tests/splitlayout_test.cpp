@@ -131,5 +131,9 @@ void SplitLayoutTest::handlesStayGrabbable()
     QCOMPARE(layout.horizontalHandle(), QRect(0, 496, 600, 4));
 }
 
-QTEST_GUILESS_MAIN(SplitLayoutTest)
+std::unique_ptr<QObject> makeSplitLayoutTest()
+{
+    return std::make_unique<SplitLayoutTest>();
+}
+
 #include "splitlayout_test.moc"

@@ -340,5 +340,9 @@ void UndoTest::tableAndManualMarkFollowUndoRedoAndOpen()
 
 } // namespace quillon
 
-QTEST_MAIN(quillon::UndoTest)
+std::unique_ptr<QObject> makeUndoTest()
+{
+    return std::make_unique<quillon::UndoTest>();
+}
+
 #include "undo_test.moc"

@@ -500,5 +500,9 @@ void ServicePagesTest::receiveOnlyPowerRows()
     QCOMPARE(w.image.bytes(), test::with(before, {{TuningTable::address(2, 2, 2), 12}}));
 }
 
-QTEST_MAIN(ServicePagesTest)
+std::unique_ptr<QObject> makeServicePagesTest()
+{
+    return std::make_unique<ServicePagesTest>();
+}
+
 #include "servicepages_test.moc"

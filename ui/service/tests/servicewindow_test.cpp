@@ -576,5 +576,9 @@ void ServiceWindowTest::stoppedWriteSaysTheRadioIsPartlyWritten()
 }
 #endif
 
-QTEST_MAIN(ServiceWindowTest)
+std::unique_ptr<QObject> makeServiceWindowTest()
+{
+    return std::make_unique<ServiceWindowTest>();
+}
+
 #include "servicewindow_test.moc"

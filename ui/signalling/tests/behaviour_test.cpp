@@ -460,5 +460,9 @@ void BehaviourTest::escapeDoesNotCloseTheWindow()
     QVERIFY(w.window->isVisible());
 }
 
-QTEST_MAIN(BehaviourTest)
+std::unique_ptr<QObject> makeBehaviourTest()
+{
+    return std::make_unique<BehaviourTest>();
+}
+
 #include "behaviour_test.moc"

@@ -117,5 +117,9 @@ void FrmEmbMsgTest::texts()
     }
 }
 
-QTEST_MAIN(FrmEmbMsgTest)
+std::unique_ptr<QObject> makeFrmEmbMsgTest()
+{
+    return std::make_unique<FrmEmbMsgTest>();
+}
+
 #include "frmembmsg_test.moc"

@@ -319,5 +319,9 @@ void FrmOpSignTest::chineseTexts()
     QCOMPARE(Differences(before, image.bytes()), QString());
 }
 
-QTEST_MAIN(FrmOpSignTest)
+std::unique_ptr<QObject> makeFrmOpSignTest()
+{
+    return std::make_unique<FrmOpSignTest>();
+}
+
 #include "frmopsign_test.moc"

@@ -252,5 +252,9 @@ void PagesTest::keys()
     QCOMPARE(Shown(&window, control), shown);
 }
 
-QTEST_MAIN(PagesTest)
+std::unique_ptr<QObject> makePagesTest()
+{
+    return std::make_unique<PagesTest>();
+}
+
 #include "pages_test.moc"

@@ -114,5 +114,9 @@ void PasteTest::pasteIntoTheMiddleKeepsTheRest()
     QCOMPARE(box->text(), QStringLiteral("999E"));
 }
 
-QTEST_MAIN(PasteTest)
+std::unique_ptr<QObject> makePasteTest()
+{
+    return std::make_unique<PasteTest>();
+}
+
 #include "paste_test.moc"

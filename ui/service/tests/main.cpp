@@ -1,0 +1,15 @@
+// main() of service_tests: the test class of each test file of this folder, by the file's name
+// (ui/common/tests/qttestprogram.h).
+
+#include "ui/common/tests/qttestprogram.h"
+
+std::unique_ptr<QObject> makeServicePagesTest();
+std::unique_ptr<QObject> makeServiceWindowTest();
+
+int main(int argc, char *argv[])
+{
+    return quillon::testprogram::run(argc, argv, {
+        {"servicepages_test", makeServicePagesTest},
+        {"servicewindow_test", makeServiceWindowTest},
+    });
+}
