@@ -83,13 +83,13 @@ void Document::replace(const Bytes &bytes, const std::string &path, Snapshot sna
 {
     m_replaying = true;
     if (snapshot == Snapshot::OfOldBytes)
-        m_image.TakeSnapshot();
+        m_image.takeSnapshot();
     m_image.assign(bytes);
     LoadBandTable(m_bands, m_image);
     // The table shows every channel in its canonical form; the bytes say so from the start.
     CanonicaliseChannels(m_image, 1, Channels::kCount);
     if (snapshot == Snapshot::OfNewBytes)
-        m_image.TakeSnapshot();
+        m_image.takeSnapshot();
     m_replaying = false;
     m_recorded = m_image.bytes();
     m_recordedBands = m_bands;
@@ -229,7 +229,7 @@ std::size_t Document::journalSize() const
 
 void Document::takeSnapshot()
 {
-    m_image.TakeSnapshot();
+    m_image.takeSnapshot();
     m_listeners.notify(Event::SnapshotTaken);
 }
 

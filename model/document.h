@@ -129,7 +129,7 @@ public:
 
     /// Copies the image into the snapshot (after a save).
     void takeSnapshot();
-    bool isModified() const { return m_image.IsModified(); }
+    bool isModified() const { return m_image.isModified(); }
 
     /// Tells `listener` of document events until the returned subscription dies.
     Subscription subscribe(std::function<void(Event)> listener) const;

@@ -73,12 +73,12 @@ void MemoryImage::assign(const Bytes &bytes)
     notify(0, kSize);
 }
 
-void MemoryImage::TakeSnapshot()
+void MemoryImage::takeSnapshot()
 {
     m_snapshot = m_bytes;
 }
 
-bool MemoryImage::IsModified() const
+bool MemoryImage::isModified() const
 {
     return m_bytes != m_snapshot;
 }

@@ -46,9 +46,9 @@ public:
     void assign(const Bytes &bytes);
 
     /// Copies the image into the snapshot.
-    void TakeSnapshot();
+    void takeSnapshot();
     /// True when any byte differs from the snapshot.
-    bool IsModified() const;
+    bool isModified() const;
 
     /// Tells `listener` of every change (first address, number of bytes that may have changed)
     /// until the returned subscription dies. Subscribing does not change the image.

@@ -50,7 +50,7 @@ void fillImage(MemoryImage &image)
 {
     for (int i = 0; i < MemoryImage::kSize; ++i)
         image.setByte(i, static_cast<std::uint8_t>(i * 3 + 1));
-    image.TakeSnapshot();
+    image.takeSnapshot();
 }
 
 void sameBands(FakeLine &line)
@@ -289,7 +289,7 @@ TEST_F(CloneTransferTest, CancelAtTheFailurePromptLeavesNothingToApply)
     ASSERT_EQ(line.outcome, LinkOutcome::Failed);
     line.transfer.applyReceived(line.image);
     EXPECT_EQ(line.image.bytes(), before);
-    EXPECT_FALSE(line.image.IsModified());
+    EXPECT_FALSE(line.image.isModified());
 }
 
 TEST_F(CloneTransferTest, RetryWhoseReopenFailsEndsWithTheSystemReason)

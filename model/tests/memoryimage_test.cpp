@@ -7,15 +7,15 @@ namespace quillon {
 TEST(MemoryImage, SnapshotDecidesModified)
 {
     MemoryImage image;
-    image.TakeSnapshot();
-    EXPECT_FALSE(image.IsModified());
+    image.takeSnapshot();
+    EXPECT_FALSE(image.isModified());
     image.setByte(0x831, 0x12);
-    EXPECT_TRUE(image.IsModified());
+    EXPECT_TRUE(image.isModified());
     image.setByte(0x831, 0xFF); // changed back: not modified
-    EXPECT_FALSE(image.IsModified());
+    EXPECT_FALSE(image.isModified());
     image.setByte(0xFFF, 0x00);
-    image.TakeSnapshot();
-    EXPECT_FALSE(image.IsModified());
+    image.takeSnapshot();
+    EXPECT_FALSE(image.isModified());
 }
 
 TEST(MemoryImage, RowsAndBitsAddressTheSameBytes)

@@ -112,9 +112,9 @@ frmAdv::frmAdv(Document &document, std::function<QString()> device, QWidget *par
     layout->addWidget(m_splitter, 1);
     layout->addLayout(buttonRow);
 
-    connect(m_buttons[ReadButton], &QPushButton::clicked, this, &frmAdv::Read);
-    connect(m_buttons[WriteButton], &QPushButton::clicked, this, &frmAdv::Write);
-    connect(m_buttons[ApplyButton], &QPushButton::clicked, this, &frmAdv::Apply);
+    connect(m_buttons[ReadButton], &QPushButton::clicked, this, &frmAdv::read);
+    connect(m_buttons[WriteButton], &QPushButton::clicked, this, &frmAdv::write);
+    connect(m_buttons[ApplyButton], &QPushButton::clicked, this, &frmAdv::apply);
     connect(m_buttons[CloseButton], &QPushButton::clicked, this, &QDialog::close);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { nodeChanged(item); });
     // A mouse press makes the pressed node current first and selects it afterwards; when the
@@ -212,7 +212,7 @@ void frmAdv::nodeChanged(QTreeWidgetItem *item)
         m_tree->setCurrentItem(node(key));
         m_redirecting = false;
     }
-    Apply();
+    apply();
     if (key == kBandLimits)
         showPage(Page::BandLimits, 0);
     else if (key == kAnalogue)
@@ -295,7 +295,7 @@ void frmAdv::loadShown()
     }
 }
 
-void frmAdv::Apply()
+void frmAdv::apply()
 {
     commitPendingEdits();
     if (!m_modified)
@@ -311,12 +311,12 @@ void frmAdv::Apply()
         m_modified = true;
 }
 
-void frmAdv::Read()
+void frmAdv::read()
 {
     startLink(LinkDirection::Read);
 }
 
-void frmAdv::Write()
+void frmAdv::write()
 {
     commitPendingEdits();
     if (m_modified) {

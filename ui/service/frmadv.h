@@ -58,9 +58,9 @@ public:
     const SerialLink &link() const { return m_link; }
 
     /// The buttons' actions.
-    void Apply();
-    void Read();
-    void Write();
+    void apply();
+    void read();
+    void write();
 
     /// Pixels for a length in twips on this window's screen.
     int twipsToPixels(int twips) const;

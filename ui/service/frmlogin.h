@@ -23,7 +23,7 @@ public:
     /// `check` tells whether a typed text is the service password.
     explicit frmLogin(std::function<bool(const QString &)> check, QWidget *parent = nullptr);
 
-    bool LoginSucceeded() const { return m_succeeded; }
+    bool loginSucceeded() const { return m_succeeded; }
     QLineEdit *passwordBox() const { return m_password; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }

@@ -52,7 +52,7 @@ void OpenServiceMode(QWidget *parent, SettingsStore &settings, Document &documen
         },
         parent);
     login.exec();
-    if (!login.LoginSucceeded())
+    if (!login.loginSucceeded())
         return;
     frmAdv window(document, std::move(device), parent);
     window.exec();

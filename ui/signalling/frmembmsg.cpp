@@ -49,7 +49,7 @@ frmEmbMsg::frmEmbMsg(Document &document, QWidget *parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(m_ok, &QPushButton::clicked, this, &frmEmbMsg::Ok);
+    connect(m_ok, &QPushButton::clicked, this, &frmEmbMsg::ok);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_text->setFocus();
 }
@@ -64,7 +64,7 @@ void frmEmbMsg::store(Document::EditGroup &group)
     WritePaddedText(group.image(), layout::EmbeddedMessage::kText, SingleByteCodes(m_text->text()));
 }
 
-void frmEmbMsg::Ok()
+void frmEmbMsg::ok()
 {
     {
         auto group = m_document.edit({text::EmbeddedMessage});

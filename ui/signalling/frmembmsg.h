@@ -28,7 +28,7 @@ public:
     void store(Document::EditGroup &group) override;
 
     /// CmdOk: stores the text and closes.
-    void Ok();
+    void ok();
 
 private:
     Document &m_document;

@@ -122,12 +122,12 @@ FrmOpSign::FrmOpSign(Document &document, QWidget *parent)
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
 
-    connect(m_save, &QPushButton::clicked, this, &FrmOpSign::Save);
-    connect(m_reset, &QPushButton::clicked, this, &FrmOpSign::Reset);
+    connect(m_save, &QPushButton::clicked, this, &FrmOpSign::save);
+    connect(m_reset, &QPushButton::clicked, this, &FrmOpSign::reset);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &FrmOpSign::selectNode);
 
-    Reset();
+    reset();
     m_tree->setCurrentItem(mainSet->child(0));
     showPage(Page::FunctionSetting);
     m_save->show();
@@ -146,7 +146,7 @@ SignallingPage *FrmOpSign::page(Page page) const
     return index < 6 ? m_stored[index] : nullptr;
 }
 
-void FrmOpSign::Save()
+void FrmOpSign::save()
 {
     // An edit still open in a box or a cell is finished first, as leaving it would.
     if (QWidget *focused = focusWidget(); focused && focused != m_save)
@@ -161,7 +161,7 @@ void FrmOpSign::Save()
     m_saved = true;
 }
 
-void FrmOpSign::Reset()
+void FrmOpSign::reset()
 {
     for (SignallingPage *page : m_stored)
         page->load(m_document);

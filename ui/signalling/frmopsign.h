@@ -41,9 +41,9 @@ public:
     SignallingPage *page(Page page) const;
 
     /// CmdOps(0): stores pages 0-5 in order, as one edit group.
-    void Save();
+    void save();
     /// CmdOps(1): loads pages 0-5 in order.
-    void Reset();
+    void reset();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

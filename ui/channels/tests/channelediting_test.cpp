@@ -176,7 +176,7 @@ private slots:
         if (QApplication::clipboard()->supportsSelection())
             QApplication::clipboard()->setText(QStringLiteral("12345678901 xyz"), QClipboard::Selection);
         f->program(5, standardRecord(), name.toLatin1().constData());
-        f->image.TakeSnapshot();
+        f->image.takeSnapshot();
         f->grid->setCurrentCell(5, column);
         f->type(keys);
         QTest::keyClick(f->textEditor(), Qt::Key_Insert, Qt::ShiftModifier);
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(f->openEditor(), QStringLiteral("txtMemChannel"));
         QCOMPARE(f->textEditor()->text(), expectText);
         QCOMPARE(f->grid->currentColumn(), expectColumn);
-        QVERIFY2(!f->image.IsModified(), "nothing is written while the editor is open");
+        QVERIFY2(!f->image.isModified(), "nothing is written while the editor is open");
     }
 
     // C, V and D without Ctrl, and I, are what a user types when Ctrl slips off Ctrl+C/V/D: on no
@@ -192,7 +192,7 @@ private slots:
     void channelCommandLettersWithoutCtrlDoNothing()
     {
         f->program(5, standardRecord(), "HOME");
-        f->image.TakeSnapshot();
+        f->image.takeSnapshot();
         const Bytes record5 = f->record(5);
         const Bytes name5 = f->name(5);
         for (int channel : {5, 9}) {
@@ -205,7 +205,7 @@ private slots:
                     QVERIFY2(f->openEditor().isEmpty(), qPrintable(where));
                     QVERIFY2(f->grid->currentColumn() == column, qPrintable(where));
                     f->grid->commitCellEdit();
-                    QVERIFY2(!f->image.IsModified(), qPrintable(where));
+                    QVERIFY2(!f->image.isModified(), qPrintable(where));
                 }
             }
         }

@@ -112,7 +112,7 @@ void FileCommandsTest::startsUntitled()
     WindowFixture f;
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
     QCOMPARE(QString::fromStdString(f.window().document().path()), QStringLiteral("Untitled"));
-    QVERIFY(!f.window().document().image().IsModified());
+    QVERIFY(!f.window().document().image().isModified());
     QVERIFY(f.window().document().image().bytes() == defaultImage());
     QVERIFY(pasteDisabled(f.window()));
     QVERIFY(prompter.questions.empty());
@@ -123,13 +123,13 @@ void FileCommandsTest::saveUntitledOffersUntitledDat()
     ScriptedPrompter prompter;
     WindowFixture f;
     f.programChannels(1, 3);
-    QVERIFY(f.window().document().image().IsModified());
+    QVERIFY(f.window().document().image().isModified());
 
     // Cancelled dialog: nothing happens.
     f.window().findChild<QAction *>(QStringLiteral("mnuFile_Save"))->trigger();
     QCOMPARE(prompter.dialogs, QStringList{"Untitled.dat"});
     QCOMPARE(QString::fromStdString(f.window().document().path()), QStringLiteral("Untitled"));
-    QVERIFY(f.window().document().image().IsModified());
+    QVERIFY(f.window().document().image().isModified());
 
     const QString path = f.path(QStringLiteral("club.dat"));
     prompter.fileNames = {path};
@@ -137,7 +137,7 @@ void FileCommandsTest::saveUntitledOffersUntitledDat()
     QCOMPARE(prompter.dialogs, (QStringList{"Untitled.dat", "Untitled.dat"}));
     QCOMPARE(QString::fromStdString(f.window().document().path()), path);
     QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("club.dat")));
-    QVERIFY(!f.window().document().image().IsModified());
+    QVERIFY(!f.window().document().image().isModified());
     QVERIFY(readDataFile(path) == f.window().document().image().bytes());
 
     // A titled document is saved again without a dialog.
@@ -181,7 +181,7 @@ void FileCommandsTest::saveThatFails()
     QCOMPARE(box.icon, Icon::Warning);
     QCOMPARE(box.buttons, Buttons::Ok);
     QVERIFY2(!box.text.isEmpty(), "the system's reason");
-    QVERIFY(f.window().document().image().IsModified());
+    QVERIFY(f.window().document().image().isModified());
     QCOMPARE(QString::fromStdString(f.window().document().path()), path);
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
     QVERIFY(!QFile::exists(path));
@@ -267,7 +267,7 @@ void FileCommandsTest::openReplacesTheDocument()
     QCOMPARE(prompter.dialogs, QStringList{"open"});
     QVERIFY(f.window().document().image().bytes() == image.bytes());
     QVERIFY(f.window().document().bands() == bands);
-    QVERIFY(!f.window().document().image().IsModified());
+    QVERIFY(!f.window().document().image().isModified());
     QCOMPARE(QString::fromStdString(f.window().document().path()), path);
     QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("radio.dat")));
     QVERIFY(pasteDisabled(f.window()));
@@ -279,7 +279,7 @@ void FileCommandsTest::openReplacesTheDocument()
     prompter.fileNames = {path};
     f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->open();
     QVERIFY(f.window().document().image().bytes() == image.bytes());
-    QVERIFY(!f.window().document().image().IsModified());
+    QVERIFY(!f.window().document().image().isModified());
 }
 
 void FileCommandsTest::openAsksAboutAModifiedDocument()
@@ -300,7 +300,7 @@ void FileCommandsTest::openAsksAboutAModifiedDocument()
     QCOMPARE(prompter.questions[0].icon, Icon::Warning);
     QCOMPARE(prompter.questions[0].buttons, Buttons::YesNoCancel);
     QVERIFY(prompter.dialogs.isEmpty());
-    QVERIFY(f.window().document().image().IsModified());
+    QVERIFY(f.window().document().image().isModified());
 
     // Yes on an untitled document: the save asks for a name first, then the file is opened.
     const QString saved = f.path(QStringLiteral("saved.dat"));
@@ -349,7 +349,7 @@ void FileCommandsTest::openStopsWhenTheSaveDoesNot()
     QVERIFY(!f.window().findChild<FileCommands *>(QStringLiteral("FileCommands"))->open());
     QCOMPARE(prompter.dialogs, QStringList{"Untitled.dat"}); // no Open dialog
     QVERIFY(f.window().document().image().bytes() == edited);
-    QVERIFY(f.window().document().image().IsModified());
+    QVERIFY(f.window().document().image().isModified());
     QCOMPARE(f.cell(2, 1), QStringLiteral("146.01250"));
 }
 
@@ -397,7 +397,7 @@ void FileCommandsTest::rejectedFile()
     QCOMPARE(box.icon, Icon::Error);
     QCOMPARE(box.buttons, Buttons::Ok);
     QVERIFY(f.window().document().image().bytes() == before);
-    QVERIFY(f.window().document().image().IsModified());
+    QVERIFY(f.window().document().image().isModified());
     QCOMPARE(QString::fromStdString(f.window().document().path()), saved);
     QCOMPARE(f.window().windowTitle(), titleFor(QStringLiteral("mine.dat")));
 }
@@ -461,7 +461,7 @@ void FileCommandsTest::newAsksOnlyToClear()
     f.window().findChild<QToolButton *>(QStringLiteral("New"))->defaultAction()->trigger();
     QCOMPARE(prompter.questions.size(), size_t(2));
     QVERIFY(f.window().document().image().bytes() == defaultImage());
-    QVERIFY(!f.window().document().image().IsModified());
+    QVERIFY(!f.window().document().image().isModified());
     QCOMPARE(QString::fromStdString(f.window().document().path()), QStringLiteral("Untitled"));
     QCOMPARE(f.window().windowTitle(), kUntitledTitle);
     QVERIFY(pasteDisabled(f.window()));
@@ -521,7 +521,7 @@ void FileCommandsTest::closeSequence()
     QCOMPARE(f.settingsText().contains("Language=0"), closes); // the language is kept at close
     QCOMPARE(!saveAs.isEmpty() && QFile::exists(f.path(saveAs)), written);
     if (!closes)
-        QCOMPARE(f.window().document().image().IsModified(), modified);
+        QCOMPARE(f.window().document().image().isModified(), modified);
 }
 
 void FileCommandsTest::commandLineFileOpensWithoutQuestion()
@@ -580,7 +580,7 @@ void FileCommandsTest::saveOnAFullDisk()
     QCOMPARE(prompter.questions[0].title, QStringLiteral("Quillon"));
     QCOMPARE(prompter.questions[0].text, QStringLiteral("No space left on device"));
     QCOMPARE(prompter.questions[0].icon, Icon::Warning);
-    QVERIFY(f.window().document().image().IsModified());
+    QVERIFY(f.window().document().image().isModified());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), saved);
     file.close();
@@ -668,7 +668,7 @@ void FileCommandsTest::saveOntoAPipeOrFolder()
     }
     QVERIFY(testpaths::IsStillSpecial(fifo));
     QVERIFY(QFileInfo(folder).isDir());
-    QVERIFY(f.window().document().image().IsModified());
+    QVERIFY(f.window().document().image().isModified());
 }
 
 #endif

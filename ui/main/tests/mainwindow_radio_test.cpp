@@ -193,7 +193,7 @@ void MainWindowRadioTest::readOfAModifiedDocumentAsksAsOpenDoes()
     QVERIFY(w.waitForProbe());
     w.window->findChild<ChannelGrid *>(QStringLiteral("ChannelGrid"))->setCurrentCell(1, 1);
     typeKeys(QStringLiteral("146.525"));
-    QVERIFY(w.window->document().image().IsModified());
+    QVERIFY(w.window->document().image().isModified());
     const MemoryImage::Bytes edited = w.window->document().image().bytes();
 
     for (int answer : answers)

@@ -355,7 +355,7 @@ void MainWindowTest::languageSwitch()
     QCOMPARE(f.window().findChild<ChannelButtonPane *>(QStringLiteral("PicButtons"))->button(0)->text(), zh(1711));
     QCOMPARE(f.window().windowTitle(), QStringLiteral("Quillon[ File Name: Untitled]"));
     QVERIFY(f.window().document().image().bytes() == before);
-    QVERIFY(!f.window().document().image().IsModified());
+    QVERIFY(!f.window().document().image().isModified());
 
     f.window().findChild<QAction *>(QStringLiteral("mnuSet_LanE"))->trigger();
     QCOMPARE(f.header(5), QStringLiteral("TX Power"));
@@ -596,11 +596,11 @@ void MainWindowTest::manualItem()
         QCOMPARE(manual->isChecked(), on);
     }
     image.setByte(0x831, 0xFF);
-    image.TakeSnapshot();
+    image.takeSnapshot();
     manual->trigger();
     QVERIFY(!manual->isChecked());
     QCOMPARE(image.byte(0x831), 0xEF); // only bit 4 changes
-    QVERIFY(image.IsModified());
+    QVERIFY(image.isModified());
     manual->trigger();
     QVERIFY(manual->isChecked());
     QCOMPARE(image.byte(0x831), 0xFF);

@@ -135,7 +135,7 @@ void RadioTransferTest::readReplacesTheImageOnlyWhenItCompletes()
     // The document was saved with the radio's data and edited since. The snapshot of a read is
     // the image at its start, so the document counts as modified once the radio's data are in.
     m_image.assign(radioMemory());
-    m_image.TakeSnapshot();
+    m_image.takeSnapshot();
     m_image.setByte(0x20, m_image.byte(0x20) ^ 0x01);
     m_prompter->answers = {Answer::Ok};
     int rowsWhileRunning = -1;
@@ -163,7 +163,7 @@ void RadioTransferTest::readReplacesTheImageOnlyWhenItCompletes()
     CanonicaliseChannels(canonical, 1, 128);
     QVERIFY(canonical.bytes() != radioMemory());
     QVERIFY(m_image.bytes() == canonical.bytes());
-    QVERIFY(m_image.IsModified());
+    QVERIFY(m_image.isModified());
     QCOMPARE(m_bands.bands[1].Low, std::int16_t(410));
     QCOMPARE(m_bands.bands[1].High, std::int16_t(480));
     QCOMPARE(m_refreshes, 1);
@@ -193,7 +193,7 @@ void RadioTransferTest::cancelLeavesTheImageItsSnapshotAndBandsAsTheyWere()
     m_transfer->readFromRadio();
     QCOMPARE(waitForEnd(5000), LinkOutcome::Cancelled);
     QVERIFY(m_image.bytes() == before);
-    QVERIFY(m_image.IsModified());
+    QVERIFY(m_image.isModified());
     QVERIFY(m_bands == bandsBefore);
     QCOMPARE(m_refreshes, 0);
     QCOMPARE(m_enabled, QList<bool>({false, true}));
@@ -230,7 +230,7 @@ void RadioTransferTest::silenceAsksRetryOrCancel()
     QVERIFY(m_log.endsWith(QStringLiteral("ERROR:Timeout while waiting for data blocks.\r\nPort Closed.\r\n")));
     QCOMPARE(m_comStatus, QStringLiteral("Error!"));
     QCOMPARE(m_enabled, QList<bool>({false, true}));
-    QVERIFY(!m_image.IsModified());
+    QVERIFY(!m_image.isModified());
 }
 
 void RadioTransferTest::aPortThatCannotBeOpenedStopsBeforeTheTransfer()

@@ -36,7 +36,7 @@ inline void fillImage(MemoryImage &image, BandTable &bands)
         image.setByte(GainTable::fineAddress(k), static_cast<std::uint8_t>(k == GainTable::kToneTxLevel ? 5 : 0x10 + k));
     ResetBandTable(bands);
     StoreBandTable(bands, image);
-    image.TakeSnapshot();
+    image.takeSnapshot();
 }
 
 /// `fillImage` as the document of a window under test: its bytes and the default band table.

@@ -98,14 +98,14 @@ void ServiceWindowTest::loginRightWrongAndCancel()
     QTest::keyClicks(box, QStringLiteral("123456"));
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(login.okButton(), Qt::Key_Return);
-    QVERIFY(login.LoginSucceeded());
+    QVERIFY(login.loginSucceeded());
     QCOMPARE(login.result(), int(QDialog::Accepted));
     QCOMPARE(tried, QStringList({"12345", "12345", "12345", "123456"}));
 
     frmLogin cancelled([](const QString &) { return true; });
     cancelled.show();
     QTest::mouseClick(cancelled.cancelButton(), Qt::LeftButton);
-    QVERIFY(!cancelled.LoginSucceeded());
+    QVERIFY(!cancelled.loginSucceeded());
     QCOMPARE(cancelled.result(), int(QDialog::Rejected));
 }
 
@@ -286,7 +286,7 @@ void ServiceWindowTest::loginLeavesNoDigitsInTheBox()
             login.okButton()->click();
         else
             login.cancelButton()->click();
-        QCOMPARE(login.LoginSucceeded(), right);
+        QCOMPARE(login.loginSucceeded(), right);
         QCOMPARE(login.passwordBox()->text(), QString());
     }
 }

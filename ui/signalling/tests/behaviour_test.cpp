@@ -337,7 +337,7 @@ void BehaviourTest::spinControls()
     click("UDDtmf2", 1);
     QCOMPARE(Shown(w.window.get(), QStringLiteral("TxtDT2")), QStringLiteral("50"));
     click("UDDtmf2", 1);
-    w.window->Save();
+    w.window->save();
     QCOMPARE(Get(w.image, 0xD20, 5), QStringLiteral("01 00 00 01 55"));
 }
 
@@ -364,7 +364,7 @@ void BehaviourTest::messageModeEnablesAndRefillsTheText()
     Type(QStringLiteral("ok"));
     mode->setFocus();
     Type(QStringLiteral("{^}"));
-    w.window->Save(); // the text is stored whatever the mode
+    w.window->save(); // the text is stored whatever the mode
     QCOMPARE(Get(w.image, 0x833, 1), QStringLiteral("78"));
     QCOMPARE(Get(w.image, 0x840, 7), QStringLiteral("4F 4B FF FF FF FF FF"));
 }
@@ -388,7 +388,7 @@ void BehaviourTest::pttIdTypeSwitchEmptiesTheBoxes()
 
     type->setFocus();
     Type(QStringLiteral("{v}"));
-    w.window->Save();
+    w.window->save();
     QCOMPARE(Get(w.image, 0x832, 1), QStringLiteral("91"));
     QCOMPARE(Get(w.image, 0xD90, 16),
              QStringLiteral("FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF")); // 0xD97 was 0xFF already

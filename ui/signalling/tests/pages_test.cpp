@@ -145,7 +145,7 @@ void PagesTest::fallbacks()
     FrmOpSign window(image);
     QCOMPARE(Shown(&window, control), shown);
 
-    window.Save();
+    window.save();
     MemoryImage expected;
     expected.assign(before);
     Put(expected, saved);
