@@ -341,7 +341,9 @@ void MainWindowRadioTest::backupsKeptWhileTheRecordIsLockedSaySo()
     const QString club = w.dir.filePath(QStringLiteral("club.dat"));
     putFile(club, defaultDataFile());
     QVERIFY(w.window->openFile(club));
-    QTest::qWait(300);
+    // The start-up's pruning of old backups, which takes the record's lock, is over once the
+    // ports are probed.
+    QVERIFY(w.waitForProbe());
     const QDir backups(w.backupFolder);
     QVERIFY(QDir().mkpath(w.backupFolder));
     QLockFile held(backups.filePath(QStringLiteral("backup-record.lock")));
