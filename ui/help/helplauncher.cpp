@@ -33,11 +33,7 @@ void HelpLauncher::showTopic(HelpContext context, int language)
 
 void HelpLauncher::showTopic(int contextNumber, int language)
 {
-    if (usesHelpFile()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_applicationFolder + kHelpFileName));
-        return;
-    }
-    manual()->showTopic(contextNumber, language);
+    showTopic(static_cast<HelpContext>(contextNumber), language);
 }
 
 void HelpLauncher::showTopic(const QString &name, int language)

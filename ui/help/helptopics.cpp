@@ -58,10 +58,9 @@ std::optional<HelpTopic> FindHelpTopic(HelpContext context)
 
 std::optional<HelpTopic> FindHelpTopic(int contextNumber)
 {
-    for (const HelpTopic &topic : HelpTopics())
-        if (topic.context != HelpContext::None && HelpContextNumber(topic.context) == contextNumber)
-            return topic;
-    return std::nullopt;
+    // The enumeration's underlying type is int, so every number converts; one no topic carries
+    // finds nothing.
+    return FindHelpTopic(static_cast<HelpContext>(contextNumber));
 }
 
 std::optional<HelpTopic> FindHelpTopic(const QString &name)

@@ -71,9 +71,7 @@ bool HelpWindow::showTopic(HelpContext context, int language)
 
 bool HelpWindow::showTopic(int contextNumber, int language)
 {
-    const auto topic = FindHelpTopic(contextNumber);
-    open(topic.value_or(HelpContentsTopic()), language);
-    return topic.has_value();
+    return showTopic(static_cast<HelpContext>(contextNumber), language);
 }
 
 bool HelpWindow::showTopic(const QString &name, int language)
