@@ -274,6 +274,15 @@ QByteArray defaultDataFile()
     return QByteArray(reinterpret_cast<const char *>(content->data()), static_cast<qsizetype>(content->size()));
 }
 
+/// Writes the default document to club.dat in the window's folder and opens it: its path, or an
+/// empty text when it could not be opened.
+QString openClubFile(RadioWindow &w)
+{
+    const QString club = w.dir.filePath(QStringLiteral("club.dat"));
+    putFile(club, defaultDataFile());
+    return w.window->openFile(club) ? club : QString();
+}
+
 } // namespace
 
 // A completed read is kept as a backup of what the radio holds, and the status log says where.
@@ -301,9 +310,8 @@ void MainWindowRadioTest::saveAfterReadKeepsTheReplacedFile()
     ScriptedPrompter prompter;
     prompter.answers = {Answer::Ok};
     RadioWindow w;
-    const QString club = w.dir.filePath(QStringLiteral("club.dat"));
-    putFile(club, defaultDataFile());
-    QVERIFY(w.window->openFile(club));
+    const QString club = openClubFile(w);
+    QVERIFY(!club.isEmpty());
     QVERIFY(w.waitForProbe());
     w.window->findChild<QAction *>(QStringLiteral("mnuTransfer_Read"))->trigger();
     QVERIFY(w.waitForEnd());
@@ -338,9 +346,8 @@ void MainWindowRadioTest::backupsKeptWhileTheRecordIsLockedSaySo()
     ScriptedPrompter prompter;
     prompter.answers = {Answer::Ok};
     RadioWindow w;
-    const QString club = w.dir.filePath(QStringLiteral("club.dat"));
-    putFile(club, defaultDataFile());
-    QVERIFY(w.window->openFile(club));
+    const QString club = openClubFile(w);
+    QVERIFY(!club.isEmpty());
     // The start-up's pruning of old backups, which takes the record's lock, is over once the
     // ports are probed.
     QVERIFY(w.waitForProbe());
