@@ -252,10 +252,8 @@ void FileCommands::fileChangedOnDisk(DocumentFileWatch::State state)
     }
     // A value still in a cell editor or a panel box is part of the document that the file would
     // replace: committed, it makes the document modified, and the user is asked below.
-    if (m_commitPendingEdits)
-        m_commitPendingEdits();
-    else
-        m_grid.commitCellEdit();
+    emit commitRequested();
+    m_grid.commitCellEdit();
     if (!m_document.isModified()) {
         // Nothing of the window's would be lost: the file's new content simply takes its place.
         if (reload(true)) {

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <utility>
 
 #include "files/codec.h"
@@ -58,11 +57,6 @@ public:
     /// From now on Save and Save As keep the content of a data file they replace in `backups`,
     /// and say where (or why it could not be kept) with statusLine.
     void keepReplacedFiles(BackupStore &backups) { m_backups = &backups; }
-    /// From now on a change of the document's file by another program first runs `commit` (the
-    /// window's commit of an open cell editor and of the single-channel panel's typed box): what
-    /// was typed counts as a modification, so the user is asked rather than the file reloaded
-    /// over it. Until then only the table's cell editor is committed.
-    void commitPendingEditsWith(std::function<void()> commit) { m_commitPendingEdits = std::move(commit); }
 
     /// File > New: after "All data will be cleared." is confirmed, the default document.
     void newDocument();
@@ -111,6 +105,10 @@ signals:
     /// A line for the status log (where the content a save replaced was kept, what an import
     /// changed).
     void statusLine(const QString &text);
+    /// Another program changed the document's file: whatever is still typed in the window (an
+    /// open cell editor, the single-channel panel's box) is to be committed now, so that it counts
+    /// as a modification and the user is asked rather than the file reloaded over it.
+    void commitRequested();
 
 private:
     bool writeDocument();
@@ -131,7 +129,6 @@ private:
     Document &m_document;
     ChannelGrid &m_grid;
     BackupStore *m_backups = nullptr;
-    std::function<void()> m_commitPendingEdits;
     /// The document's file, watched for other programs.
     DocumentFileWatch *m_watch;
 };

@@ -215,7 +215,7 @@ void frmMain::buildControllers(const StartupOptions &options)
 
     // A change of the document's file by another program first commits what is typed, so that it
     // counts as a modification and is not reloaded away.
-    m_files->commitPendingEditsWith([this] { commitPendingEdits(); });
+    connect(m_files, &FileCommands::commitRequested, this, &frmMain::commitPendingEdits);
     connect(m_buttons, &ChannelButtonPane::commandClicked, editing, &EditCommands::runChannelCommand);
     connect(editing, &EditCommands::stepNamesChanged, m_menus, &MainMenus::setStepNames);
     // A row command moves the current channel, which the panel shows.
